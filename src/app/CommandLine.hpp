@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the `hingefight` program was asked to do.
+struct Options {
+    bool headless = false;
+    std::string scene;   // empty: the game's first scene
+    double seconds = 0;  // headless run length; 0 with no script means one frame
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string screenshot;       // PNG written at the end of a headless run
+    std::string dataDir;          // overrides the progress store's directory
+    std::string playScript;       // automation script for the headless runner
+    std::string gamepadMappings;  // community mapping database file
+    bool frameReport = false;
+    bool bot = false;
+    bool fullscreen = false;
+    int windowWidth = 1280, windowHeight = 720;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+    bool help = false;
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app
