@@ -1,0 +1,467 @@
+#include "engine/ProgressStore.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "engine/Log.hpp"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough to ride out another process checkpointing at start-up; a flush waits much less
+// because it runs at the end of a frame and is retried on the next one anyway.
+constexpr int kOpenBusyMs = 2000;
+constexpr int kFlushBusyMs = 20;
+
+// STRICT keeps a text from ever landing in the integer table; the key is the row, so no rowid.
+static_assert(ProgressStore::kSchemaVersion == 1, "new schema: add its migration step in open()");
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+    " STRICT, WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS texts (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
+    " STRICT, WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+// What became of an attempt to open the file: a damaged file is moved aside and replaced, anything
+// else that failed means this place cannot hold the store right now.
+enum class Verdict { Ok, Damaged, Unusable };
+
+struct Outcome {
+    Verdict verdict = Verdict::Ok;
+    std::string reason;
+};
+
+Outcome ok() {
+    return {};
+}
+
+Outcome fromCode(sqlite3* db, int rc, std::string_view what) {
+    std::string reason = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_FORMAT:
+            return {Verdict::Damaged, reason};
+        default:  // busy, locked, out of memory, disk full, I/O error: not the file's fault
+            return {Verdict::Unusable, reason};
+    }
+}
+
+// Runs a statement expected to give one row and reads its first column as text.
+int queryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out.clear();
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+int queryInt(sqlite3* db, const char* sql, long long& out) {
+    std::string text;
+    int rc = queryText(db, sql, text);
+    if (rc == SQLITE_OK) out = std::strtoll(text.c_str(), nullptr, 10);
+    return rc;
+}
+
+// The integrity check lists every broken cell; the log gets one line with the first findings.
+std::string oneLine(std::string text) {
+    constexpr size_t kMaxLength = 160;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
+    return text;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+bool pathTaken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+// Never overwrites `to`, even if something appeared there since we looked.
+bool renameNoReplace(const fs::path& from, const fs::path& to, std::string& error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS) {  // file system without RENAME_NOREPLACE
+        if (!pathTaken(to) && std::rename(from.c_str(), to.c_str()) == 0) return true;
+    }
+    error = std::strerror(errno);
+    return false;
+}
+
+// The companions move with the database and keep their suffix after the new name, so that opening
+// the moved-aside file with any SQLite tool still sees its unfinished write-ahead log.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+fs::path pickAsideName(const fs::path& file) {
+    const std::string base = file.string() + ".corrupt-" + utcStamp();
+    for (int n = 0;; ++n) {
+        std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+        bool taken = pathTaken(candidate);
+        for (const char* suffix : kCompanions) taken = taken || pathTaken(candidate + suffix);
+        if (!taken) return candidate;
+    }
+}
+
+std::optional<fs::path> moveAside(const fs::path& file) {
+    const fs::path aside = pickAsideName(file);
+    std::string error;
+    if (pathTaken(file) && !renameNoReplace(file, aside, error)) {
+        Log::error("progress store: cannot move damaged " + file.string() + " to " +
+                   aside.string() + ": " + error);
+        return std::nullopt;
+    }
+    // A stale log left next to a fresh database could be replayed into it, so a companion that will
+    // not move is as fatal as the database itself not moving.
+    for (const char* suffix : kCompanions) {
+        fs::path from = file.string() + suffix;
+        if (pathTaken(from) && !renameNoReplace(from, aside.string() + suffix, error)) {
+            Log::error("progress store: cannot move " + from.string() + " next to " +
+                       aside.string() + ": " + error);
+            return std::nullopt;
+        }
+    }
+    return aside;
+}
+
+bool prepareDirectory(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir)) {
+        Log::error("progress store: cannot use directory " + dir.string() + ": " +
+                   (ec ? ec.message() : std::string("not a directory")));
+        return false;
+    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        Log::error("progress store: directory " + dir.string() +
+                   " is not writable: " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Attaching a store to its file is a sequence of checks, each of which can condemn the file.
+class ProgressStoreOpener {
+  public:
+    static Outcome attach(ProgressStore& store) {
+        sqlite3*& db = store.db_;
+        const std::string path = store.file_.string();
+        int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return fromCode(db, rc, "open");
+        // A read-only file is intact but every save would fail; refusing says so instead of
+        // silently dropping the player's progress at every flush.
+        if (sqlite3_db_readonly(db, "main") == 1)
+            return {Verdict::Unusable, "the file is read-only"};
+        // Until the file is judged sound, closing must not fold its log into it: a damaged file is
+        // moved aside exactly as found.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(db, kOpenBusyMs);
+
+        Outcome checked = checkIntegrity(db);
+        if (checked.verdict != Verdict::Ok) return checked;
+        Outcome schema = ensureSchema(db);
+        if (schema.verdict != Verdict::Ok) return schema;
+        Outcome durable = makeDurable(db);
+        if (durable.verdict != Verdict::Ok) return durable;
+        Outcome loaded = loadRows(store);
+        if (loaded.verdict != Verdict::Ok) return loaded;
+        if (!store.prepareStatements()) return fromCode(db, sqlite3_errcode(db), "prepare");
+
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        sqlite3_busy_timeout(db, kFlushBusyMs);
+        return ok();
+    }
+
+  private:
+    static Outcome checkIntegrity(sqlite3* db) {
+        std::string verdict;
+        int rc = queryText(db, "PRAGMA quick_check", verdict);
+        if (rc != SQLITE_OK) return fromCode(db, rc, "integrity check");
+        if (verdict != "ok") return {Verdict::Damaged, "integrity check: " + oneLine(verdict)};
+        return ok();
+    }
+
+    static Outcome ensureSchema(sqlite3* db) {
+        long long version = 0;
+        int rc = queryInt(db, "PRAGMA user_version", version);
+        if (rc != SQLITE_OK) return fromCode(db, rc, "schema version");
+        if (version > ProgressStore::kSchemaVersion) {
+            return {Verdict::Damaged, "schema version " + std::to_string(version) +
+                                          " is newer than this game knows (" +
+                                          std::to_string(ProgressStore::kSchemaVersion) + ")"};
+        }
+        if (version == 0) {
+            long long objects = 0;
+            rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects);
+            if (rc != SQLITE_OK) return fromCode(db, rc, "schema");
+            if (objects > 0) return {Verdict::Damaged, "not a progress store (unknown tables)"};
+            rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                Outcome failed = fromCode(db, rc, "create schema");
+                if (!sqlite3_get_autocommit(db))
+                    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                return failed;
+            }
+        }
+        // Version 1 is the first schema; later versions add their migration steps here, in order.
+        return ok();
+    }
+
+    static Outcome makeDurable(sqlite3* db) {
+        std::string mode;
+        int rc = queryText(db, "PRAGMA journal_mode = WAL", mode);
+        if (rc != SQLITE_OK) return fromCode(db, rc, "journal mode");
+        // Some file systems cannot share memory between processes; the rollback journal with a full
+        // sync is just as safe, only slower.
+        if (mode != "wal") Log::warn("progress store: write-ahead log unavailable, using " + mode);
+        rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fromCode(db, rc, "synchronous");
+        return ok();
+    }
+
+    // Rows the game could never have written (a number beyond 32 bits, a NULL) are skipped with one
+    // warning instead of condemning the whole file.
+    static Outcome loadRows(ProgressStore& store) {
+        int skipped = 0;
+        Outcome ints = readTable(store.db_, "SELECT key, value FROM ints", [&](sqlite3_stmt* row) {
+            sqlite3_int64 v = sqlite3_column_int64(row, 1);
+            if (sqlite3_column_type(row, 1) != SQLITE_INTEGER || v < INT_MIN || v > INT_MAX) {
+                ++skipped;
+                return;
+            }
+            store.ints_.insert_or_assign(columnText(row, 0), int(v));
+        });
+        if (ints.verdict != Verdict::Ok) return ints;
+        Outcome texts =
+            readTable(store.db_, "SELECT key, value FROM texts", [&](sqlite3_stmt* row) {
+                store.texts_.insert_or_assign(columnText(row, 0), columnText(row, 1));
+            });
+        if (texts.verdict != Verdict::Ok) return texts;
+        if (skipped > 0) {
+            Log::warn("progress store: " + store.file_.string() + ": ignored " +
+                      std::to_string(skipped) + " integer rows outside the 32-bit range");
+        }
+        return ok();
+    }
+
+    static std::string columnText(sqlite3_stmt* row, int column) {
+        const void* bytes = sqlite3_column_text(row, column);
+        int size = sqlite3_column_bytes(row, column);
+        return bytes ? std::string(static_cast<const char*>(bytes), size_t(size)) : std::string();
+    }
+
+    template <typename OnRow>
+    static Outcome readTable(sqlite3* db, const char* sql, OnRow onRow) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            // A missing table or column: somebody else's database that happens to carry our
+            // version.
+            Outcome failed = fromCode(db, rc, "schema");
+            if ((rc & 0xff) == SQLITE_ERROR) failed.verdict = Verdict::Damaged;
+            sqlite3_finalize(stmt);
+            return failed;
+        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
+        Outcome result = rc == SQLITE_DONE ? ok() : fromCode(db, rc, "read");
+        sqlite3_finalize(stmt);
+        return result;
+    }
+};
+
+std::unique_ptr<ProgressStore> ProgressStore::open(const fs::path& file) {
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!prepareDirectory(dir)) return nullptr;
+
+    std::unique_ptr<ProgressStore> store(new ProgressStore());
+    store->file_ = file;
+    Outcome first = ProgressStoreOpener::attach(*store);
+    if (first.verdict == Verdict::Ok) return store;
+    store->closeDatabase();
+    if (first.verdict == Verdict::Unusable) {
+        Log::error("progress store: cannot use " + file.string() + ": " + first.reason);
+        return nullptr;
+    }
+
+    store->ints_.clear();
+    store->texts_.clear();
+    std::optional<fs::path> aside = moveAside(file);
+    if (!aside) return nullptr;
+    Log::warn("progress store: " + file.string() + " cannot be used (" + first.reason +
+              "); moved it to " + aside->string() + " and starting from defaults");
+
+    Outcome fresh = ProgressStoreOpener::attach(*store);
+    if (fresh.verdict != Verdict::Ok) {
+        store->closeDatabase();
+        Log::error("progress store: cannot create a fresh " + file.string() + ": " + fresh.reason);
+        return nullptr;
+    }
+    return store;
+}
+
+std::unique_ptr<ProgressStore> ProgressStore::inMemory() {
+    return std::unique_ptr<ProgressStore>(new ProgressStore());
+}
+
+fs::path ProgressStore::defaultDirectory() {
+    // The base directory specification says relative values are to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "hingefight";
+
+    fs::path home;
+    if (const char* env = std::getenv("HOME"); env && *env) {
+        home = env;
+    } else {
+        std::vector<char> buf(16384);
+        passwd pw{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found &&
+            found->pw_dir && *found->pw_dir)
+            home = found->pw_dir;
+    }
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "hingefight";
+}
+
+ProgressStore::~ProgressStore() {
+    flush();
+    closeDatabase();
+}
+
+int ProgressStore::getInt(std::string_view key, int defaultValue) const {
+    auto it = ints_.find(key);
+    return it == ints_.end() ? defaultValue : it->second;
+}
+
+void ProgressStore::setInt(std::string_view key, int value) {
+    auto it = ints_.find(key);
+    // Many scripts rewrite an unchanged value every start or every frame; that is no reason to
+    // sync.
+    if (it != ints_.end() && it->second == value) return;
+    if (it == ints_.end()) it = ints_.emplace(std::string(key), value).first;
+    it->second = value;
+    if (pendingInts_.find(key) == pendingInts_.end()) pendingInts_.emplace(key);
+}
+
+std::string ProgressStore::getString(std::string_view key) const {
+    auto it = texts_.find(key);
+    return it == texts_.end() ? std::string() : it->second;
+}
+
+void ProgressStore::setString(std::string_view key, std::string_view value) {
+    auto it = texts_.find(key);
+    if (it != texts_.end() && it->second == value) return;
+    if (it == texts_.end()) it = texts_.emplace(std::string(key), std::string()).first;
+    it->second.assign(value);
+    if (pendingTexts_.find(key) == pendingTexts_.end()) pendingTexts_.emplace(key);
+}
+
+bool ProgressStore::flush() {
+    if (!hasPending()) return true;
+    if (db_ && !commitPending()) return false;
+    if (failureLogged_) Log::info("progress store: saving to " + file_.string() + " works again");
+    failureLogged_ = false;
+    pendingInts_.clear();
+    pendingTexts_.clear();
+    return true;
+}
+
+bool ProgressStore::commitPending() {
+    auto exec = [this](const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    };
+    auto write = [](sqlite3_stmt* stmt, const std::string& key, auto bindValue) {
+        sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        bindValue(stmt);
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+
+    int rc = exec("BEGIN IMMEDIATE");
+    for (auto it = pendingInts_.begin(); rc == SQLITE_OK && it != pendingInts_.end(); ++it) {
+        const int value = ints_.find(*it)->second;
+        rc = write(upsertInt_, *it, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+    }
+    for (auto it = pendingTexts_.begin(); rc == SQLITE_OK && it != pendingTexts_.end(); ++it) {
+        const std::string& value = texts_.find(*it)->second;
+        rc = write(upsertText_, *it, [&](sqlite3_stmt* s) {
+            sqlite3_bind_text(s, 2, value.data(), int(value.size()), SQLITE_TRANSIENT);
+        });
+    }
+    if (rc == SQLITE_OK) rc = exec("COMMIT");
+    if (rc == SQLITE_OK) return true;
+
+    const std::string reason = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    if (!failureLogged_) {
+        Log::error("progress store: could not save " +
+                   std::to_string(pendingInts_.size() + pendingTexts_.size()) + " changes to " +
+                   file_.string() + " (" + reason + "); keeping them and retrying");
+        failureLogged_ = true;
+    }
+    return false;
+}
+
+bool ProgressStore::prepareStatements() {
+    const char* intSql =
+        "INSERT INTO ints (key, value) VALUES (?1, ?2)"
+        " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    const char* textSql =
+        "INSERT INTO texts (key, value) VALUES (?1, ?2)"
+        " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    return sqlite3_prepare_v3(db_, intSql, -1, SQLITE_PREPARE_PERSISTENT, &upsertInt_, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_prepare_v3(db_, textSql, -1, SQLITE_PREPARE_PERSISTENT, &upsertText_, nullptr) ==
+               SQLITE_OK;
+}
+
+void ProgressStore::closeDatabase() {
+    sqlite3_finalize(upsertInt_);
+    sqlite3_finalize(upsertText_);
+    upsertInt_ = upsertText_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+}  // namespace eng

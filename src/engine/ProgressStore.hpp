@@ -1,0 +1,91 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// The one persistent state of the game: a flat store of 32-bit integers and texts by key.
+//
+// - Keys are case-sensitive. Integers and texts are separate namespaces, as in the usual player
+//   preference stores: setInt("X", 1) and setString("X", "a") keep both values, and each getter
+//   only sees what its own setter wrote.
+// - Reads are in-memory lookups (they run every frame and every physics step); writes change memory
+// at
+//   once and are marked pending. flush() commits every pending write in one SQLite transaction. The
+//   engine flushes at the end of every frame, on pause, on quit and on SIGTERM/SIGINT; game code
+//   flushes before telling anyone outside that a purchase is done.
+// - The file is SQLite in WAL mode with synchronous=FULL: once flush() returned true, the values it
+//   wrote survive the process being killed, and a power loss too.
+// - A file that is not a database, fails its integrity check or has a schema we do not know is
+// moved
+//   aside next to itself (never deleted, never overwritten), one warning is logged and the store
+//   starts from defaults in a fresh file.
+// - Main thread only; not thread-safe.
+class ProgressStore {
+  public:
+    static constexpr std::string_view kFileName = "progress.db";
+    // Schema version kept in PRAGMA user_version; bump it together with a migration step in open().
+    static constexpr int kSchemaVersion = 1;
+
+    // Opens or creates `file`, creating its parent directory if needed, and loads every row into
+    // memory. Returns nullptr (after logging why) only when the directory cannot hold the store: it
+    // cannot be created, is not a writable directory, a damaged file cannot be moved aside, or the
+    // file is locked by another process for longer than the wait allows.
+    static std::unique_ptr<ProgressStore> open(const std::filesystem::path& file);
+    // A store with no file behind it, for tests; flush() only clears the pending marks.
+    static std::unique_ptr<ProgressStore> inMemory();
+
+    // $XDG_DATA_HOME/hingefight/ when XDG_DATA_HOME is set to an absolute path, else
+    // ~/.local/share/hingefight/ ($HOME, or the password database when HOME is unset). Empty when
+    // there is no home directory at all; the caller then has no usable place and must refuse to
+    // run.
+    static std::filesystem::path defaultDirectory();
+
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+    // Flushes what is still pending, so a normal shutdown never depends on the caller remembering
+    // to.
+    ~ProgressStore();
+
+    int getInt(std::string_view key) const { return getInt(key, 0); }
+    int getInt(std::string_view key, int defaultValue) const;
+    void setInt(std::string_view key, int value);
+    std::string getString(std::string_view key) const;
+    void setString(std::string_view key, std::string_view value);
+
+    // Commits every pending write in one transaction. Returns true when nothing is left pending
+    // (also when there was nothing to do, which touches no file). On failure the transaction is
+    // rolled back, the writes stay pending for the next flush and the failure is logged once until
+    // a flush succeeds.
+    bool flush();
+    bool hasPending() const { return !pendingInts_.empty() || !pendingTexts_.empty(); }
+    // The file behind the store; empty for inMemory().
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    ProgressStore() = default;
+    bool prepareStatements();
+    bool commitPending();
+    void closeDatabase();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsertInt_ = nullptr;
+    sqlite3_stmt* upsertText_ = nullptr;
+    std::map<std::string, int, std::less<>> ints_;
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::set<std::string, std::less<>> pendingInts_;
+    std::set<std::string, std::less<>> pendingTexts_;
+    bool failureLogged_ = false;
+
+    friend class ProgressStoreOpener;
+};
+
+}  // namespace eng

@@ -1,0 +1,416 @@
+#include "engine/ProgressStore.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/Log.hpp"
+
+namespace fs = std::filesystem;
+using eng::Log;
+using eng::ProgressStore;
+
+namespace {
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void execRaw(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// What another program reading the file sees, through its own connection.
+std::optional<long long> readRaw(const fs::path& file, std::string_view key) {
+    sqlite3* db = nullptr;
+    std::optional<long long> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM ints WHERE key = ?1", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) out = sqlite3_column_int64(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+std::string rawPragma(const fs::path& file, const std::string& pragma) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, ("PRAGMA " + pragma).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+bool logHas(std::string_view a, std::string_view b = {}) {
+    for (const auto& line : Log::lines())
+        if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+    return false;
+}
+
+// A fresh directory per test, removed afterwards.
+class ProgressStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("hf-store-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(counter++) + "-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+        file_ = dir_ / "progress.db";
+        Log::clear();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Moved-aside databases (not their -wal/-shm companions), oldest name first.
+    std::vector<fs::path> asideFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            std::string name = e.path().filename().string();
+            bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+            if (name.starts_with("progress.db.corrupt-") && !companion) out.push_back(e.path());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(ProgressStoreTest, AbsentKeysReadAsDefaults) {
+    auto fileStore = ProgressStore::open(file_);
+    ASSERT_NE(fileStore, nullptr);
+    auto memoryStore = ProgressStore::inMemory();
+    for (ProgressStore* store : {fileStore.get(), memoryStore.get()}) {
+        EXPECT_EQ(store->getInt("Money"), 0);
+        EXPECT_EQ(store->getInt("result_gdpr", 7), 7);
+        EXPECT_EQ(store->getString("InstallApp"), "");
+        store->setInt("result_gdpr", 0);
+        EXPECT_EQ(store->getInt("result_gdpr", 7), 0) << "a written 0 is not absent";
+    }
+}
+
+TEST_F(ProgressStoreTest, KeysAreCaseSensitiveAndIntsAndTextsAreSeparate) {
+    auto store = ProgressStore::inMemory();
+    store->setInt("Money", 5);
+    store->setString("Money", "five");
+    EXPECT_EQ(store->getInt("money"), 0);
+    EXPECT_EQ(store->getInt("Money"), 5);
+    EXPECT_EQ(store->getString("Money"), "five");
+    store->setInt("Money", -3);
+    EXPECT_EQ(store->getInt("Money"), -3);
+    EXPECT_EQ(store->getString("Money"), "five");
+    EXPECT_TRUE(store->flush());
+    EXPECT_FALSE(store->hasPending());
+}
+
+TEST_F(ProgressStoreTest, ReopenKeepsEveryValue) {
+    const std::string name("Ив\0ан", 9);
+    {
+        auto store = ProgressStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        store->setInt("Money", INT_MAX);
+        store->setInt("Skin3", 1);
+        store->setInt("floor", INT_MIN);
+        store->setInt("110", 3);
+        store->setString("InstallApp", "org.example.app");
+        store->setString("MyName", name);
+        store->setInt("Money", 1234);  // the last write wins
+        EXPECT_TRUE(store->flush());
+        store->setInt("atExit", 9);  // left for the destructor
+    }
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("Money"), 1234);
+    EXPECT_EQ(store->getInt("Skin3"), 1);
+    EXPECT_EQ(store->getInt("floor"), INT_MIN);
+    EXPECT_EQ(store->getInt("110"), 3);
+    EXPECT_EQ(store->getInt("atExit"), 9);
+    EXPECT_EQ(store->getString("InstallApp"), "org.example.app");
+    EXPECT_EQ(store->getString("MyName"), name);
+    EXPECT_FALSE(store->hasPending());
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(rawPragma(file_, "journal_mode"), "wal");
+    EXPECT_EQ(rawPragma(file_, "user_version"), std::to_string(ProgressStore::kSchemaVersion));
+}
+
+TEST_F(ProgressStoreTest, WritesReachTheFileOnlyOnFlush) {
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    store->setInt("Money", 50);
+    store->setInt("Shield", 2);
+    EXPECT_TRUE(store->hasPending());
+    EXPECT_EQ(store->getInt("Money"), 50);
+    EXPECT_EQ(readRaw(file_, "Money"), std::nullopt);
+    EXPECT_EQ(readRaw(file_, "Shield"), std::nullopt);
+
+    EXPECT_TRUE(store->flush());
+    EXPECT_FALSE(store->hasPending());
+    EXPECT_EQ(readRaw(file_, "Money"), 50);
+    EXPECT_EQ(readRaw(file_, "Shield"), 2);
+
+    store->setInt("Money", 50);  // unchanged: nothing to save
+    EXPECT_FALSE(store->hasPending());
+}
+
+// Another connection holds the write lock, so commits fail: none of the writes may appear, one line
+// is logged for the whole failing streak, and the first flush after the lock is gone saves them
+// all.
+TEST_F(ProgressStoreTest, FailedFlushKeepsWritesPendingAndSavesThemAllLater) {
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_TRUE(store->flush()) << "nothing pending must not touch the locked file";
+    store->setInt("Money", 1500);
+    store->setString("InstallApp", "org.example.app");
+    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(store->hasPending());
+    EXPECT_EQ(store->getInt("Money"), 1500);
+    long errors = std::count_if(Log::lines().begin(), Log::lines().end(), [](const auto& line) {
+        return line.find("could not save") != std::string::npos;
+    });
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(logHas("could not save 2 changes", file_.string()));
+    EXPECT_EQ(readRaw(file_, "Money"), std::nullopt);
+
+    ASSERT_EQ(sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(blocker);
+    EXPECT_TRUE(store->flush());
+    EXPECT_FALSE(store->hasPending());
+    EXPECT_EQ(readRaw(file_, "Money"), 1500);
+    EXPECT_TRUE(logHas("works again"));
+    store.reset();
+    EXPECT_EQ(ProgressStore::open(file_)->getString("InstallApp"), "org.example.app");
+}
+
+// Each maker leaves a damaged file at the given path and returns its bytes.
+struct DamagedCase {
+    const char* name;
+    std::function<std::string(const fs::path&)> make;
+};
+
+const DamagedCase kDamagedCases[] = {
+    {"garbage bytes",
+     [](const fs::path& f) {
+         writeBytes(f, std::string(3000, '\x5a') + "not a database");
+         return readBytes(f);
+     }},
+    {"spoiled pages behind a sound header",
+     [](const fs::path& f) {
+         {
+             auto store = ProgressStore::open(f);
+             for (int i = 0; i < 2000; ++i) store->setInt("key" + std::to_string(i), i);
+         }
+         std::string bytes = readBytes(f);
+         for (size_t i = 4096; i < bytes.size(); i += 5) bytes[i] = char(0xA5 ^ (i & 0xff));
+         writeBytes(f, bytes);
+         return bytes;
+     }},
+    {"somebody else's database",
+     [](const fs::path& f) {
+         execRaw(f, "CREATE TABLE scores (name TEXT, points INTEGER)");
+         return readBytes(f);
+     }},
+    {"schema from a newer game",
+     [](const fs::path& f) {
+         execRaw(f,
+                 "CREATE TABLE ints (key TEXT PRIMARY KEY, value INTEGER); PRAGMA user_version=9");
+         return readBytes(f);
+     }},
+    {"a directory in the file's place",
+     [](const fs::path& f) {
+         fs::create_directories(f / "inside");
+         return std::string();
+     }},
+};
+
+TEST_F(ProgressStoreTest, DamagedFileIsMovedAsideAndStoreStartsFromDefaults) {
+    for (const DamagedCase& c : kDamagedCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Log::clear();
+        const std::string damaged = c.make(file_);
+
+        auto store = ProgressStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getInt("key1"), 0);
+        std::vector<fs::path> aside = asideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        if (damaged.empty()) {
+            EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
+        } else {
+            EXPECT_TRUE(readBytes(aside[0]) == damaged) << "the damaged bytes are kept as found";
+        }
+        EXPECT_TRUE(logHas(file_.string(), aside[0].string()));
+
+        store->setInt("Money", 10);
+        store.reset();
+        EXPECT_EQ(ProgressStore::open(file_)->getInt("Money"), 10) << "the fresh file works";
+        EXPECT_EQ(asideFiles().size(), 1u);
+    }
+}
+
+// A log left beside a fresh database could be replayed into it, so it must leave with the damaged
+// file.
+TEST_F(ProgressStoreTest, CompanionFilesMoveWithTheDamagedFile) {
+    writeBytes(file_, std::string(4096, 'D'));
+    writeBytes(file_.string() + "-wal", std::string(100, 'W'));
+    writeBytes(file_.string() + "-shm", std::string(100, 'S'));
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    std::vector<fs::path> aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readBytes(aside[0]) == std::string(4096, 'D'));
+    EXPECT_TRUE(readBytes(aside[0].string() + "-wal") == std::string(100, 'W'));
+    // The shared-memory index is scratch that SQLite rebuilds on every open; it only has to move
+    // along.
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));
+    store->setInt("Money", 10);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(readRaw(file_, "Money"), 10);
+}
+
+TEST_F(ProgressStoreTest, SecondDamagedFileDoesNotOverwriteTheFirst) {
+    writeBytes(file_, std::string(2048, 'A'));
+    ASSERT_NE(ProgressStore::open(file_), nullptr);
+    writeBytes(file_, std::string(2048, 'B'));
+    ASSERT_NE(ProgressStore::open(file_), nullptr);
+
+    std::vector<fs::path> aside = asideFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {readBytes(aside[0]), readBytes(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents[0], std::string(2048, 'A'));
+    EXPECT_EQ(contents[1], std::string(2048, 'B'));
+}
+
+// Values the game could never have written are skipped, the rest of the file is kept.
+TEST_F(ProgressStoreTest, RowsBeyondThirtyTwoBitsAreSkippedWithAWarning) {
+    ASSERT_NE(ProgressStore::open(file_), nullptr);
+    execRaw(file_,
+            "INSERT INTO ints VALUES ('Money', 5000000000), ('Skin', 4);"
+            "INSERT INTO texts VALUES ('MyName', 'Ann');");
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("Money"), 0);
+    EXPECT_EQ(store->getInt("Skin"), 4);
+    EXPECT_EQ(store->getString("MyName"), "Ann");
+    EXPECT_TRUE(logHas("ignored 1 integer rows", file_.string()));
+    EXPECT_TRUE(asideFiles().empty());
+}
+
+TEST_F(ProgressStoreTest, UnusableDirectoryGivesNoStore) {
+    writeBytes(dir_ / "plain-file", "x");
+    EXPECT_EQ(ProgressStore::open(dir_ / "plain-file" / "hingefight" / "progress.db"), nullptr);
+    EXPECT_TRUE(logHas("cannot use directory", (dir_ / "plain-file").string()));
+    EXPECT_EQ(readBytes(dir_ / "plain-file"), "x");
+}
+
+// A child process plays "frames" that end with a flush, writes once more without flushing and is
+// then killed outright; every flushed value must be in the file and the unflushed one must not.
+TEST_F(ProgressStoreTest, KilledProcessLosesNothingThatWasFlushed) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto store = ProgressStore::open(file_);
+        if (!store) ::_exit(3);
+        for (int frame = 1; frame <= 20; ++frame) {
+            store->setInt("Money", frame * 50);
+            store->setInt("frame" + std::to_string(frame), frame);
+            if (frame == 20) store->setString("InstallApp", "org.example.app");
+            if (!store->flush()) ::_exit(4);
+        }
+        store->setInt("unflushed", 1);
+        store->setInt("Money", -1);
+        char ready = 'r';
+        if (::write(pipeFds[1], &ready, 1) != 1) ::_exit(5);
+        for (;;) ::pause();
+    }
+    ::close(pipeFds[1]);
+    char ready = 0;
+    ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1) << "the child died before it was ready";
+    ::close(pipeFds[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("Money"), 1000);
+    for (int frame = 1; frame <= 20; ++frame) {
+        EXPECT_EQ(store->getInt("frame" + std::to_string(frame)), frame) << frame;
+    }
+    EXPECT_EQ(store->getString("InstallApp"), "org.example.app");
+    EXPECT_EQ(store->getInt("unflushed", -7), -7);
+    EXPECT_TRUE(asideFiles().empty());
+}
+
+// Restores an environment variable when the test ends.
+class EnvGuard {
+  public:
+    explicit EnvGuard(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+    }
+    ~EnvGuard() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(ProgressStoreDirectory, FollowsXdgDataHomeElseHome) {
+    EnvGuard xdg("XDG_DATA_HOME");
+    EnvGuard home("HOME");
+    ::setenv("HOME", "/home/player", 1);
+
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/data/xdg/hingefight"));
+    ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // relative values are ignored
+    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/home/player/.local/share/hingefight"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/home/player/.local/share/hingefight"));
+}
+
+}  // namespace
