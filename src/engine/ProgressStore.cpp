@@ -343,7 +343,7 @@ std::unique_ptr<ProgressStore> ProgressStore::inMemory() {
 }
 
 fs::path ProgressStore::defaultDirectory() {
-    // The base directory specification says relative values are to be ignored.
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "hingefight";
 
