@@ -25,6 +25,9 @@ struct TriggerContact;
 //   onFrame()         every frame, after the fixed steps.
 //   onDisabled()      each time the component stops being live.
 //   onDestroyed()     once, when its object is destroyed at the end of a frame (only if created).
+//   onAppFocus(bool) / onAppPause(bool)
+//                     when the application window loses or regains focus, goes to the background
+//                     (paused) or comes back, at the start of the next frame.
 //
 // A component that is not live gets none of the hooks but onEnabled/onDisabled transitions.
 class Component {
@@ -41,6 +44,8 @@ class Component {
     virtual void onTriggerEntered(const TriggerContact&) {}
     virtual void onDisabled() {}
     virtual void onDestroyed() {}
+    virtual void onAppFocus(bool /*focused*/) {}
+    virtual void onAppPause(bool /*paused*/) {}
 
     GameObject& gameObject() const { return *object_; }
     World& world() const;

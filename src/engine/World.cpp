@@ -234,6 +234,25 @@ void World::runAtEndOfFrame(ObjectRef owner, EndOfFrameRoutine routine) {
     routines_.push_back({bool(owner), owner, std::move(routine)});
 }
 
+void World::deliverAppEvent(AppEvent event) {
+    forEachLive([event](Component& c) {
+        switch (event) {
+            case AppEvent::FocusLost:
+                c.onAppFocus(false);
+                break;
+            case AppEvent::FocusGained:
+                c.onAppFocus(true);
+                break;
+            case AppEvent::Paused:
+                c.onAppPause(true);
+                break;
+            case AppEvent::Resumed:
+                c.onAppPause(false);
+                break;
+        }
+    });
+}
+
 void World::addSystem(Phase phase, std::function<void(World&)> system) {
     auto& list = phase == Phase::Input  ? inputSystems_
                  : phase == Phase::Late ? lateSystems_

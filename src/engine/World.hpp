@@ -90,6 +90,9 @@ class World {
     void runFrame(float unscaledDeltaTime);
     void setDrawer(std::function<void(World&)> drawer) { drawer_ = std::move(drawer); }
     void runAtEndOfFrame(ObjectRef owner, EndOfFrameRoutine routine);
+    // Application events from the platform, delivered to every live component.
+    enum class AppEvent { FocusLost, FocusGained, Paused, Resumed };
+    void deliverAppEvent(AppEvent event);
     // Engine services that take part in every frame: Input runs first (pointer and UI handling),
     // Late after the frame hooks and before drawing (audio), End last of all (the store's flush).
     enum class Phase { Input, Late, End };

@@ -1,0 +1,274 @@
+#include "app/Automation.hpp"
+
+#include <charconv>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Flags.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+
+namespace app {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+bool parseInt(const std::string& s, long long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseFloat(const std::string& s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseKey(const std::string& name, eng::Key& key) {
+    static const std::map<std::string, eng::Key> keys = {
+        {"Escape", eng::Key::Escape}, {"Back", eng::Key::Back}, {"Enter", eng::Key::Enter},
+        {"Space", eng::Key::Space},   {"F11", eng::Key::F11},   {"P", eng::Key::P}};
+    auto it = keys.find(name);
+    if (it == keys.end()) return false;
+    key = it->second;
+    return true;
+}
+
+// Argument shape of each verb: the number of words, or -1 for "the rest of the line as one text".
+struct Verb {
+    int words;
+    std::function<std::string(const std::vector<std::string>&)> check;  // empty when valid
+};
+
+std::string needInt(const std::string& s, const char* what) {
+    long long v;
+    return parseInt(s, v) ? "" : std::string(what) + " must be an integer, got '" + s + "'";
+}
+
+const std::map<std::string, Verb>& verbs() {
+    static const std::map<std::string, Verb> table = {
+        {"frames",
+         {1,
+          [](auto& a) {
+              long long n;
+              return parseInt(a[0], n) && n >= 0 ? "" : "frames needs a count >= 0";
+          }}},
+        {"seconds",
+         {1,
+          [](auto& a) {
+              double s;
+              return parseFloat(a[0], s) && s >= 0 ? "" : "seconds needs a number >= 0";
+          }}},
+        {"click", {1, nullptr}},
+        {"call",
+         {1,
+          [](auto& a) {
+              return a[0].find('.') != std::string::npos ? "" : "call needs Component.Handler";
+          }}},
+        {"axis",
+         {2,
+          [](auto& a) {
+              double v;
+              return parseFloat(a[1], v) && v >= -1 && v <= 1 ? ""
+                                                              : "axis value must be in [-1, 1]";
+          }}},
+        {"key",
+         {1,
+          [](auto& a) {
+              eng::Key k;
+              return parseKey(a[0], k) ? "" : "unknown key '" + a[0] + "'";
+          }}},
+        {"set", {2, [](auto& a) { return needInt(a[1], "set value"); }}},
+        {"sets", {-1, nullptr}},
+        {"print", {1, nullptr}},
+        {"flags", {0, nullptr}},
+        {"expect-flag", {2, nullptr}},
+        {"set-flag", {2, nullptr}},
+        {"tree", {0, nullptr}},
+        {"expect-active",
+         {2,
+          [](auto& a) {
+              return a[1] == "true" || a[1] == "false" ? "" : "expect-active needs true or false";
+          }}},
+        {"load", {1, nullptr}},
+        {"log", {0, nullptr}},
+        {"screenshot", {1, nullptr}},
+        {"expect", {2, nullptr}},
+    };
+    return table;
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+void printTree(const eng::GameObject& o, int depth, std::ostream& out) {
+    out << std::string(size_t(depth) * 2, ' ') << o.name() << " [tag " << o.tag() << "] "
+        << (o.activeSelf() ? "active" : "inactive");
+    for (auto& c : o.components()) out << " " << c->typeName() << (c->enabled() ? "" : "(off)");
+    out << "\n";
+    for (auto* child : o.children()) printTree(*child, depth + 1, out);
+}
+
+class Runner {
+  public:
+    Runner(AutomationHost& h, std::ostream& o, std::ostream& e) : host(h), out(o), err(e) {}
+
+    bool run(const ScriptCommand& c) {
+        const auto& a = c.args;
+        const std::string& v = c.verb;
+        if (v == "frames") return advance(std::stoll(a[0]));
+        if (v == "seconds") return advance(std::llround(std::stod(a[0]) * kFramesPerSecond));
+        if (v == "click") return click(c);
+        if (v == "call")
+            return check(c, eng::Handlers::invoke(a[0], *host.world),
+                         "no live component runs " + a[0]);
+        if (v == "axis") {
+            host.input->setScriptAxis(a[0], std::stof(a[1]));
+            return true;
+        }
+        if (v == "key") {
+            eng::Key k;
+            parseKey(a[0], k);
+            host.input->pressKey(k);
+            return true;
+        }
+        if (v == "set") return host.store->setInt(a[0], std::stoi(a[1])), true;
+        if (v == "sets") return host.store->setString(a[0], a.size() > 1 ? a[1] : ""), true;
+        if (v == "print") return print(a[0]), true;
+        if (v == "flags") return flags(), true;
+        if (v == "expect-flag") return expectFlag(c);
+        if (v == "set-flag")
+            return check(c, eng::Flags::set(a[0], a[1]),
+                         "can't set flag " + a[0] + " to '" + a[1] + "'");
+        if (v == "tree") return tree(), true;
+        if (v == "expect-active") return expectActive(c);
+        if (v == "load") return check(c, host.world->loadScene(a[0]), "no scene named " + a[0]);
+        if (v == "log") return log(), true;
+        if (v == "screenshot")
+            return check(c, host.screenshot && host.screenshot(a[0]),
+                         "couldn't write screenshot " + a[0]);
+        if (v == "expect") return expect(c);
+        return check(c, false, "unknown command " + v);
+    }
+
+  private:
+    bool check(const ScriptCommand& c, bool ok, const std::string& why) {
+        if (!ok) err << "line " << c.line << ": " << c.verb << " failed: " << why << "\n";
+        return ok;
+    }
+    bool advance(long long frames) {
+        host.advance(int(frames));
+        return true;
+    }
+    bool click(const ScriptCommand& c) {
+        std::string why = "clicking is not available";
+        bool ok = host.click && host.click(c.args[0], why);
+        return check(c, ok, why);
+    }
+    void print(const std::string& key) {
+        out << key << " = " << host.store->getInt(key);
+        std::string text = host.store->getString(key);
+        if (!text.empty()) out << " \"" << text << "\"";
+        out << "\n";
+    }
+    void flags() {
+        for (auto& name : eng::Flags::names())
+            out << name << " = " << *eng::Flags::get(name) << "\n";
+    }
+    bool expectFlag(const ScriptCommand& c) {
+        auto value = eng::Flags::get(c.args[0]);
+        if (!value) return check(c, false, "no flag named " + c.args[0]);
+        return check(c, *value == c.args[1],
+                     c.args[0] + " is " + *value + ", expected " + c.args[1]);
+    }
+    void tree() {
+        for (auto* o : host.world->objects())
+            if (!o->parent() && !o->destroyPending()) printTree(*o, 0, out);
+    }
+    bool expectActive(const ScriptCommand& c) {
+        const eng::GameObject* found = nullptr;
+        for (auto* o : host.world->objects())
+            if (o->name() == c.args[0] && !o->destroyPending()) {
+                found = o;
+                if (o->activeInHierarchy()) break;
+            }
+        bool want = c.args[1] == "true";
+        bool active = found && found->activeInHierarchy();
+        if (!found && want) return check(c, false, "no object named " + c.args[0]);
+        return check(c, active == want,
+                     c.args[0] + " is " + (active ? "active" : "inactive") + ", expected " +
+                         (want ? "active" : "inactive"));
+    }
+    void log() {
+        for (auto& line : eng::Log::takeSinceMark()) out << line << "\n";
+    }
+    bool expect(const ScriptCommand& c) {
+        const std::string& key = c.args[0];
+        const std::string& want = c.args[1];
+        long long asInt;
+        std::string got = parseInt(want, asInt) ? std::to_string(host.store->getInt(key))
+                                                : host.store->getString(key);
+        return check(c, got == want, key + " is " + got + ", expected " + want);
+    }
+
+    AutomationHost& host;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse result;
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto words = splitWords(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        auto it = verbs().find(words[0]);
+        auto fail = [&](const std::string& why) {
+            result.error = "line " + std::to_string(lineNo) + ": " + why;
+            result.commands.clear();
+            return result;
+        };
+        if (it == verbs().end()) return fail("unknown command '" + words[0] + "'");
+        ScriptCommand cmd{lineNo, words[0], {}};
+        if (it->second.words < 0) {
+            // "sets KEY TEXT": the text is the rest of the line, spaces included.
+            if (words.size() < 2) return fail(words[0] + " needs a key");
+            cmd.args.push_back(words[1]);
+            size_t keyEnd = line.find(words[1]) + words[1].size();
+            size_t start = line.find_first_not_of(" \t", keyEnd);
+            cmd.args.push_back(start == std::string::npos ? "" : line.substr(start));
+        } else {
+            if (int(words.size()) - 1 != it->second.words)
+                return fail(words[0] + " takes " + std::to_string(it->second.words) +
+                            " argument(s), got " + std::to_string(words.size() - 1));
+            cmd.args.assign(words.begin() + 1, words.end());
+            if (it->second.check)
+                if (std::string why = it->second.check(cmd.args); !why.empty()) return fail(why);
+        }
+        result.commands.push_back(std::move(cmd));
+    }
+    return result;
+}
+
+int runScript(const std::vector<ScriptCommand>& commands, AutomationHost& host, std::ostream& out,
+              std::ostream& err) {
+    Runner runner(host, out, err);
+    for (auto& c : commands)
+        if (!runner.run(c)) return 1;
+    return 0;
+}
+
+}  // namespace app

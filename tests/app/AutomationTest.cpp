@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Automation.hpp"
+#include "engine/Flags.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+
+namespace app {
+namespace {
+
+TEST(AutomationParse, RefusesUnknownCommandsAndBadArgumentsWithTheLineNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 3\njump 4\n", "line 2: unknown command 'jump'"},
+        {"# comment\n\nframes x\n", "line 3: frames needs a count >= 0"},
+        {"set Money ten\n", "line 1: set value must be an integer, got 'ten'"},
+        {"axis Horizontal 3\n", "line 1: axis value must be in [-1, 1]"},
+        {"key Tab\n", "line 1: unknown key 'Tab'"},
+        {"click\n", "line 1: click takes 1 argument(s), got 0"},
+        {"call Nothing\n", "line 1: call needs Component.Handler"},
+        {"expect-active Panel maybe\n", "line 1: expect-active needs true or false"},
+    };
+    for (const auto& c : cases) {
+        ScriptParse p = parseScript(c.script);
+        EXPECT_EQ(p.error, c.error) << c.script;
+        EXPECT_TRUE(p.commands.empty());
+    }
+    ScriptParse ok = parseScript("sets MyName Anna Maria\nframes 2\n");
+    ASSERT_EQ(ok.commands.size(), 2u);
+    EXPECT_EQ(ok.commands[0].args[1], "Anna Maria");
+}
+
+struct Wallet : eng::Component {
+    static int presses;
+    void AddCoins() {
+        ++presses;
+        auto* store = world().store();
+        store->setInt("Money", store->getInt("Money") + 50);
+    }
+};
+int Wallet::presses = 0;
+
+class AutomationRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        store = eng::ProgressStore::inMemory();
+        world.setStore(store.get());
+        world.setInput(&input);
+        world.registerScene("Shop", [](eng::World& w) {
+            w.create("Wallet").addComponent<Wallet>();
+            w.create("Panel").setActive(false);
+        });
+        world.loadSceneNow("Shop");
+        eng::Handlers::add<Wallet>("Wallet", "AddCoins", &Wallet::AddCoins);
+        eng::Flags::add("Wallet.presses", &Wallet::presses);
+        Wallet::presses = 0;
+        host.world = &world;
+        host.store = store.get();
+        host.input = &input;
+        host.advance = [this](int n) {
+            for (int i = 0; i < n; ++i) world.runFrame(1.0f / 60);
+            frames += n;
+        };
+    }
+    int run(const std::string& script) {
+        ScriptParse p = parseScript(script);
+        EXPECT_EQ(p.error, "");
+        return runScript(p.commands, host, out, err);
+    }
+
+    std::unique_ptr<eng::ProgressStore> store;
+    eng::World world;
+    eng::Input input;
+    AutomationHost host;
+    std::ostringstream out, err;
+    int frames = 0;
+};
+
+TEST_F(AutomationRun, DrivesHandlersStoreFlagsAndChecks) {
+    EXPECT_EQ(run("set Money 100\ncall Wallet.AddCoins\nexpect Money 150\nprint Money\n"
+                  "expect-flag Wallet.presses 1\nset-flag Wallet.presses 7\n"
+                  "expect-active Panel false\nexpect-active Wallet true\nseconds 0.5\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(Wallet::presses, 7);
+    EXPECT_EQ(frames, 30) << "seconds count 60 frames a second whatever the time scale";
+    EXPECT_NE(out.str().find("Money = 150"), std::string::npos);
+}
+
+TEST_F(AutomationRun, StopsAtTheFirstFailedCheckWithItsLine) {
+    EXPECT_EQ(run("set Money 5\nexpect Money 6\ncall Wallet.AddCoins\n"), 1);
+    EXPECT_NE(err.str().find("line 2: expect failed: Money is 5, expected 6"), std::string::npos);
+    EXPECT_EQ(Wallet::presses, 0);
+    EXPECT_EQ(run("call Shop.Open\n"), 1);
+    EXPECT_EQ(run("load Nowhere\n"), 1);
+    EXPECT_EQ(run("expect-active Ghost true\n"), 1);
+}
+
+}  // namespace
+}  // namespace app
