@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+union SDL_Event;
+
+namespace eng {
+
+// Keys the game reacts to as key-down events (axes come from the keyboard separately).
+enum class Key { Escape, Back, Enter, Space, F11, P };
+
+// A pointer (mouse button or finger) in window pixel coordinates.
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Down;
+    int pointerId = 0;  // 0 for the mouse, 1 + finger index for touches
+    Vec2 position;      // window pixels, origin top-left
+};
+
+// Named axes and per-frame events. The platform feeds SDL events in; scripts read axes by name.
+//  "Horizontal", "Vertical":   arrow keys and WASD, the first gamepad's left stick, and the virtual
+//                              axes of the same names published by on-screen joysticks.
+//  "Horizontal2", "Vertical2": the second gamepad's left stick and the second on-screen joystick.
+// When several sources drive one axis, the one with the largest magnitude wins.
+class Input {
+  public:
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    float axis(std::string_view name) const;  // in [-1, 1]; 0 for unknown names
+    bool keyDown(Key key) const;              // pressed during this frame
+    const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+
+    // Virtual axes, published by on-screen joysticks every frame they are held.
+    void setVirtualAxis(std::string_view name, float value);
+    // Overrides an axis until cleared (automation scripts and bots); NaN-free values only.
+    void setScriptAxis(std::string_view name, float value);
+    void clearScriptAxes();
+
+    // Platform side.
+    void beginFrame();  // forgets last frame's key-downs and pointer events
+    void handleEvent(const SDL_Event& event);
+    // A key-down from outside (automation, Android back); Back raises Escape as well.
+    void pressKey(Key key);
+    void pushPointer(const PointerEvent& event);
+    // Touch coordinates arrive normalised; they become pixels of a window of this size (window
+    // coordinates, like the mouse). Also kept up to date by SDL_WINDOWEVENT_SIZE_CHANGED.
+    void setWindowSize(int width, int height);
+    // Reads a community game-controller mapping database; false with a log line when unreadable.
+    bool loadGamepadMappings(const std::string& file);
+    int gamepadCount() const;  // pads holding a player slot (0, 1 or 2)
+    // SDL instance id of the pad playing as player 0 or 1, or -1 when that slot is free.
+    int gamepadInstance(int player) const;
+
+    // Stick readings nearer the centre than this count as centred; the rest is stretched to 0..1.
+    static constexpr float kStickDeadZone = 0.2f;
+
+  private:
+    struct Impl;
+    Impl* impl_;
+    std::vector<PointerEvent> pointers_;
+};
+
+}  // namespace eng
