@@ -1,0 +1,267 @@
+#include "app/Game.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Automation.hpp"
+#include "app/FrameReport.hpp"
+#include "content/Content.hpp"
+#include "engine/Flags.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Window.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "engine/ui/UISystem.hpp"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60;
+constexpr double kTargetFrameSeconds = 1.0 / 60;
+
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+void onQuitSignal(int) {
+    gQuitSignal = 1;
+}
+
+void installSignalHandlers() {
+    std::signal(SIGTERM, onQuitSignal);
+    std::signal(SIGINT, onQuitSignal);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Everything a run owns. Members are declared in the order they must be built; they are torn
+// down in reverse, so the world (whose objects hold voices and textures) goes first.
+struct Session {
+    std::unique_ptr<eng::ProgressStore> store;
+    std::unique_ptr<eng::AudioDevice> audio;
+    eng::Input input;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::unique_ptr<eng::World> world;
+    FrameReport frames;
+};
+
+std::string sceneList(const eng::World& world) {
+    std::string list;
+    for (auto& name : world.sceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+int openStore(const Options& o, Session& s) {
+    std::filesystem::path dir = o.dataDir.empty() ? eng::ProgressStore::defaultDirectory()
+                                                  : std::filesystem::path(o.dataDir);
+    if (dir.empty()) {
+        std::cerr
+            << "hingefight: no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
+        return 2;
+    }
+    s.store = eng::ProgressStore::open(dir / eng::ProgressStore::kFileName);
+    if (!s.store) {
+        std::cerr << "hingefight: the data directory '" << dir.string()
+                  << "' is not usable (see the log line above)\n";
+        return 2;
+    }
+    eng::Log::openFile(dir / "hingefight.log");
+    return 0;
+}
+
+void registerEngineFlags(eng::World& world) {
+    eng::Flags::add(
+        "Time.timeScale", [&world] { return std::to_string(world.time().timeScale); },
+        [&world](std::string_view v) {
+            try {
+                float scale = std::stof(std::string(v));
+                if (scale < 0) return false;
+                world.time().timeScale = scale;
+                return true;
+            } catch (...) {
+                return false;
+            }
+        });
+}
+
+int buildWorld(const Options& o, Session& s) {
+    s.world = std::make_unique<eng::World>();
+    eng::World& world = *s.world;
+    content::registerAll(world);
+    std::string scene = o.scene;
+    if (scene.empty() && !world.sceneNames().empty()) scene = world.sceneNames().front();
+    if (!world.hasScene(scene)) {
+        std::cerr << "hingefight: unknown scene '" << scene << "'. Scenes: " << sceneList(world)
+                  << "\n";
+        return 2;
+    }
+    world.setStore(s.store.get());
+    world.setInput(&s.input);
+    s.audio->attachTo(world);
+    s.renderer->attach(world);
+    eng::installUISystem(world, *s.renderer);
+    registerEngineFlags(world);
+    // Writes reach the disk at the end of every frame at the latest.
+    world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
+    world.loadSceneNow(scene);
+    return 0;
+}
+
+void headlessFrame(Session& s) {
+    auto start = Clock::now();
+    s.world->runFrame(kHeadlessFrame);
+    s.input.beginFrame();
+    s.frames.add(millisecondsSince(start));
+}
+
+int runHeadless(const Options& o, Session& s) {
+    int code = 0;
+    auto advance = [&s](int n) {
+        for (int i = 0; i < n && !gQuitSignal; ++i) headlessFrame(s);
+    };
+    if (!o.playScript.empty()) {
+        std::ifstream file(o.playScript);
+        if (!file) {
+            std::cerr << "hingefight: can't read script '" << o.playScript << "'\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        ScriptParse parsed = parseScript(text.str());
+        if (!parsed.error.empty()) {
+            std::cerr << "hingefight: " << o.playScript << ": " << parsed.error << "\n";
+            return 2;
+        }
+        AutomationHost host{s.world.get(), s.store.get(), &s.input, advance, {}, {}};
+        host.click = [&s](const std::string& name, std::string& why) {
+            return eng::clickButton(*s.world, name, &why);
+        };
+        host.screenshot = [&s](const std::string& file) {
+            return s.renderer->saveScreenshot(file);
+        };
+        code = runScript(parsed.commands, host, std::cout, std::cerr);
+    }
+    int frames = int(std::llround(o.seconds * 60));
+    if (frames == 0 && o.playScript.empty()) frames = 1;  // at least one drawn frame to look at
+    advance(frames);
+    if (!o.screenshot.empty() && !s.renderer->saveScreenshot(o.screenshot)) {
+        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot << "'\n";
+        if (code == 0) code = 1;
+    }
+    return code;
+}
+
+bool handleAppEvent(eng::AppEvent e, Session& s) {
+    using eng::AppEvent;
+    eng::World& world = *s.world;
+    switch (e) {
+        case AppEvent::QuitRequested:
+            return false;
+        case AppEvent::Terminating:
+            s.store->flush();
+            return false;
+        case AppEvent::FocusLost:
+            world.deliverAppEvent(eng::World::AppEvent::FocusLost);
+            break;
+        case AppEvent::FocusGained:
+            world.deliverAppEvent(eng::World::AppEvent::FocusGained);
+            break;
+        case AppEvent::WillEnterBackground:
+            world.deliverAppEvent(eng::World::AppEvent::Paused);
+            s.store->flush();
+            break;
+        case AppEvent::DidEnterForeground:
+            world.deliverAppEvent(eng::World::AppEvent::Resumed);
+            break;
+        case AppEvent::RenderDeviceReset:
+            s.renderer->onDeviceReset();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+int runWindow(const Options& o, Session& s) {
+    // A timed window run (--seconds) ends itself, for screenshots of the real window path.
+    long long frameLimit = o.seconds > 0 ? std::llround(o.seconds * 60) : -1;
+    auto last = Clock::now();
+    for (long long frame = 0; !gQuitSignal && frame != frameLimit; ++frame) {
+        auto start = Clock::now();
+        s.input.beginFrame();
+        bool running = true;
+        for (eng::AppEvent e : s.window->pollEvents(s.input))
+            running = running && handleAppEvent(e, s);
+        if (!running) break;
+        if (frame + 1 == frameLimit && !o.screenshot.empty())
+            s.renderer->requestScreenshot(o.screenshot);
+        double dt = std::chrono::duration<double>(start - last).count();
+        last = start;
+        s.world->runFrame(frame == 0 ? float(kTargetFrameSeconds) : float(dt));
+        s.frames.add(millisecondsSince(start));
+        // Vsync usually paces the loop; this keeps it near 60 frames a second when it does not.
+        double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        if (spent < kTargetFrameSeconds - 0.002)
+            SDL_Delay(Uint32((kTargetFrameSeconds - spent) * 1000));
+    }
+    return 0;
+}
+
+int openOutput(const Options& o, Session& s) {
+    if (o.headless) {
+        s.renderer = eng::Renderer::headless(1280, 720);
+    } else {
+        eng::WindowDef def;
+        def.width = o.windowWidth;
+        def.height = o.windowHeight;
+        def.fullscreen = o.fullscreen;
+        s.window = eng::Window::create(def);
+        if (!s.window) {
+            std::cerr << "hingefight: can't open a window (no display?). Try --headless.\n";
+            return 2;
+        }
+        s.renderer = eng::Renderer::forWindow(s.window->sdl());
+    }
+    if (!s.renderer) {
+        std::cerr << "hingefight: can't create a renderer\n";
+        return 2;
+    }
+    if (!o.headless && !o.gamepadMappings.empty()) s.input.loadGamepadMappings(o.gamepadMappings);
+    return 0;
+}
+
+}  // namespace
+
+int runGame(const Options& o) {
+    // Our own handlers, so that SIGTERM and SIGINT end the loop and the store is flushed.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installSignalHandlers();
+    eng::Random::seed(o.seedGiven ? o.seed : (o.headless ? 1 : uint64_t(std::time(nullptr))));
+    Session s;
+    if (int code = openStore(o, s)) return code;
+    s.audio = eng::AudioDevice::open(o.headless);
+    if (int code = openOutput(o, s)) return code;
+    if (int code = buildWorld(o, s)) return code;
+    int code = o.headless ? runHeadless(o, s) : runWindow(o, s);
+    s.store->flush();
+    if (o.frameReport) std::cout << s.frames.summary() << "\n";
+    if (gQuitSignal) eng::Log::info("Quit on signal; progress saved");
+    return code;
+}
+
+}  // namespace app

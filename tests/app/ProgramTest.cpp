@@ -1,0 +1,148 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the real hingefight binary, the way a player or CI would.
+class Program : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("hf-program-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    RunResult run(const std::string& args, const std::string& prefix = "") {
+        std::string cmd = prefix + "'" HF_GAME_BINARY "' " + args + " >'" + (dir / "out").string() +
+                          "' 2>'" + (dir / "err").string() + "' </dev/null";
+        int status = std::system(cmd.c_str());
+        RunResult r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readFile(dir / "out");
+        r.err = readFile(dir / "err");
+        return r;
+    }
+    std::string data() const { return "--data-dir '" + (dir / "data").string() + "'"; }
+    fs::path script(const std::string& text) {
+        fs::path p = dir / "script.txt";
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    fs::path dir;
+};
+
+// Width, height and the number of distinct colours of a PNG.
+struct PictureFacts {
+    int width = 0, height = 0;
+    size_t colours = 0;
+};
+
+PictureFacts inspect(const fs::path& png) {
+    PictureFacts facts;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return facts;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    facts.width = rgba->w;
+    facts.height = rgba->h;
+    std::set<uint32_t> seen;
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                      y * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) seen.insert(row[x]);
+    }
+    facts.colours = seen.size();
+    SDL_FreeSurface(rgba);
+    return facts;
+}
+
+TEST_F(Program, RefusesAnUnknownSceneListingTheScenes) {
+    RunResult r = run("--headless --scene Nowhere " + data());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("unknown scene 'Nowhere'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("EngineSandbox"), std::string::npos) << r.err;
+}
+
+TEST_F(Program, RefusesAnUnusableDataDirectory) {
+    std::ofstream(dir / "plainfile") << "not a directory";
+    RunResult r = run("--headless --data-dir '" + (dir / "plainfile" / "inside").string() + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("not usable"), std::string::npos) << r.err;
+}
+
+TEST_F(Program, HeadlessScreenshotIsARealPicture) {
+    fs::path png = dir / "shot.png";
+    RunResult r = run("--headless --scene EngineSandbox --seconds 2 --seed 3 --frame-report " +
+                      data() + " --screenshot '" + png.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    PictureFacts f = inspect(png);
+    EXPECT_EQ(f.width, 1280);
+    EXPECT_EQ(f.height, 720);
+    EXPECT_GT(f.colours, 50u);
+    EXPECT_NE(r.out.find("frames 120: p50"), std::string::npos) << r.out;
+}
+
+TEST_F(Program, ScriptClicksButtonsAndChecksTheStore) {
+    fs::path ok = script(
+        "set Money 10\nclick PushButton\nframes 2\nexpect Money 10\nexpect-active Joystick true\n"
+        "expect-flag Time.timeScale 1.000000\n");
+    RunResult r =
+        run("--headless --scene EngineSandbox " + data() + " --play '" + ok.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+
+    RunResult reopened =
+        run("--headless " + data() + " --play '" + script("print Money\n").string() + "'");
+    EXPECT_NE(reopened.out.find("Money = 10"), std::string::npos)
+        << "the store keeps it across runs";
+
+    RunResult missing = run("--headless " + data() + " --play '" +
+                            script("frames 1\nclick NoSuchButton\n").string() + "'");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("line 2"), std::string::npos) << missing.err;
+
+    RunResult bad =
+        run("--headless " + data() + " --play '" + script("frames 1\nfly\n").string() + "'");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("line 2: unknown command 'fly'"), std::string::npos) << bad.err;
+}
+
+TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
+        << "xvfb-run is missing: the set-up installs the xvfb package";
+    fs::path png = dir / "window.png";
+    RunResult r =
+        run("--scene EngineSandbox --seconds 1 " + data() + " --screenshot '" + png.string() + "'",
+            "xvfb-run -a -s '-screen 0 1280x720x24' ");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    PictureFacts f = inspect(png);
+    EXPECT_GT(f.width, 0);
+    EXPECT_GT(f.colours, 50u);
+}
+
+}  // namespace
