@@ -1,0 +1,102 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/render/Rect.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/TextureCache.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace eng {
+
+class World;
+
+// The drawing area in output pixels, and how window coordinates (mouse and touch positions, which
+// SDL gives in window units) map onto it: on a high-DPI screen one window unit is several pixels.
+struct Viewport {
+    Vec2 pixels{1280, 720};
+    Vec2 pixelsPerWindowUnit{1, 1};
+    Vec2 toPixels(Vec2 window) const {
+        return {window.x * pixelsPerWindowUnit.x, window.y * pixelsPerWindowUnit.y};
+    }
+};
+
+// A point of a textured triangle list: position in output pixels, texture coordinates in [0, 1].
+struct TexturedVertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+// Draws a World over an SDL_Renderer: the main camera's background, the sprites by sorting order,
+// then the UI canvases. The window and the headless kind differ only in where the SDL_Renderer
+// draws (the window, or a software surface); everything after construction is the same code.
+//
+// Create the renderer after the window and destroy it before the window.
+class Renderer {
+  public:
+    // Accelerated with vsync when the system offers it, otherwise SDL's software renderer. Null
+    // with a log line when neither can be created.
+    static std::unique_ptr<Renderer> forWindow(SDL_Window* window, bool vsync = true);
+    // Draws into a memory surface of the given size; needs no display.
+    static std::unique_ptr<Renderer> headless(int width = 1280, int height = 720);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Makes this renderer the world's drawer: every frame runs drawFrame.
+    void attach(World& world);
+    // render, then any requested screenshot, then present.
+    void drawFrame(World& world);
+    void render(World& world);
+    void present();
+    // Writes the frame last rendered as PNG. For a window this works between render and present
+    // (use requestScreenshot from outside the frame); a headless frame stays readable.
+    bool saveScreenshot(const std::string& path);
+    // Saved by the next drawFrame, before the frame is presented; the outcome is logged.
+    void requestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+    // After SDL_RENDER_DEVICE_RESET / SDL_RENDER_TARGETS_RESET: uploaded textures are gone.
+    void onDeviceReset() { textures_.clear(); }
+
+    Viewport viewport() const;
+    Vec2 outputSize() const { return viewport().pixels; }
+    bool isHeadless() const { return surface_ != nullptr; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextRenderer& text() { return text_; }
+    TextureCache& textures() { return textures_; }
+    uint64_t frameCount() const { return frames_; }
+
+    // Primitives for the world and UI passes. Tints multiply the texture; alpha is the opacity.
+    void fillRect(Rect dest, Color color);
+    void drawTexture(const Texture& texture, Rect dest, Color tint = Color::white());
+    void drawTexture(const Texture& texture, Rect dest, Rect sourcePixels, Color tint);
+    // Turns `degrees` counter-clockwise on screen about `pivot` (pixels from dest's top-left);
+    // the flips mirror the image inside dest first.
+    void drawTextureRotated(const Texture& texture, Rect dest, Vec2 pivot, float degrees,
+                            bool flipX, bool flipY, Color tint);
+    // A textured triangle list (three vertices a triangle), one tint for all of it.
+    void drawTriangles(const Texture& texture, const std::vector<TexturedVertex>& vertices,
+                       Color tint);
+
+  private:
+    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+    SDL_Texture* prepare(const Texture& texture, Color tint);
+    void clear(Color color);
+
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;
+    SDL_Surface* surface_;  // headless target, owned
+    TextureCache textures_;
+    TextRenderer text_;
+    std::optional<std::string> pendingScreenshot_;
+    bool framePresented_ = false;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace eng

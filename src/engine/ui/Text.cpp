@@ -1,0 +1,50 @@
+#include "engine/ui/Text.hpp"
+
+#include <cmath>
+
+#include "engine/render/Renderer.hpp"
+
+namespace eng {
+
+namespace {
+
+// Column (0 left, 1 centre, 2 right) and row (0 top, 1 middle, 2 bottom) of an alignment.
+int column(TextAlign a) {
+    return int(a) % 3;
+}
+int row(TextAlign a) {
+    return int(a) / 3;
+}
+
+LineAlign lineAlign(TextAlign a) {
+    static constexpr LineAlign byColumn[] = {LineAlign::Left, LineAlign::Center, LineAlign::Right};
+    return byColumn[column(a)];
+}
+
+}  // namespace
+
+void Text::draw(Renderer& r, const UIFrame& f) {
+    if (text.empty() || fontSize <= 0) return;
+    TextStyle style;
+    style.pixelSize = std::max(1, int(std::lround(fontSize * f.scale)));
+    style.bold = bold;
+    style.outlinePx = outlineWidth > 0 ? std::max(1, int(std::lround(outlineWidth * f.scale))) : 0;
+    style.wrapWidthPx = wrap ? std::max(1, int(f.rect.w)) : 0;
+    style.lineAlign = lineAlign(align);
+    const TextImage* image = r.text().render(text, style);
+    if (!image) return;
+    Vec2 size = image->fill->size();
+    float slackX = f.rect.w - size.x, slackY = f.rect.h - size.y;
+    // Whole pixels keep the glyphs as crisp as they were rasterised.
+    float x = std::round(f.rect.x + slackX * float(column(align)) / 2);
+    float y = std::round(f.rect.y + slackY * float(row(align)) / 2);
+    if (image->outline) {
+        auto o = float(image->outlinePx);
+        r.drawTexture(*image->outline,
+                      {x - o, y - o, image->outline->size().x, image->outline->size().y},
+                      multiply(outlineColor, f.tint));
+    }
+    r.drawTexture(*image->fill, {x, y, size.x, size.y}, multiply(color, f.tint));
+}
+
+}  // namespace eng

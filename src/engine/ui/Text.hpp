@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.hpp"
+
+namespace eng {
+
+enum class TextAlign {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
+
+// A UTF-8 string in DejaVu Sans, placed in its element's rect by `align`. With `wrap` on, lines
+// break at the rect's width (and always at '\n'); lines are aligned as the block is. Text never
+// blocks pointers, so a button's label does not steal its clicks.
+class Text : public Graphic {
+  public:
+    Text() = default;
+    explicit Text(std::string text, float fontSize = 32, Color color = Color::white())
+        : text(std::move(text)), fontSize(fontSize), color(color) {}
+
+    std::string text;
+    float fontSize = 32;  // reference pixels
+    Color color = Color::white();
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    bool wrap = true;
+    Color outlineColor = Color::black();
+    float outlineWidth = 0;  // reference pixels; 0 = none
+
+    void draw(Renderer& renderer, const UIFrame& frame) override;
+};
+
+}  // namespace eng

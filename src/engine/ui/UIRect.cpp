@@ -1,0 +1,30 @@
+#include "engine/ui/UIRect.hpp"
+
+#include "engine/World.hpp"
+
+namespace eng {
+
+RectDef RectDef::fill(float margin) {
+    return {{0, 0}, {1, 1}, {0, 0}, {-2 * margin, -2 * margin}, {0.5f, 0.5f}};
+}
+
+RectDef RectDef::at(Vec2 anchor, Vec2 position, Vec2 size) {
+    return {anchor, anchor, position, size, anchor};
+}
+
+Rect UIRect::resolve(Rect parent) const {
+    Vec2 lo{parent.x + anchorMin.x * parent.w, parent.y + anchorMin.y * parent.h};
+    Vec2 hi{parent.x + anchorMax.x * parent.w, parent.y + anchorMax.y * parent.h};
+    float w = hi.x - lo.x + size.x, h = hi.y - lo.y + size.y;
+    // The pivot sits at the same fraction of the anchored area, moved by `position`.
+    Vec2 pivotAt{lerp(lo.x, hi.x, pivot.x) + position.x, lerp(lo.y, hi.y, pivot.y) + position.y};
+    return {pivotAt.x - pivot.x * w, pivotAt.y - pivot.y * h, w, h};
+}
+
+GameObject& createElement(World& world, std::string name, GameObject& parent, const RectDef& def) {
+    GameObject& o = world.create(std::move(name), &parent);
+    o.addComponent<UIRect>(def);
+    return o;
+}
+
+}  // namespace eng
