@@ -24,6 +24,7 @@
 #include "engine/render/Window.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "game/state/SharedFlags.hpp"
 
 namespace app {
 namespace {
@@ -116,6 +117,7 @@ int buildWorld(const Options& o, Session& s) {
     s.renderer->attach(world);
     eng::installUISystem(world, *s.renderer);
     registerEngineFlags(world);
+    hf::registerSharedFlags();
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
     world.loadSceneNow(scene);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace hf {
+
+// The shared fields of the InvModeUIMenu script that other scripts read and write. They belong to
+// the process, survive scene loads and are put back only by the reset points of the game.
+class InvModeUIMenu : public eng::Component {
+  public:
+    static inline bool isStart = false;  // the start panel was closed
+    static inline int SetWeapon = 0;     // weapon slot chosen, 1 to 9, 0 for none
+    static inline int CountAIDes = 0;    // zombies killed in this game
+};
+
+}  // namespace hf
