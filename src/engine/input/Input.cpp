@@ -177,9 +177,14 @@ Input::~Input() {
 
 float Input::axis(std::string_view name) const {
     if (auto it = impl_->scriptAxes.find(name); it != impl_->scriptAxes.end()) return it->second;
+    float best = deviceAxis(name);
+    keep(best, virtualAxis(name));
+    return best;
+}
+
+float Input::deviceAxis(std::string_view name) const {
+    if (auto it = impl_->scriptAxes.find(name); it != impl_->scriptAxes.end()) return it->second;
     float best = 0;
-    if (auto it = impl_->virtualAxes.find(name); it != impl_->virtualAxes.end())
-        keep(best, it->second);
     if (name == "Horizontal") {
         keep(best, impl_->keyboardHorizontal());
         keep(best, impl_->stick(0).x);
@@ -192,6 +197,11 @@ float Input::axis(std::string_view name) const {
         keep(best, impl_->stick(1).y);
     }
     return best;
+}
+
+float Input::virtualAxis(std::string_view name) const {
+    auto it = impl_->virtualAxes.find(name);
+    return it == impl_->virtualAxes.end() ? 0 : it->second;
 }
 
 bool Input::keyDown(Key key) const {

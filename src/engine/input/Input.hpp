@@ -34,6 +34,11 @@ class Input {
     Input& operator=(const Input&) = delete;
 
     float axis(std::string_view name) const;  // in [-1, 1]; 0 for unknown names
+    // The two families of sources apart, for controls that push once per family: the keys and
+    // gamepads (and an automation override, which stands for a held key), and the on-screen
+    // joysticks' virtual axes.
+    float deviceAxis(std::string_view name) const;
+    float virtualAxis(std::string_view name) const;
     bool keyDown(Key key) const;              // pressed during this frame
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
 
