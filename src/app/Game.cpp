@@ -24,6 +24,7 @@
 #include "engine/render/Window.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "game/combat/FightBot.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace app {
@@ -120,6 +121,11 @@ int buildWorld(const Options& o, Session& s) {
     hf::registerSharedFlags();
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
+    if (o.bot) {
+        eng::GameObject& bot = world.create("Bot");
+        bot.setSurviveLoads(true);
+        bot.addComponent<hf::FightBot>();
+    }
     world.loadSceneNow(scene);
     return 0;
 }

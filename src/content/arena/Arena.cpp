@@ -1,0 +1,126 @@
+#include "content/arena/Arena.hpp"
+
+#include <array>
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+// A backdrop theme: sky, far and near silhouettes, floor colours. Content, not behaviour.
+struct Theme {
+    const char* name;
+    Color skyTop, skyBottom, far, near, floorTop, floorBody, sun;
+};
+
+constexpr std::array<Theme, kBackgroundCount> kThemes = {{
+    {"dusk", Color::rgb(0x2B2D6E), Color::rgb(0xF08A5D), Color::rgb(0x6A3E7C), Color::rgb(0x3B2352),
+     Color::rgb(0xC9A66B), Color::rgb(0x7A5533), Color::rgb(0xFFD56B)},
+    {"dojo", Color::rgb(0x8FC6E8), Color::rgb(0xE8F1F2), Color::rgb(0x9BB7A4), Color::rgb(0x5E7F68),
+     Color::rgb(0xD9B26F), Color::rgb(0x8C5E34), Color::rgb(0xFFF6D5)},
+    {"forest", Color::rgb(0x3E8E7E), Color::rgb(0xC8E6A0), Color::rgb(0x4F7942),
+     Color::rgb(0x2E4A2A), Color::rgb(0x7CB342), Color::rgb(0x4E3B22), Color::rgb(0xFFF3B0)},
+    {"night", Color::rgb(0x0B1026), Color::rgb(0x2A3A6B), Color::rgb(0x233259),
+     Color::rgb(0x141C36), Color::rgb(0x5C6B8A), Color::rgb(0x2C3448), Color::rgb(0xE8ECF5)},
+}};
+
+// A row of hills or roofs along the bottom of the picture, seeded by the theme so it is stable.
+std::vector<Vec2> skyline(int width, int height, float baseY, float amplitude, int bumps,
+                          unsigned seed, bool boxy) {
+    std::vector<Vec2> pts{{0, float(height)}};
+    unsigned s = seed;
+    auto next = [&s] {
+        s = s * 1103515245u + 12345u;
+        return float((s >> 8) & 0xFFFF) / 65535.0f;
+    };
+    float step = float(width) / float(bumps);
+    for (int i = 0; i <= bumps; ++i) {
+        float x = float(i) * step;
+        float y = baseY - amplitude * next();
+        if (boxy) {
+            pts.push_back({x, y});
+            pts.push_back({x + step, y});
+        } else {
+            pts.push_back({x, y});
+        }
+    }
+    pts.push_back({float(width), float(height)});
+    return pts;
+}
+
+eng::TexturePtr backdrop(int index) {
+    static std::array<eng::TexturePtr, kBackgroundCount> cache;
+    int i = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
+    if (cache[size_t(i)]) return cache[size_t(i)];
+    const Theme& t = kThemes[size_t(i)];
+    const int w = 512, h = 288;
+    auto tex = eng::Texture::make(std::string("backdrop-") + t.name, w, h);
+    tex->verticalGradient(t.skyTop, t.skyBottom);
+    tex->circle({380, 90}, 34, t.sun.withAlpha(0.9f));
+    tex->circle({380, 90}, 48, t.sun.withAlpha(0.25f));
+    bool city = i == 0 || i == 3;
+    tex->polygon(skyline(w, h, 200, 60, city ? 14 : 7, 7u + unsigned(i), city), t.far);
+    tex->polygon(skyline(w, h, 245, 40, city ? 9 : 5, 99u + unsigned(i), false), t.near);
+    if (i == 3)  // a few stars
+        for (int k = 0; k < 40; ++k)
+            tex->circle({float((k * 97) % w), float((k * 53) % 150)}, 1.2f,
+                        Color::white().withAlpha(0.8f));
+    cache[size_t(i)] = tex;
+    return tex;
+}
+
+eng::TexturePtr floorTile(int index) {
+    static std::array<eng::TexturePtr, kBackgroundCount> cache;
+    int i = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
+    if (cache[size_t(i)]) return cache[size_t(i)];
+    const Theme& t = kThemes[size_t(i)];
+    auto tex = eng::Texture::make(std::string("floor-") + t.name, 256, 32);
+    tex->fill(t.floorBody);
+    tex->rect({0, 0, 256, 7}, t.floorTop);
+    tex->rect({0, 7, 256, 2}, Color::rgb(0x1B1B24, 0.5f));
+    for (int k = 0; k < 8; ++k)
+        tex->rect({float(k * 32 + 14), 14, 3, 12}, Color::rgb(0x000000, 0.15f));
+    cache[size_t(i)] = tex;
+    return tex;
+}
+
+void solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
+           eng::TexturePtr tex, int order) {
+    eng::GameObject& o = w.create(name, &parent);
+    o.setPosition(at);
+    if (tex) o.addComponent<eng::SpriteRenderer>(std::move(tex), size).sortingOrder = order;
+    o.addComponent<eng::Collider>(eng::ColliderDef::box(size));
+}
+
+}  // namespace
+
+eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
+    eng::GameObject& arena = w.create("Arena");
+    const float halfW = def.width / 2, thick = 2;
+    eng::GameObject& bg = w.create("Background", &arena);
+    bg.setPosition({0, def.height / 2 - 0.5f});
+    // Wide enough for the widest screens and the camera's zoom-out.
+    float bgHeight = def.height + 8;
+    bg.addComponent<eng::SpriteRenderer>(backdrop(def.background),
+                                         Vec2{bgHeight * 16 / 9 * 1.4f, bgHeight})
+        .sortingOrder = -100;
+    solid(w, arena, "Floor", {0, -thick / 2}, {def.width + 2 * thick + 20, thick},
+          floorTile(def.background), -10);
+    solid(w, arena, "WallLeft", {-halfW - thick / 2, def.height / 2},
+          {thick, def.height + 2 * thick}, nullptr, 0);
+    solid(w, arena, "WallRight", {halfW + thick / 2, def.height / 2},
+          {thick, def.height + 2 * thick}, nullptr, 0);
+    solid(w, arena, "Ceiling", {0, def.height + thick / 2}, {def.width + 2 * thick, thick}, nullptr,
+          0);
+    return arena;
+}
+
+}  // namespace content
