@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "PhysicsScene.hpp"
+
+namespace eng::test {
+namespace {
+
+// Five chains of jointed boxes dropped at angles onto a floor, tangling as they land.
+uint64_t runChains(int frameCount, bool* moved) {
+    World world;
+    GameObject& floor = world.create("floor");
+    floor.setPosition({0, -0.5f});
+    floor.addComponent<Collider>(ColliderDef::box({40, 1}));
+    std::vector<GameObject*> links;
+    for (int chain = 0; chain < 5; ++chain) {
+        GameObject* previous = nullptr;
+        for (int i = 0; i < 8; ++i) {
+            GameObject& link = world.create("link");
+            Vec2 along = Vec2{0.5f, 0}.rotated(float(chain * 25 - 50));
+            link.setPosition(Vec2{float(chain) * 1.5f - 3, 3 + float(chain)} + along * float(i));
+            link.setRotation(float(chain * 25 - 50));
+            link.addComponent<Rigidbody>();
+            link.addComponent<Collider>(
+                chain % 2 ? ColliderDef::box({0.5f, 0.12f})
+                          : ColliderDef::capsule({0.55f, 0.14f}, CapsuleDirection::Horizontal));
+            if (previous) {
+                HingeDef h;
+                h.connected = previous;
+                h.anchor = {-0.25f, 0};
+                h.useLimits = chain == 2;
+                h.lowerAngle = -45;
+                h.upperAngle = 45;
+                link.addComponent<HingeJoint>(h);
+            }
+            links.push_back(&link);
+            previous = &link;
+        }
+    }
+    std::vector<Vec2> start;
+    for (auto* l : links) start.push_back(l->position());
+    for (int f = 0; f < frameCount; ++f) world.runFrame(kFrame);
+
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a over the exact bits
+    auto mix = [&hash](float v) { hash = (hash ^ std::bit_cast<uint32_t>(v)) * 1099511628211ull; };
+    *moved = false;
+    for (size_t i = 0; i < links.size(); ++i) {
+        mix(links[i]->position().x);
+        mix(links[i]->position().y);
+        mix(links[i]->rotation());
+        *moved = *moved || distance(links[i]->position(), start[i]) > 0.5f;
+    }
+    return hash;
+}
+
+TEST(PhysicsDeterminism, TheSameJointedSceneEndsBitForBitTheSame) {
+    bool moved1 = false, moved2 = false;
+    uint64_t first = runChains(240, &moved1);
+    uint64_t second = runChains(240, &moved2);
+    EXPECT_TRUE(moved1 && moved2) << "the scene must actually move for the hash to mean anything";
+    EXPECT_EQ(first, second);
+    bool movedShort = false;
+    EXPECT_NE(runChains(239, &movedShort), first) << "one frame less must show in the hash";
+}
+
+}  // namespace
+}  // namespace eng::test
