@@ -54,6 +54,8 @@ class Component {
     void setEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isLive() const;
+    bool isCreated() const { return created_; }
+    bool isStarted() const { return started_; }
 
     // The readable class name ("PlayerHealth"), for the scene tree listing.
     std::string typeName() const;

@@ -173,6 +173,7 @@ void World::updateLive(Component& c) {
 
 void World::runCreated(Component& c) {
     c.created_ = true;
+    unstarted_.push_back(&c);
     c.notifiedLive_ = true;
     c.onCreated();
     if (c.notifiedLive_) c.onEnabled();
@@ -199,17 +200,18 @@ void World::forEachLive(Fn&& fn) {
 }
 
 void World::runStartPass() {
-    for (size_t i = 0; i < order_.size(); ++i) {
-        GameObject* o = order_[i];
-        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-        for (size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->enabled_ && c->created_ && !c->started_) {
-                c->started_ = true;
-                c->onStarted();
-            }
-        }
+    if (unstarted_.empty()) return;
+    // Started hooks may create components; those join this pass at the end of the list.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c) continue;
+        GameObject* o = c->object_;
+        if (o->destroyPending_ || !c->enabled_ || !o->activeInHierarchy()) continue;
+        unstarted_[i] = nullptr;
+        c->started_ = true;
+        c->onStarted();
     }
+    std::erase(unstarted_, nullptr);
 }
 
 void World::runFixedSteps() {
@@ -292,7 +294,11 @@ void World::destroyNow(GameObject* object) {
         }
         c->onDestroyed();
     }
-    for (auto& c : object->components_) std::erase(pendingCreated_, c.get());
+    for (auto& c : object->components_) {
+        std::erase(pendingCreated_, c.get());
+        if (!c->started_)
+            std::replace(unstarted_.begin(), unstarted_.end(), c.get(), (Component*)nullptr);
+    }
     if (object->parent_) std::erase(object->parent_->children_, object);
     object->parent_ = nullptr;
     auto it = objects_.find(object->id_);

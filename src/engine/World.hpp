@@ -144,6 +144,7 @@ class World {
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // freed once order_ is compacted
     std::vector<GameObject*> order_;
     std::vector<Component*> pendingCreated_;
+    std::vector<Component*> unstarted_;  // created, waiting for their started hook, in order
     int batchDepth_ = 0;
     bool destroysScheduled_ = false;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
