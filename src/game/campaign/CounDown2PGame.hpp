@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "game/campaign/CountDownBase.hpp"
 
 namespace hf {
 
-// The shared fields of the CounDown2PGame script that other scripts read and write. They belong to
-// the process, survive scene loads and are put back only by the reset points of the game.
-class CounDown2PGame : public eng::Component {
+// The count-in of campaign levels played by two; the one/two-player switch enables it in place
+// of CountDown on the same object.
+// Its Fight flag belongs to the process and survives scene loads; the count-in clears it when it is
+// created and every mode controller clears it when its scene starts.
+class CounDown2PGame : public CountDownBase {
   public:
     static inline bool Fight = false;  // count-in of two-player campaign levels is over
+
+    CounDown2PGame() : CountDownBase(CountdownKind::Campaign2P) {}
 };
 
 }  // namespace hf

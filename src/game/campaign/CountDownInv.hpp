@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "game/campaign/CountDownBase.hpp"
 
 namespace hf {
 
-// The shared fields of the CountDownInv script that other scripts read and write. They belong to
-// the process, survive scene loads and are put back only by the reset points of the game.
-class CountDownInv : public eng::Component {
+// The count-in of the two-player duel; its end also starts the match clock.
+// Its Fight flag belongs to the process and survives scene loads; the count-in clears it when it is
+// created and every mode controller clears it when its scene starts.
+class CountDownInv : public CountDownBase {
   public:
     static inline bool Fight = false;  // count-in of the two-player duel is over
+
+    CountDownInv() : CountDownBase(CountdownKind::Duel) {}
 };
 
 }  // namespace hf

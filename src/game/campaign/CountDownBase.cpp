@@ -1,0 +1,105 @@
+#include "game/campaign/CountDownBase.hpp"
+
+#include <array>
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/campaign/CounDown2PGame.hpp"
+#include "game/campaign/CountDounBonus.hpp"
+#include "game/campaign/CountDown.hpp"
+#include "game/campaign/CountDownDeff.hpp"
+#include "game/campaign/CountDownInv.hpp"
+#include "game/campaign/CountDownInvMode.hpp"
+#include "game/campaign/CountDownZombie2P.hpp"
+#include "game/campaign/MPCountDown.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/modes/BonusMenu.hpp"
+#include "game/modes/DeffenceModeUI.hpp"
+#include "game/modes/InvModeUIMenu.hpp"
+#include "game/modes/InvUIMenu.hpp"
+#include "game/modes/MPModeUI.hpp"
+#include "game/modes/Zom2PModeUI.hpp"
+
+namespace hf {
+namespace {
+
+// Indexed by CountdownKind. The two campaign members wait for the same controller.
+const std::array<CountDownWiring, kCountdownKinds> kWiring{{
+    {"CountDown", &UIPlayMode::isStart, &CountDown::Fight, nullptr},
+    {"CounDown2PGame", &UIPlayMode::isStart, &CounDown2PGame::Fight, nullptr},
+    {"CountDounBonus", &BonusMenu::isStart, &CountDounBonus::Fight, &BonusMenu::isTime},
+    {"CountDownDeff", &DeffenceModeUI::isStart, &CountDownDeff::Fight, nullptr},
+    {"CountDownInv", &InvUIMenu::isStart, &CountDownInv::Fight, &InvUIMenu::isTime},
+    {"CountDownInvMode", &InvModeUIMenu::isStart, &CountDownInvMode::Fight, nullptr},
+    {"CountDownZombie2P", &Zom2PModeUI::isStart, &CountDownZombie2P::Fight, &Zom2PModeUI::isTime},
+    {"MPCountDown", &MPModeUI::isStart, &MPCountDown::Fight, nullptr},
+}};
+
+// The order in which the scenes' joystick parts are switched, kept as the scenes expect it.
+constexpr std::array<size_t, CountDownBase::kJoysticksUsed> kJoyOrder{0, 1, 3, 2};
+
+}  // namespace
+
+const CountDownWiring& countDownWiring(CountdownKind kind) {
+    return kWiring[size_t(kind)];
+}
+
+void CountDownBase::onCreated() {
+    *wiring().fight = false;
+    switchJoysticks(false);
+}
+
+void CountDownBase::onFrame() {
+    const CountDownWiring& w = wiring();
+    if (!*w.start) return;
+    i += world().time().deltaTime;
+    if (i > kShowJoysticksAfter) switchJoysticks(true);
+    if (i > kFightAfter) {
+        *w.fight = true;
+        if (w.clock) *w.clock = true;
+        gameObject().setActive(false);
+    }
+}
+
+void CountDownBase::switchJoysticks(bool on) {
+    for (size_t index : kJoyOrder) {
+        eng::GameObject* part = index < Joy.size() ? Joy[index].get() : nullptr;
+        eng::Graphic* image = part ? part->getComponent<eng::Graphic>() : nullptr;
+        if (image) {
+            image->setEnabled(on);
+        } else if (!warnedJoy_) {
+            // A joystick that cannot be hidden would take touches during the count-in.
+            eng::Log::warn(std::string(wiring().member) + " on '" + gameObject().name() +
+                           "': Joy[" + std::to_string(index) +
+                           "] is missing or has no image; it is skipped");
+            warnedJoy_ = true;
+        }
+    }
+}
+
+CountDownBase& addCountDown(eng::GameObject& object, CountdownKind kind) {
+    switch (kind) {
+        case CountdownKind::Campaign:
+            return object.addComponent<CountDown>();
+        case CountdownKind::Campaign2P:
+            return object.addComponent<CounDown2PGame>();
+        case CountdownKind::Bonus:
+            return object.addComponent<CountDounBonus>();
+        case CountdownKind::Defence:
+            return object.addComponent<CountDownDeff>();
+        case CountdownKind::Duel:
+            return object.addComponent<CountDownInv>();
+        case CountdownKind::Zombie:
+            return object.addComponent<CountDownInvMode>();
+        case CountdownKind::Zombie2P:
+            return object.addComponent<CountDownZombie2P>();
+        case CountdownKind::Online:
+            break;
+    }
+    return object.addComponent<MPCountDown>();
+}
+
+}  // namespace hf

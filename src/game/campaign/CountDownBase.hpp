@@ -1,0 +1,69 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+
+namespace eng {
+class GameObject;
+}
+
+namespace hf {
+
+// The fight scene controllers that run a count-in, one member of the countdown family each.
+enum class CountdownKind {
+    Campaign,    // CountDown: one-player campaign levels
+    Campaign2P,  // CounDown2PGame: campaign levels played by two
+    Bonus,       // CountDounBonus: the gold-mining bonus game
+    Defence,     // CountDownDeff
+    Duel,        // CountDownInv: the two-player duel
+    Zombie,      // CountDownInvMode: zombie survival
+    Zombie2P,    // CountDownZombie2P
+    Online,      // MPCountDown: the simulated online duel
+};
+inline constexpr int kCountdownKinds = 8;
+
+// What one member reads and writes: its controller's start flag, its own Fight flag and, for the
+// three modes with an on-screen clock, the controller's clock flag.
+struct CountDownWiring {
+    const char* member;  // class name, for log lines
+    const bool* start;
+    bool* fight;
+    bool* clock;  // null when the mode has no clock
+};
+
+const CountDownWiring& countDownWiring(CountdownKind kind);
+
+// The pre-fight count-in shared by all eight members. It waits for its controller's start flag,
+// then counts scaled time in `i`: the joysticks come back just after 3.7 s and the fight opens
+// just after 4.0 s, when the script switches its own object off for the rest of the scene.
+// Both comparisons are strict. A count-in visual reads `i` to draw itself, so it freezes with it.
+class CountDownBase : public eng::Component {
+  public:
+    static constexpr float kShowJoysticksAfter = 3.7f;
+    static constexpr float kFightAfter = 4.0f;
+    static constexpr int kJoysticksUsed = 4;
+
+    float i = 0;                      // seconds counted since the start flag went up
+    std::vector<eng::ObjectRef> Joy;  // joystick parts; the first four are hidden until the end
+
+    CountdownKind kind() const { return kind_; }
+    const CountDownWiring& wiring() const { return countDownWiring(kind_); }
+
+    void onCreated() override;
+    void onFrame() override;
+
+  protected:
+    explicit CountDownBase(CountdownKind kind) : kind_(kind) {}
+
+  private:
+    void switchJoysticks(bool on);
+
+    CountdownKind kind_;
+    bool warnedJoy_ = false;
+};
+
+// Adds the family member of `kind` to an object, as a scene builder picks it by mode.
+CountDownBase& addCountDown(eng::GameObject& object, CountdownKind kind);
+
+}  // namespace hf
