@@ -143,12 +143,14 @@ bool World::loadSceneNow(std::string_view name) {
 void World::endBatch() {
     if (--batchDepth_ > 0) return;
     batchDepth_ = 0;
-    // Created hooks may build more objects; those join this pass in order.
-    for (size_t i = 0; i < pendingCreated_.size(); ++i) {
-        Component* c = pendingCreated_[i];
-        if (!c->created_ && c->isLive()) runCreated(*c);
+    // Created hooks may build more objects (an Instantiate inside onCreated); those form a batch
+    // of their own, run after this one, so each batch keeps its creation order.
+    while (!pendingCreated_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingCreated_);
+        for (Component* c : batch)
+            if (!c->created_ && c->isLive()) runCreated(*c);
     }
-    pendingCreated_.clear();
 }
 
 void World::updateLive(Component& c) {

@@ -1,15 +1,29 @@
 #pragma once
+#include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Handle.hpp"
 
 namespace hf {
 
-// The shared fields of the Spawner script that other scripts read and write. They belong to the
-// process, survive scene loads and are put back only by the reset points of the game.
+// Creates the two fighters of a two-fighter scene with their skins, names them "P1" and "P2" and
+// hands each to its control script. In the online duel it also draws the player's side and the
+// opponent's skin.
 class Spawner : public eng::Component {
   public:
     static inline int PlayerCount =
         0;  // side the human took in the online duel: 0 fighter one, 1 fighter two
+
+    std::vector<std::string> Skins;  // fighter templates in skin order
+    eng::ObjectRef P1S, P2S;         // spawn points
+    eng::ObjectRef p1, p2;           // the created fighters
+    int OPCount = 0;                 // the opponent's skin number, 0 to 11
+
+    void onCreated() override;
+
+  private:
+    eng::GameObject* spawn(int skin, const eng::ObjectRef& at);
 };
 
 }  // namespace hf

@@ -1,0 +1,72 @@
+#include "game/modes/Spawner.hpp"
+
+#include <algorithm>
+
+#include "engine/GameObject.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "game/combat/P1.hpp"
+#include "game/combat/P2.hpp"
+#include "game/combat/move.hpp"
+#include "game/modes/MPModeUI.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+namespace {
+
+constexpr int kOpponentSkins = 12;
+
+template <class T>
+void switchScript(eng::GameObject& fighter, bool on) {
+    if (auto* script = fighter.getComponent<T>()) script->setEnabled(on);
+}
+
+// The fighter scripts a side needs on, the others off.
+template <class On, class Off>
+void handTo(eng::GameObject& fighter, const char* name, std::string_view headName) {
+    fighter.setName(name);
+    if (auto* head = fighter.findChild(names::kHead)) head->setName(std::string(headName));
+    switchScript<move>(fighter, false);
+    switchScript<On>(fighter, true);
+    switchScript<Off>(fighter, false);
+}
+
+}  // namespace
+
+eng::GameObject* Spawner::spawn(int skin, const eng::ObjectRef& at) {
+    if (Skins.empty()) return nullptr;
+    // A stored skin outside the list falls back to the default skin rather than to nothing.
+    if (skin < 0 || size_t(skin) >= Skins.size()) skin = 0;
+    eng::Vec2 where = at ? at->position() : eng::Vec2{};
+    return world().instantiate(Skins[size_t(skin)], where, 0);
+}
+
+void Spawner::onCreated() {
+    PlayerCount = eng::Random::range(0, 2);
+    MPModeUI::nameB = true;
+    OPCount = eng::Random::range(0, kOpponentSkins);
+    eng::ProgressStore* store = world().store();
+    if (store) store->setInt(keys::kOPCount, OPCount);
+    auto read = [store](std::string_view key) { return store ? store->getInt(key) : 0; };
+
+    // One batch, so the fighters' own set-up runs after they are named and handed to their scripts.
+    world().beginBatch();
+    eng::GameObject *first = nullptr, *second = nullptr;
+    if (world().activeScene() == scenes::kMultiplayer) {
+        int player = read(keys::kSkin);
+        first = spawn(PlayerCount == 1 ? OPCount : player, P1S);
+        second = spawn(PlayerCount == 1 ? player : OPCount, P2S);
+    } else {
+        first = spawn(read(keys::kP1), P1S);
+        second = spawn(read(keys::kP2), P2S);
+    }
+    if (first) handTo<P1, P2>(*first, "P1", names::kP1Head);
+    if (second) handTo<P2, P1>(*second, "P2", names::kP2Head);
+    p1 = first;
+    p2 = second;
+    world().endBatch();
+}
+
+}  // namespace hf
