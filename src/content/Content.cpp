@@ -1,11 +1,18 @@
 #include "content/Content.hpp"
 
+#include "content/fighters/Fighters.hpp"
 #include "content/sandbox/SandboxScene.hpp"
+#include "content/scenes/DuelScenes.hpp"
 #include "engine/World.hpp"
+#include "game/state/Names.hpp"
 
 namespace content {
 
 void registerAll(eng::World& world) {
+    registerFighterTemplates(world);
+    // The first scene is the one the game opens with.
+    world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
+    world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
 }
 

@@ -1,0 +1,163 @@
+// The hit pictures and the blood: comic impact bursts with a word, and a splat of droplets.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/effects/Effects.hpp"
+#include "engine/render/TextRenderer.hpp"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::Texture;
+using eng::Vec2;
+
+constexpr Color kInk = Color::rgb(0x1B1B24);
+
+struct BurstStyle {
+    const char* word;
+    Color outer, inner, letters;
+    int spikes;
+    unsigned seed;
+};
+
+const BurstStyle& style(HitWord word) {
+    static const std::array<BurstStyle, 7> styles = {{
+        {"POW!", Color::rgb(0xE53935), Color::rgb(0xFFD54F), Color::rgb(0xFFFFFF), 14, 11},
+        {"WHAM!", Color::rgb(0xFB8C00), Color::rgb(0xFFF176), Color::rgb(0xD50000), 16, 23},
+        {"BAM!", Color::rgb(0xFDD835), Color::rgb(0xFFFDE7), Color::rgb(0xE53935), 12, 37},
+        {"KRAK!", Color::rgb(0x1E88E5), Color::rgb(0x81D4FA), Color::rgb(0xFFEB3B), 15, 41},
+        {"BONK!", Color::rgb(0x8E24AA), Color::rgb(0xF48FB1), Color::rgb(0xFFFFFF), 13, 53},
+        {"BIFF!", Color::rgb(0x43A047), Color::rgb(0xDCE775), Color::rgb(0xFFFFFF), 14, 67},
+        {"THUD!", Color::rgb(0x6D4C41), Color::rgb(0xFFB74D), Color::rgb(0xFFF8E1), 12, 71},
+    }};
+    return styles[size_t(word)];
+}
+
+// A small deterministic sequence, so that every run paints the same spikes.
+struct Dice {
+    unsigned s;
+    float next() {
+        s = s * 1664525u + 1013904223u;
+        return float((s >> 8) & 0xFFFF) / 65535.0f;
+    }
+};
+
+// An uneven star: spike tips at varying reach, valleys close to the middle.
+std::vector<Vec2> burst(Vec2 c, Vec2 radii, float valley, int spikes, unsigned seed) {
+    Dice dice{seed};
+    std::vector<Vec2> points;
+    for (int k = 0; k < spikes * 2; ++k) {
+        float a = (float(k) / float(spikes * 2)) * 2 * eng::kPi + 0.2f * dice.next();
+        bool tip = k % 2 == 0;
+        float reach = tip ? 0.78f + 0.22f * dice.next() : valley * (0.85f + 0.3f * dice.next());
+        points.push_back(
+            {c.x + radii.x * reach * std::cos(a), c.y + radii.y * reach * std::sin(a)});
+    }
+    return points;
+}
+
+std::vector<Vec2> scaled(const std::vector<Vec2>& points, Vec2 c, float k) {
+    std::vector<Vec2> out;
+    for (Vec2 p : points) out.push_back(c + (p - c) * k);
+    return out;
+}
+
+// The word in bold capitals with a heavy ink outline, ready to be stamped; null without a font.
+std::shared_ptr<Texture> lettering(const std::string& word, Color letters) {
+    eng::TextRenderer text;
+    const eng::TextImage* image = text.render(word, {.pixelSize = 72, .bold = true});
+    if (!image || !image->fill) return nullptr;
+    const Texture& glyphs = *image->fill;
+    const int pad = 9;
+    auto art =
+        Texture::make("lettering:" + word, glyphs.width() + 2 * pad, glyphs.height() + 2 * pad);
+    // A darker copy a little lower gives the letters depth before the outline closes round both.
+    art->stamp(glyphs, Vec2{float(pad), float(pad + 4)}, Color::rgb(0x000000, 0.9f));
+    art->stamp(glyphs, Vec2{float(pad), float(pad)}, letters);
+    art->outline(6, kInk);
+    return art;
+}
+
+void paintBurst(Texture& t, const BurstStyle& s) {
+    Vec2 size = t.size();
+    Vec2 c = size * 0.5f;
+    Vec2 radii = size * 0.5f - Vec2{10, 10};
+    std::vector<Vec2> outer = burst(c, radii, 0.62f, s.spikes, s.seed);
+    t.polygon(outer, s.outer);
+    t.polygon(scaled(outer, c, 0.72f), s.inner);
+    t.fill(eng::Shape::ellipse(c, radii * 0.36f), Color::white().withAlpha(0.55f));
+    t.outline(7, kInk);
+    // Short action lines in the spikes read as the burst flying out.
+    Dice dice{s.seed * 7u};
+    for (int k = 0; k < 6; ++k) {
+        float a = 2 * eng::kPi * (float(k) + dice.next() * 0.5f) / 6.0f;
+        Vec2 dir{std::cos(a) * radii.x, std::sin(a) * radii.y};
+        t.line(c + dir * 0.5f, c + dir * 0.66f, 3, s.outer.withAlpha(0.8f));
+    }
+}
+
+eng::TexturePtr makeHitPicture(HitWord word) {
+    const BurstStyle& s = style(word);
+    auto t = Texture::make(std::string("hit-") + s.word, 300, 230);
+    paintBurst(*t, s);
+    if (auto art = lettering(s.word, s.letters)) {
+        // Stretched a little taller than the font, and a touch wider for short words.
+        float w = std::min(250.0f, float(art->width()) * 1.05f);
+        float h = std::min(150.0f, float(art->height()) * 1.25f);
+        eng::Rect dest{(300 - w) / 2, (230 - h) / 2 + 2, w, h};
+        t->stamp(*art, dest);
+    }
+    return t;
+}
+
+}  // namespace
+
+eng::TexturePtr hitPicture(HitWord word) {
+    static std::array<eng::TexturePtr, 7> cache;
+    auto& slot = cache[size_t(word)];
+    if (!slot) slot = makeHitPicture(word);
+    return slot;
+}
+
+eng::TexturePtr bloodSplat() {
+    static const eng::TexturePtr splat = [] {
+        const Color dark = Color::rgb(0x7F0000), red = Color::rgb(0xC62828);
+        auto t = Texture::make("blood-splat", 160, 160);
+        Vec2 c{80, 80};
+        Dice dice{977};
+        // Streaks thrown out from the hit, each ending in a drop.
+        for (int k = 0; k < 9; ++k) {
+            float a = 2 * eng::kPi * (float(k) + dice.next() * 0.6f) / 9.0f;
+            Vec2 dir{std::cos(a), std::sin(a)};
+            float reach = 42 + 24 * dice.next();
+            t->line(c + dir * 18, c + dir * reach, 4 + 4 * dice.next(), red);
+            t->circle(c + dir * (reach + 4), 5 + 4 * dice.next(), red);
+        }
+        for (int k = 0; k < 6; ++k) {
+            Vec2 off{dice.next() * 24 - 12, dice.next() * 24 - 12};
+            t->circle(c + off, 14 + 8 * dice.next(), red);
+        }
+        t->outline(3, dark);
+        t->ellipse(c + Vec2{-8, -9}, {9, 6}, Color::rgb(0xFF8A80, 0.7f));
+        t->circle(c + Vec2{-14, -14}, 3, Color::rgb(0xFFFFFF, 0.8f));
+        return t;
+    }();
+    return splat;
+}
+
+eng::TexturePtr bloodDroplet() {
+    static const eng::TexturePtr drop = [] {
+        auto t = Texture::make("blood-drop", 32, 32);
+        t->circle({16, 18}, 10, Color::rgb(0xC62828));
+        t->polygon({{9, 15}, {16, 2}, {23, 15}}, Color::rgb(0xC62828));
+        t->outline(2, Color::rgb(0x7F0000));
+        t->circle({13, 16}, 3, Color::rgb(0xFF8A80, 0.8f));
+        return t;
+    }();
+    return drop;
+}
+
+}  // namespace content

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace eng {
+class World;
+}
+namespace hf {
+class SmoothCamera;
+}
+
+namespace content {
+
+// Names of the hit-effect templates. The main camera's SmoothCamera carries them, and every limb's
+// DamagedImg instantiates them by name at the contact point.
+namespace effects {
+inline constexpr std::string_view kBlood = "BloodSplash";
+inline constexpr std::string_view kHeadKick = "HitHeadKick";
+inline constexpr std::string_view kHandKick = "HitHandKick";
+inline constexpr std::string_view kBodyKick = "HitBodyKick";
+inline constexpr std::string_view kLegKick = "HitLegKick";
+inline constexpr std::string_view kHeadPunch = "HitHeadPunch";
+inline constexpr std::string_view kHandPunch = "HitHandPunch";
+inline constexpr std::string_view kLegPunch = "HitLegPunch";
+inline constexpr std::string_view kKickSound = "KickSound";  // the object that plays hit sounds
+
+// Drawn over the fighters (their limbs sort below 30) and over the blood.
+inline constexpr int kBloodOrder = 40;
+inline constexpr int kHitPictureOrder = 50;
+}  // namespace effects
+
+// Registers the blood splash, the seven hit pictures and the hit-sound player as templates.
+void registerEffectTemplates(eng::World& world);
+
+// Writes the template names above into a camera's SmoothCamera, as a fight scene's camera needs.
+void setEffectTemplateNames(hf::SmoothCamera& camera);
+
+// The art and sounds behind the templates, painted or synthesised once and shared.
+enum class HitWord { Pow, Wham, Bam, Krak, Bonk, Biff, Thud };
+eng::TexturePtr hitPicture(HitWord word);
+eng::TexturePtr bloodSplat();
+eng::TexturePtr bloodDroplet();
+// Two thumps, a sharp punch and a heavy body blow; kick picks one of them at random.
+const std::vector<std::shared_ptr<const eng::AudioClip>>& kickClips();
+
+}  // namespace content

@@ -1,0 +1,254 @@
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "content/fighters/FighterArt.hpp"
+#include "content/fighters/FighterLayout.hpp"
+#include "content/fighters/Fighters.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/HingeJoint.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/combat/IgnoreColl.hpp"
+#include "game/combat/P1.hpp"
+#include "game/combat/P2.hpp"
+#include "game/combat/move.hpp"
+
+namespace content {
+namespace {
+
+using eng::ColliderDef;
+using eng::Vec2;
+namespace names = hf::names;
+
+// Tuning of the ragdoll. The head carries the push; the rest must be light enough to follow it
+// into the air (the push of 32 a frame beats the fighter's weight about twice over) and damped
+// enough to settle back on the floor instead of bouncing and spinning.
+static float envf(const char* n, float d) { const char* v = getenv(n); return v ? float(atof(v)) : d; }
+static float kLinearDamping = envf("LD", 1.6f);
+static float kAngularDamping = envf("AD", 2.5f);
+static float kHeadAngularDamping = envf("HAD", 5);
+static float kFriction = envf("FR", 0.45f);
+constexpr float kRestitution = 0.05f;
+
+struct Joint {
+    Limb to;  // the neighbour the hinge holds on to
+    Vec2 at;  // the hinge, from the root, facing right
+    bool limited;
+    float lower, upper;  // degrees; positive turns the limb clockwise against its neighbour
+};
+
+struct LimbSpec {
+    std::string_view name;
+    LimbKind art;
+    Vec2 centre;  // from the root, facing right
+    ColliderDef shape;
+    float mass;  // kg
+    Joint joint;
+    int order;  // drawing order above the fighter's base: far limbs behind the body
+};
+
+ColliderDef capsule(Vec2 size, eng::CapsuleDirection d = eng::CapsuleDirection::Vertical) {
+    return ColliderDef::capsule(size, d);
+}
+
+// "_r" limbs are the near side (towards -x, drawn over the body), "_l" the far side.
+const std::array<LimbSpec, kLimbCount>& limbSpecs() {
+    using namespace layout;
+    constexpr float sx = kShoulderX, hx = kHipX;
+    static const std::array<LimbSpec, kLimbCount> kSpecs = {{
+        {names::kHead,
+         LimbKind::Head,
+         kHeadCentre,
+         ColliderDef::circle(kHeadRadius),
+         0.30f,
+         {Limb::BodyUp, {0, 0.64f}, true, -40, 40},
+         8},
+        {names::kBodyUp,
+         LimbKind::BodyUp,
+         kBodyUpCentre,
+         capsule(kBodyUpSize),
+         0.45f,
+         {Limb::BodyDown, {0, 0.06f}, true, -30, 30},
+         7},
+        // The lower body's hinge doubles the waist without limits: switched off at death it
+        // leaves the upper body's own hinge to hold the torso together.
+        {names::kBodyDown,
+         LimbKind::BodyDown,
+         kBodyDownCentre,
+         capsule(kBodyDownSize, eng::CapsuleDirection::Horizontal),
+         0.35f,
+         {Limb::BodyUp, {0, 0.06f}, false, 0, 0},
+         6},
+        {names::kHandUpLeft,
+         LimbKind::UpperArm,
+         {sx, 0.37f},
+         capsule(kUpperArmSize),
+         0.10f,
+         {Limb::BodyUp, {sx, 0.54f}, true, -170, 70},
+         1},
+        {names::kHandUpRight,
+         LimbKind::UpperArm,
+         {-sx, 0.37f},
+         capsule(kUpperArmSize),
+         0.10f,
+         {Limb::BodyUp, {-sx, 0.54f}, true, -170, 70},
+         10},
+        {names::kHandDownLeft,
+         LimbKind::LowerArm,
+         {sx, 0.0f},
+         capsule(kLowerArmSize),
+         0.09f,
+         {Limb::HendUpL, {sx, 0.19f}, true, -145, 5},
+         0},
+        {names::kHandDownRight,
+         LimbKind::LowerArm,
+         {-sx, 0.0f},
+         capsule(kLowerArmSize),
+         0.09f,
+         {Limb::HendUpR, {-sx, 0.19f}, true, -145, 5},
+         9},
+        {names::kLegUpLeft,
+         LimbKind::UpperLeg,
+         {hx, -0.38f},
+         capsule(kUpperLegSize),
+         0.16f,
+         {Limb::BodyDown, {hx, -0.18f}, true, -110, 30},
+         3},
+        {names::kLegUpRight,
+         LimbKind::UpperLeg,
+         {-hx, -0.38f},
+         capsule(kUpperLegSize),
+         0.16f,
+         {Limb::BodyDown, {-hx, -0.18f}, true, -110, 30},
+         5},
+        {names::kLegDownLeft,
+         LimbKind::LowerLeg,
+         {hx, -0.77f},
+         capsule(kLowerLegSize),
+         0.13f,
+         {Limb::LegUpL, {hx, -0.57f}, true, -5, 135},
+         2},
+        {names::kLegDownRight,
+         LimbKind::LowerLeg,
+         {-hx, -0.77f},
+         capsule(kLowerLegSize),
+         0.13f,
+         {Limb::LegUpR, {-hx, -0.57f}, true, -5, 135},
+         4},
+    }};
+    return kSpecs;
+}
+
+constexpr int kShieldOrder = 11;
+
+int validSkin(int skin) {
+    if (skin >= 0 && skin < kFighterSkinCount) return skin;
+    eng::Log::warn("Fighter: no skin " + std::to_string(skin) + ", building skin 0");
+    return 0;
+}
+
+eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbSpec& spec,
+                          const FighterDef& def, int skin) {
+    bool isHead = spec.name == names::kHead;
+    float facing = def.faceLeft ? -1.0f : 1.0f;
+    eng::GameObject& limb = w.create(isHead ? def.headName : std::string(spec.name), &root);
+    limb.setTag(isHead ? def.headTag : def.bodyTag);
+    limb.setLocalPosition({spec.centre.x * facing, spec.centre.y});
+    limb.setLocalScale({facing, 1});  // mirrors sprite, shape and hinge anchors alike
+    auto& sprite = limb.addComponent<eng::SpriteRenderer>(limbTexture(spec.art, skin),
+                                                          limbSpriteSize(spec.art));
+    sprite.sortingOrder = def.sortingOrder + spec.order;
+    eng::RigidbodyDef body;
+    body.mass = spec.mass * (isHead ? envf("HM", 1) : envf("BM", 1));
+    body.gravityScale = envf("GS", 1);
+    body.linearDamping = kLinearDamping;
+    body.angularDamping = isHead ? kHeadAngularDamping : kAngularDamping;
+    limb.addComponent<eng::Rigidbody>(body);
+    ColliderDef shape = spec.shape;
+    shape.friction = kFriction;
+    shape.restitution = kRestitution;
+    limb.addComponent<eng::Collider>(shape);
+    return limb;
+}
+
+void addHinge(eng::GameObject& limb, const LimbSpec& spec, const FighterRig& rig, bool faceLeft) {
+    eng::HingeDef hinge;
+    hinge.connected = rig[spec.joint.to];
+    hinge.anchor = spec.joint.at - spec.centre;  // the limb's scale mirrors it when facing left
+    hinge.useLimits = spec.joint.limited && !getenv("NOLIM");
+    hinge.lowerAngle = faceLeft ? -spec.joint.upper : spec.joint.lower;
+    hinge.upperAngle = faceLeft ? -spec.joint.lower : spec.joint.upper;
+    limb.addComponent<eng::HingeJoint>(hinge);
+}
+
+eng::GameObject& makeShield(eng::World& w, eng::GameObject& bodyDown, const FighterDef& def) {
+    eng::GameObject& shield = w.create(std::string(names::kShield), &bodyDown);
+    shield.setTag(std::string(hf::tags::kShield));
+    shield.setLocalPosition({0, 0.18f});  // about the middle of the whole fighter
+    auto& sprite = shield.addComponent<eng::SpriteRenderer>(limbTexture(LimbKind::Shield, 0),
+                                                            limbSpriteSize(LimbKind::Shield));
+    sprite.sortingOrder = def.sortingOrder + kShieldOrder;
+    shield.setActive(false);
+    return shield;
+}
+
+void addLimbFilter(eng::GameObject& root, const FighterRig& rig) {
+    auto& f = root.addComponent<hf::IgnoreColl>();
+    f.Head = rig[Limb::Head];
+    f.Body_Up = rig[Limb::BodyUp];
+    f.Body_Down = rig[Limb::BodyDown];
+    f.Hend_Up_l = rig[Limb::HendUpL];
+    f.Hend_Up_r = rig[Limb::HendUpR];
+    f.Hend_Down_l = rig[Limb::HendDownL];
+    f.Hend_Down_r = rig[Limb::HendDownR];
+    f.Leg_Up_l = rig[Limb::LegUpL];
+    f.Leg_Up_r = rig[Limb::LegUpR];
+    f.Leg_Down_l = rig[Limb::LegDownL];
+    f.Leg_Down_r = rig[Limb::LegDownR];
+}
+
+void addPlayerScripts(eng::GameObject& root, const FighterRig& rig) {
+    root.addComponent<hf::move>()._head = rig[Limb::Head];
+    root.addComponent<hf::P1>().setEnabled(false);
+    root.addComponent<hf::P2>().setEnabled(false);
+}
+
+}  // namespace
+
+FighterRig buildFighter(eng::World& w, const FighterDef& def) {
+    int skin = validSkin(def.skin);
+    const auto& specs = limbSpecs();
+    w.beginBatch();  // the hinges take their frames from the finished, placed pose
+    FighterRig rig;
+    rig.root = &w.create(def.name);
+    rig.root->setPosition(def.position);
+    for (size_t k = 0; k < specs.size(); ++k)
+        rig.limbs[k] = &makeLimb(w, *rig.root, specs[k], def, skin);
+    for (size_t k = 0; k < specs.size(); ++k) addHinge(*rig.limbs[k], specs[k], rig, def.faceLeft);
+    rig.shield = &makeShield(w, *rig[Limb::BodyDown], def);
+    addLimbFilter(*rig.root, rig);
+    if (def.playerScripts) addPlayerScripts(*rig.root, rig);
+    w.endBatch();
+    return rig;
+}
+
+std::string fighterTemplateName(int skin) {
+    return "Fighter" + std::to_string(skin);
+}
+
+void registerFighterTemplates(eng::World& world) {
+    for (int skin = 0; skin < kFighterSkinCount; ++skin)
+        world.registerTemplate(fighterTemplateName(skin),
+                               [skin](eng::World& w) -> eng::GameObject& {
+                                   FighterDef def;
+                                   def.skin = skin;
+                                   def.name = fighterTemplateName(skin);
+                                   return *buildFighter(w, def).root;
+                               });
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "content/fighters/FighterSkins.hpp"
+#include "engine/Math.hpp"
+#include "game/state/Names.hpp"
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+
+namespace content {
+
+// What a caller chooses about one fighter; the rest (proportions, masses, joints, art) is fixed.
+struct FighterDef {
+    int skin = 0;  // 0..15; another number is logged and gives skin 0
+    std::string name = "Fighter";
+    std::string headName = std::string(hf::names::kHead);
+    std::string headTag = std::string(hf::tags::kPlayer);
+    std::string bodyTag = std::string(hf::tags::kPlayerBody);  // every other limb
+    eng::Vec2 position;     // the waist; the soles are 1 unit below it
+    bool faceLeft = false;  // mirrors the whole fighter
+    int sortingOrder = 0;   // the fighter draws at this order up to this + 11
+    // A player's fighter carries `move` (on) and `P1`, `P2` (off) on its root, for the spawners
+    // to switch; computer fighters bring their own scripts.
+    bool playerScripts = true;
+};
+
+// The limbs, in the order of the limb filter's fields.
+enum class Limb {
+    Head,
+    BodyUp,
+    BodyDown,
+    HendUpL,
+    HendUpR,
+    HendDownL,
+    HendDownR,
+    LegUpL,
+    LegUpR,
+    LegDownL,
+    LegDownR,
+};
+inline constexpr int kLimbCount = 11;
+
+// The built fighter, so that a caller can add the scripts of its mode to the limbs.
+struct FighterRig {
+    eng::GameObject* root = nullptr;
+    std::array<eng::GameObject*, kLimbCount> limbs{};
+    eng::GameObject* shield = nullptr;  // "Shield" under "body_down", inactive
+
+    eng::GameObject* operator[](Limb limb) const { return limbs[size_t(limb)]; }
+};
+
+// Builds one ragdoll fighter: a root with the eleven named limbs as children, each with a
+// sprite, a rigid body, a collider and a hinge to its neighbour, plus the limb filter
+// (`IgnoreColl`). The created hooks run once it is complete, also when called inside a scene
+// build or a template copy.
+FighterRig buildFighter(eng::World& world, const FighterDef& def);
+
+// "Fighter0" ... "Fighter15".
+std::string fighterTemplateName(int skin);
+// Registers the sixteen skin templates: player fighters facing right, head named "Head".
+void registerFighterTemplates(eng::World& world);
+
+}  // namespace content

@@ -1,0 +1,88 @@
+#include "content/scenes/SceneKit.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "engine/ui/Panel.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UIRect.hpp"
+#include "game/combat/CameraPos.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+
+namespace {
+constexpr eng::Color kInk = eng::Color::rgb(0x1B1B24);
+}
+
+eng::GameObject& buildMainCamera(eng::World& w, float size) {
+    eng::GameObject& camera = w.create("Main Camera");
+    camera.setPosition({0, 4});
+    camera.addComponent<eng::Camera>(size);
+    return camera;
+}
+
+eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,
+                               const char* horizontalAxis, const char* verticalAxis, int side) {
+    if (side == 0) {
+        int joy = w.store() ? w.store()->getInt(hf::keys::kJoy) : 0;
+        side = joy == 1 ? 1 : -1;
+    }
+    eng::Vec2 anchor = side < 0 ? eng::anchor::bottomLeft : eng::anchor::bottomRight;
+    eng::Vec2 offset{side < 0 ? 40.0f : -40.0f, -40};
+    eng::GameObject& stick =
+        eng::createElement(w, name, canvas, eng::RectDef::at(anchor, offset, {300, 300}));
+    stick.addComponent<eng::Joystick>(horizontalAxis, verticalAxis);
+    return stick;
+}
+
+eng::Text& buildLabel(eng::World& w, eng::GameObject& parent, const char* name, eng::Vec2 anchor,
+                      eng::Vec2 position, eng::Vec2 size, std::string text, float fontSize) {
+    eng::GameObject& o =
+        eng::createElement(w, name, parent, eng::RectDef::at(anchor, position, size));
+    auto& t = o.addComponent<eng::Text>(std::move(text), fontSize);
+    t.outlineColor = kInk;
+    t.outlineWidth = 3;
+    t.bold = true;
+    return t;
+}
+
+eng::GameObject& buildButton(eng::World& w, eng::GameObject& parent, const char* name,
+                             eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                             std::string label, const char* handler) {
+    eng::GameObject& button =
+        eng::createElement(w, name, parent, eng::RectDef::at(anchor, position, size));
+    auto& face = button.addComponent<eng::Panel>(eng::Color::rgb(0xF2A541));
+    face.cornerRadius = 18;
+    face.borderWidth = 4;
+    face.borderColor = kInk;
+    button.addComponent<eng::Button>(handler);
+    auto& text = eng::createElement(w, "Label", button, eng::RectDef::fill())
+                     .addComponent<eng::Text>(std::move(label), size.y * 0.5f);
+    text.bold = true;
+    text.outlineColor = kInk;
+    text.outlineWidth = 2;
+    return button;
+}
+
+void FrameDuelists::onStarted() {
+    auto* framing = gameObject().getComponent<hf::CameraPos>();
+    if (!framing) return;
+    framing->t1 = world().find(hf::names::kP1Head);
+    framing->t2 = world().find(hf::names::kP2Head);
+    framing->cam = &gameObject();
+}
+
+void KeepViewAboveFloor::onFrame() {
+    auto* camera = gameObject().getComponent<eng::Camera>();
+    if (!camera) return;
+    eng::Vec2 p = gameObject().position();
+    float lowestCentre = lowestVisibleY + camera->orthographicSize;
+    if (p.y < lowestCentre) gameObject().setPosition({p.x, lowestCentre});
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+#include "engine/Math.hpp"
+
+namespace eng {
+class GameObject;
+class World;
+class Text;
+}  // namespace eng
+
+// Pieces the fight scenes share: camera, joysticks, labels, and small scene glue.
+namespace content {
+
+eng::GameObject& buildMainCamera(eng::World& world, float orthographicSize);
+
+// An on-screen stick publishing the given axes, on the side the "Joy" setting asks for
+// (0 left, 1 right) unless `side` forces one (-1 left, +1 right).
+eng::GameObject& buildJoystick(eng::World& world, eng::GameObject& canvas, const char* name,
+                               const char* horizontalAxis, const char* verticalAxis, int side = 0);
+
+eng::Text& buildLabel(eng::World& world, eng::GameObject& parent, const char* name,
+                      eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, std::string text,
+                      float fontSize);
+
+// A rounded button with a bold label calling the named handler.
+eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const char* name,
+                             eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                             std::string label, const char* handler);
+
+// Points the main camera's two-target framing at the fighters once they exist: the spawner
+// creates them in the scene's own set-up, after the camera was built.
+class FrameDuelists : public eng::Component {
+  public:
+    void onStarted() override;
+};
+
+// Keeps the view from sinking below the arena's floor: the framing scripts aim at heads, which
+// may lie close to the floor, and nothing but the ground is drawn below it.
+class KeepViewAboveFloor : public eng::Component {
+  public:
+    float lowestVisibleY = -1.5f;
+    void onFrame() override;
+};
+
+}  // namespace content
