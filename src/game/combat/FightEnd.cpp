@@ -1,0 +1,44 @@
+#include "game/combat/FightEnd.hpp"
+
+#include <array>
+
+#include "engine/World.hpp"
+#include "game/state/Names.hpp"
+
+namespace hf {
+namespace {
+
+std::array<FightEndRoutine, 3>& routines() {
+    static std::array<FightEndRoutine, 3> table;
+    return table;
+}
+
+FightEndRoutine& slot(FightEndMode mode) {
+    return routines()[size_t(mode)];
+}
+
+}  // namespace
+
+FightEndMode fightEndModeFor(std::string_view scene) {
+    if (scene == scenes::kZombie) return FightEndMode::Zombie;
+    if (scene == scenes::kDefence) return FightEndMode::Defence;
+    return FightEndMode::Campaign;
+}
+
+void setFightEndRoutine(FightEndMode mode, FightEndRoutine routine) {
+    slot(mode) = std::move(routine);
+}
+
+bool hasFightEndRoutine(FightEndMode mode) {
+    return bool(slot(mode));
+}
+
+bool callFightEnd(eng::World& world) {
+    // A copy, so that a routine may replace itself while it runs.
+    FightEndRoutine routine = slot(fightEndModeFor(world.activeScene()));
+    if (!routine) return false;
+    routine(world);
+    return true;
+}
+
+}  // namespace hf
