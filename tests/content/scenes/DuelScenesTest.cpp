@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "content/Content.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "game/campaign/MPCountDown.hpp"
+#include "game/combat/FightBot.hpp"
+#include "game/modes/Spawner.hpp"
+#include "game/state/SharedFlags.hpp"
+
+namespace content {
+namespace {
+
+class DuelScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hf::resetSharedFlags();
+        eng::Random::seed(7);
+        world.setStore(store.get());
+        world.setInput(&input);
+        registerAll(world);
+    }
+    void TearDown() override { hf::resetSharedFlags(); }
+    void seconds(float s) {
+        for (int i = 0; i < int(s * 60); ++i) {
+            world.runFrame(1.0f / 60);
+            input.beginFrame();
+        }
+    }
+    eng::GameObject& head(bool player) {
+        bool p1IsPlayer = hf::Spawner::PlayerCount == 0;
+        return *world.find(player == p1IsPlayer ? "P1Head" : "P2Head");
+    }
+
+    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
+    eng::Input input;
+    eng::World world;
+};
+
+TEST_F(DuelScene, StartButtonOpensTheCountInAndTheFightFourSecondsLater) {
+    world.loadSceneNow("Multiplayer");
+    seconds(1);
+    auto* stick = world.find("Joystick")->getComponent<eng::Joystick>();
+    EXPECT_FALSE(stick->enabled()) << "hidden until the fight";
+    EXPECT_FALSE(hf::MPCountDown::Fight);
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    seconds(3.9f);
+    EXPECT_FALSE(hf::MPCountDown::Fight);
+    seconds(0.3f);
+    EXPECT_TRUE(hf::MPCountDown::Fight);
+    EXPECT_TRUE(stick->enabled());
+    EXPECT_EQ(world.find("StartButton"), nullptr);
+}
+
+TEST_F(DuelScene, BotAndComputerCloseInOnEachOther) {
+    world.create("Bot").addComponent<hf::FightBot>();
+    world.loadSceneNow("Multiplayer");
+    float start = distance(head(true).position(), head(false).position());
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    seconds(4.1f);
+    float closest = start;
+    for (int i = 0; i < 6 * 60; ++i) {
+        seconds(1.0f / 60);
+        closest = std::min(closest, distance(head(true).position(), head(false).position()));
+    }
+    EXPECT_GT(start, 7);
+    EXPECT_LT(closest, 2.5f) << "the two sides meet within six seconds of fighting";
+}
+
+}  // namespace
+}  // namespace content
