@@ -61,17 +61,19 @@ eng::TexturePtr backdrop(int index) {
     int i = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
     if (cache[size_t(i)]) return cache[size_t(i)];
     const Theme& t = kThemes[size_t(i)];
-    const int w = 512, h = 288;
+    // Painted at 1024x576: the framing camera zooms in far enough for a smaller picture to blur.
+    const int w = 1024, h = 576;
+    const float k = 2;
     auto tex = eng::Texture::make(std::string("backdrop-") + t.name, w, h);
     tex->verticalGradient(t.skyTop, t.skyBottom);
-    tex->circle({380, 90}, 34, t.sun.withAlpha(0.9f));
-    tex->circle({380, 90}, 48, t.sun.withAlpha(0.25f));
+    tex->circle({380 * k, 90 * k}, 34 * k, t.sun.withAlpha(0.9f));
+    tex->circle({380 * k, 90 * k}, 48 * k, t.sun.withAlpha(0.25f));
     bool city = i == 0 || i == 3;
-    tex->polygon(skyline(w, h, 200, 60, city ? 14 : 7, 7u + unsigned(i), city), t.far);
-    tex->polygon(skyline(w, h, 245, 40, city ? 9 : 5, 99u + unsigned(i), false), t.near);
+    tex->polygon(skyline(w, h, 200 * k, 60 * k, city ? 14 : 7, 7u + unsigned(i), city), t.far);
+    tex->polygon(skyline(w, h, 245 * k, 40 * k, city ? 9 : 5, 99u + unsigned(i), false), t.near);
     if (i == 3)  // a few stars
-        for (int k = 0; k < 40; ++k)
-            tex->circle({float((k * 97) % w), float((k * 53) % 150)}, 1.2f,
+        for (int n = 0; n < 40; ++n)
+            tex->circle({float((n * 97 * 2) % w), float((n * 53 * 2) % 300)}, 2.4f,
                         Color::white().withAlpha(0.8f));
     cache[size_t(i)] = tex;
     return tex;
