@@ -1,14 +1,15 @@
 #pragma once
-
-#include "engine/Component.hpp"
+#include "game/combat/DuelFighter.hpp"
 
 namespace hf {
 
-// The shared fields of the P1 script that other scripts read and write. They belong to the
-// process, survive scene loads and are put back only by the reset points of the game.
-class P1 : public eng::Component {
+// Drives fighter one wherever two fighters share the screen, owns its health and dismantles it
+// at death. Its joystick is the first one ("Horizontal", "Vertical"); the default skin turns green.
+class P1 : public DuelFighter {
   public:
     static inline int Health = 0;  // health of fighter one
+
+    P1();
 };
 
 }  // namespace hf

@@ -1,14 +1,16 @@
 #pragma once
-
-#include "engine/Component.hpp"
+#include "game/combat/DuelFighter.hpp"
 
 namespace hf {
 
-// The shared fields of the P2 script that other scripts read and write. They belong to the
-// process, survive scene loads and are put back only by the reset points of the game.
-class P2 : public eng::Component {
+// Drives fighter two wherever two fighters share the screen, owns its health and dismantles it
+// at death. Its joystick is the second one ("Horizontal2", "Vertical2") except in the online duel;
+// the default skin turns red.
+class P2 : public DuelFighter {
   public:
     static inline int Health = 0;  // health of fighter two
+
+    P2();
 };
 
 }  // namespace hf

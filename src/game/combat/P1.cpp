@@ -1,0 +1,19 @@
+#include "game/combat/P1.hpp"
+
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+
+P1::P1()
+    : DuelFighter(Side{.health = Health,
+                       .speed = 32,
+                       .headName = names::kP1Head,
+                       .opponentHeadName = names::kP2Head,
+                       .stickHorizontal = "Horizontal",
+                       .stickVertical = "Vertical",
+                       .menuSkinKey = keys::kP1,
+                       .humanPlayerCount = 0,
+                       .tint = kGreen}) {}
+
+}  // namespace hf

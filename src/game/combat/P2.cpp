@@ -1,0 +1,19 @@
+#include "game/combat/P2.hpp"
+
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+
+P2::P2()
+    : DuelFighter(Side{.health = Health,
+                       .speed = 35,
+                       .headName = names::kP2Head,
+                       .opponentHeadName = names::kP1Head,
+                       .stickHorizontal = "Horizontal2",
+                       .stickVertical = "Vertical2",
+                       .menuSkinKey = keys::kP2,
+                       .humanPlayerCount = 1,
+                       .tint = kRed}) {}
+
+}  // namespace hf

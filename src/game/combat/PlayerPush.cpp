@@ -1,0 +1,34 @@
+#include "game/combat/PlayerPush.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace hf {
+namespace {
+
+constexpr std::string_view kKeyboardHorizontal = "Horizontal";
+constexpr std::string_view kKeyboardVertical = "Vertical";
+
+float stickAxis(const eng::Input& input, std::string_view name, std::string_view keyboardName) {
+    return name == keyboardName ? input.virtualAxis(name) : input.axis(name);
+}
+
+}  // namespace
+
+eng::Vec2 keyboardAxes(const eng::Input& input) {
+    return {input.deviceAxis(kKeyboardHorizontal), input.deviceAxis(kKeyboardVertical)};
+}
+
+eng::Vec2 joystickAxes(const eng::Input& input, std::string_view horizontal,
+                       std::string_view vertical) {
+    return {stickAxis(input, horizontal, kKeyboardHorizontal),
+            stickAxis(input, vertical, kKeyboardVertical)};
+}
+
+void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_view horizontal,
+                  std::string_view vertical, float speed) {
+    head.addForce(keyboardAxes(input) * speed);
+    head.addForce(joystickAxes(input, horizontal, vertical) * speed);
+}
+
+}  // namespace hf
