@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -24,15 +23,25 @@ using eng::ColliderDef;
 using eng::Vec2;
 namespace names = hf::names;
 
-// Tuning of the ragdoll. The head carries the push; the rest must be light enough to follow it
-// into the air (the push of 32 a frame beats the fighter's weight about twice over) and damped
-// enough to settle back on the floor instead of bouncing and spinning.
-static float envf(const char* n, float d) { const char* v = getenv(n); return v ? float(atof(v)) : d; }
-static float kLinearDamping = envf("LD", 1.6f);
-static float kAngularDamping = envf("AD", 2.5f);
-static float kHeadAngularDamping = envf("HAD", 5);
-static float kFriction = envf("FR", 0.45f);
+// Tuning of the ragdoll, 1.99 kg in all. The push on the head (32 or 35 a frame, about 38 N on
+// average at 60 frames a second) beats the fighter's weight about twice over, so it flies where
+// it is pushed. The damping holds the top speed near 8 m/s: the arena takes over two seconds to
+// cross, limbs trail the head instead of whipping, and landings stay soft.
+constexpr float kLinearDamping = 2.0f;
+constexpr float kAngularDamping = 4;
+constexpr float kHeadAngularDamping = 5;
+constexpr float kFriction = 0.45f;
 constexpr float kRestitution = 0.05f;
+
+// Masses, kg. The head is the heaviest part: the push acts on it, and a head that outweighs the
+// limbs hanging from it keeps the hinges tight when it is stopped hard (a wall, an opponent).
+constexpr float kHeadMass = 0.60f;
+constexpr float kBodyUpMass = 0.36f;
+constexpr float kBodyDownMass = 0.30f;
+constexpr float kUpperArmMass = 0.08f;
+constexpr float kLowerArmMass = 0.07f;
+constexpr float kUpperLegMass = 0.12f;
+constexpr float kLowerLegMass = 0.10f;
 
 struct Joint {
     Limb to;  // the neighbour the hinge holds on to
@@ -58,88 +67,37 @@ ColliderDef capsule(Vec2 size, eng::CapsuleDirection d = eng::CapsuleDirection::
 // "_r" limbs are the near side (towards -x, drawn over the body), "_l" the far side.
 const std::array<LimbSpec, kLimbCount>& limbSpecs() {
     using namespace layout;
+    using eng::CapsuleDirection;
     constexpr float sx = kShoulderX, hx = kHipX;
+    // clang-format off
     static const std::array<LimbSpec, kLimbCount> kSpecs = {{
-        {names::kHead,
-         LimbKind::Head,
-         kHeadCentre,
-         ColliderDef::circle(kHeadRadius),
-         0.30f,
-         {Limb::BodyUp, {0, 0.64f}, true, -40, 40},
-         8},
-        {names::kBodyUp,
-         LimbKind::BodyUp,
-         kBodyUpCentre,
-         capsule(kBodyUpSize),
-         0.45f,
-         {Limb::BodyDown, {0, 0.06f}, true, -30, 30},
-         7},
+        {names::kHead, LimbKind::Head, kHeadCentre, ColliderDef::circle(kHeadRadius), kHeadMass,
+         {Limb::BodyUp, kNeck, true, -40, 40}, 8},
+        {names::kBodyUp, LimbKind::BodyUp, kBodyUpCentre, capsule(kBodyUpSize), kBodyUpMass,
+         {Limb::BodyDown, kWaist, true, -30, 30}, 7},
         // The lower body's hinge doubles the waist without limits: switched off at death it
         // leaves the upper body's own hinge to hold the torso together.
-        {names::kBodyDown,
-         LimbKind::BodyDown,
-         kBodyDownCentre,
-         capsule(kBodyDownSize, eng::CapsuleDirection::Horizontal),
-         0.35f,
-         {Limb::BodyUp, {0, 0.06f}, false, 0, 0},
-         6},
-        {names::kHandUpLeft,
-         LimbKind::UpperArm,
-         {sx, 0.37f},
-         capsule(kUpperArmSize),
-         0.10f,
-         {Limb::BodyUp, {sx, 0.54f}, true, -170, 70},
-         1},
-        {names::kHandUpRight,
-         LimbKind::UpperArm,
-         {-sx, 0.37f},
-         capsule(kUpperArmSize),
-         0.10f,
-         {Limb::BodyUp, {-sx, 0.54f}, true, -170, 70},
-         10},
-        {names::kHandDownLeft,
-         LimbKind::LowerArm,
-         {sx, 0.0f},
-         capsule(kLowerArmSize),
-         0.09f,
-         {Limb::HendUpL, {sx, 0.19f}, true, -145, 5},
-         0},
-        {names::kHandDownRight,
-         LimbKind::LowerArm,
-         {-sx, 0.0f},
-         capsule(kLowerArmSize),
-         0.09f,
-         {Limb::HendUpR, {-sx, 0.19f}, true, -145, 5},
-         9},
-        {names::kLegUpLeft,
-         LimbKind::UpperLeg,
-         {hx, -0.38f},
-         capsule(kUpperLegSize),
-         0.16f,
-         {Limb::BodyDown, {hx, -0.18f}, true, -110, 30},
-         3},
-        {names::kLegUpRight,
-         LimbKind::UpperLeg,
-         {-hx, -0.38f},
-         capsule(kUpperLegSize),
-         0.16f,
-         {Limb::BodyDown, {-hx, -0.18f}, true, -110, 30},
-         5},
-        {names::kLegDownLeft,
-         LimbKind::LowerLeg,
-         {hx, -0.77f},
-         capsule(kLowerLegSize),
-         0.13f,
-         {Limb::LegUpL, {hx, -0.57f}, true, -5, 135},
-         2},
-        {names::kLegDownRight,
-         LimbKind::LowerLeg,
-         {-hx, -0.77f},
-         capsule(kLowerLegSize),
-         0.13f,
-         {Limb::LegUpR, {-hx, -0.57f}, true, -5, 135},
-         4},
+        {names::kBodyDown, LimbKind::BodyDown, kBodyDownCentre,
+         capsule(kBodyDownSize, CapsuleDirection::Horizontal), kBodyDownMass,
+         {Limb::BodyUp, kWaist, false, 0, 0}, 6},
+        {names::kHandUpLeft, LimbKind::UpperArm, {sx, 0.33f}, capsule(kUpperArmSize), kUpperArmMass,
+         {Limb::BodyUp, {kShoulderAnchorX, 0.50f}, true, -170, 70}, 1},
+        {names::kHandUpRight, LimbKind::UpperArm, {-sx, 0.33f}, capsule(kUpperArmSize), kUpperArmMass,
+         {Limb::BodyUp, {-kShoulderAnchorX, 0.50f}, true, -170, 70}, 10},
+        {names::kHandDownLeft, LimbKind::LowerArm, {sx, -0.04f}, capsule(kLowerArmSize), kLowerArmMass,
+         {Limb::HendUpL, {sx, 0.15f}, true, -145, 5}, 0},
+        {names::kHandDownRight, LimbKind::LowerArm, {-sx, -0.04f}, capsule(kLowerArmSize), kLowerArmMass,
+         {Limb::HendUpR, {-sx, 0.15f}, true, -145, 5}, 9},
+        {names::kLegUpLeft, LimbKind::UpperLeg, {hx, -0.38f}, capsule(kUpperLegSize), kUpperLegMass,
+         {Limb::BodyDown, {hx, -0.15f}, true, -110, 30}, 3},
+        {names::kLegUpRight, LimbKind::UpperLeg, {-hx, -0.38f}, capsule(kUpperLegSize), kUpperLegMass,
+         {Limb::BodyDown, {-hx, -0.15f}, true, -110, 30}, 5},
+        {names::kLegDownLeft, LimbKind::LowerLeg, {hx, -0.77f}, capsule(kLowerLegSize), kLowerLegMass,
+         {Limb::LegUpL, {hx, -0.57f}, true, -5, 135}, 2},
+        {names::kLegDownRight, LimbKind::LowerLeg, {-hx, -0.77f}, capsule(kLowerLegSize), kLowerLegMass,
+         {Limb::LegUpR, {-hx, -0.57f}, true, -5, 135}, 4},
     }};
+    // clang-format on
     return kSpecs;
 }
 
@@ -163,8 +121,7 @@ eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbSpec& 
                                                           limbSpriteSize(spec.art));
     sprite.sortingOrder = def.sortingOrder + spec.order;
     eng::RigidbodyDef body;
-    body.mass = spec.mass * (isHead ? envf("HM", 1) : envf("BM", 1));
-    body.gravityScale = envf("GS", 1);
+    body.mass = spec.mass;
     body.linearDamping = kLinearDamping;
     body.angularDamping = isHead ? kHeadAngularDamping : kAngularDamping;
     limb.addComponent<eng::Rigidbody>(body);
@@ -179,7 +136,7 @@ void addHinge(eng::GameObject& limb, const LimbSpec& spec, const FighterRig& rig
     eng::HingeDef hinge;
     hinge.connected = rig[spec.joint.to];
     hinge.anchor = spec.joint.at - spec.centre;  // the limb's scale mirrors it when facing left
-    hinge.useLimits = spec.joint.limited && !getenv("NOLIM");
+    hinge.useLimits = spec.joint.limited;
     hinge.lowerAngle = faceLeft ? -spec.joint.upper : spec.joint.lower;
     hinge.upperAngle = faceLeft ? -spec.joint.lower : spec.joint.upper;
     limb.addComponent<eng::HingeJoint>(hinge);
