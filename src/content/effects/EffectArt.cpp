@@ -85,7 +85,7 @@ void paintBurst(Texture& t, const BurstStyle& s) {
     Vec2 size = t.size();
     Vec2 c = size * 0.5f;
     Vec2 radii = size * 0.5f - Vec2{10, 10};
-    std::vector<Vec2> outer = burst(c, radii, 0.62f, s.spikes, s.seed);
+    std::vector<Vec2> outer = burst(c, radii, 0.68f, s.spikes, s.seed);
     t.polygon(outer, s.outer);
     t.polygon(scaled(outer, c, 0.72f), s.inner);
     t.fill(eng::Shape::ellipse(c, radii * 0.36f), Color::white().withAlpha(0.55f));
@@ -101,14 +101,15 @@ void paintBurst(Texture& t, const BurstStyle& s) {
 
 eng::TexturePtr makeHitPicture(HitWord word) {
     const BurstStyle& s = style(word);
-    auto t = Texture::make(std::string("hit-") + s.word, 300, 230);
+    const float width = 340, height = 260;
+    auto t = Texture::make(std::string("hit-") + s.word, int(width), int(height));
     paintBurst(*t, s);
     if (auto art = lettering(s.word, s.letters)) {
-        // Stretched a little taller than the font, and a touch wider for short words.
-        float w = std::min(250.0f, float(art->width()) * 1.05f);
-        float h = std::min(150.0f, float(art->height()) * 1.25f);
-        eng::Rect dest{(300 - w) / 2, (230 - h) / 2 + 2, w, h};
-        t->stamp(*art, dest);
+        // The word sits inside the spikes, stretched a little taller than the font.
+        float scale = std::min(210.0f / float(art->width()), 1.0f);
+        float w = float(art->width()) * scale;
+        float h = std::min(120.0f, float(art->height()) * scale * 1.2f);
+        t->stamp(*art, eng::Rect{(width - w) / 2, (height - h) / 2 + 2, w, h});
     }
     return t;
 }
@@ -122,27 +123,31 @@ eng::TexturePtr hitPicture(HitWord word) {
     return slot;
 }
 
+// A splash as it lands: a lumpy pool, tapered spikes thrown out unevenly, loose drops beyond.
 eng::TexturePtr bloodSplat() {
     static const eng::TexturePtr splat = [] {
-        const Color dark = Color::rgb(0x7F0000), red = Color::rgb(0xC62828);
-        auto t = Texture::make("blood-splat", 160, 160);
-        Vec2 c{80, 80};
+        const Color dark = Color::rgb(0x5E0008), red = Color::rgb(0xB3121B);
+        auto t = Texture::make("blood-splat", 192, 192);
+        Vec2 c{96, 96};
         Dice dice{977};
-        // Streaks thrown out from the hit, each ending in a drop.
-        for (int k = 0; k < 9; ++k) {
-            float a = 2 * eng::kPi * (float(k) + dice.next() * 0.6f) / 9.0f;
-            Vec2 dir{std::cos(a), std::sin(a)};
-            float reach = 42 + 24 * dice.next();
-            t->line(c + dir * 18, c + dir * reach, 4 + 4 * dice.next(), red);
-            t->circle(c + dir * (reach + 4), 5 + 4 * dice.next(), red);
+        for (int k = 0; k < 7; ++k) {
+            Vec2 off{dice.next() * 36 - 18, dice.next() * 36 - 18};
+            t->circle(c + off, 13 + 11 * dice.next(), red);
         }
-        for (int k = 0; k < 6; ++k) {
-            Vec2 off{dice.next() * 24 - 12, dice.next() * 24 - 12};
-            t->circle(c + off, 14 + 8 * dice.next(), red);
+        for (int k = 0; k < 7; ++k) {
+            float a = 2 * eng::kPi * (float(k) + dice.next() * 0.8f) / 7.0f;
+            Vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+            float reach = 40 + 40 * dice.next(), base = 6 + 5 * dice.next();
+            t->polygon({c + dir * 14 + side * base, c + dir * reach, c + dir * 14 - side * base},
+                       red);
+            t->circle(c + dir * reach, 2.5f + 2 * dice.next(), red);
+            if (dice.next() < 0.6f)  // a drop that flew clear of the spike
+                t->circle(c + dir * (reach + 10 + 14 * dice.next()) + side * (dice.next() * 12 - 6),
+                          3 + 4 * dice.next(), red);
         }
-        t->outline(3, dark);
-        t->ellipse(c + Vec2{-8, -9}, {9, 6}, Color::rgb(0xFF8A80, 0.7f));
-        t->circle(c + Vec2{-14, -14}, 3, Color::rgb(0xFFFFFF, 0.8f));
+        t->outline(2.5f, dark);
+        t->ellipse(c + Vec2{-10, -12}, {11, 6}, Color::rgb(0xFF6F60, 0.55f));
+        t->circle(c + Vec2{-16, -15}, 3.5f, Color::rgb(0xFFFFFF, 0.8f));
         return t;
     }();
     return splat;

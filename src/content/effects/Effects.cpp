@@ -16,9 +16,9 @@
 namespace content {
 namespace {
 
-constexpr float kHitPictureWidth = 1.35f;  // world units; a fighter stands about 2 tall
-constexpr float kSplatSize = 0.8f;
-constexpr float kDropSize = 0.16f;
+constexpr float kHitPictureWidth = 1.5f;  // world units; a fighter stands about 2 tall
+constexpr float kSplatSize = 0.9f;
+constexpr float kDropSize = 0.22f;
 constexpr int kDropCount = 7;
 
 eng::GameObject& buildHitPicture(eng::World& world, std::string_view name, HitWord word) {
