@@ -99,12 +99,16 @@ TEST_F(PlayerDeath, WithoutARoutineTheFighterStillFallsApartAndItIsLoggedOnce) {
     setFightEndRoutine(FightEndMode::Campaign, nullptr);
     build("LVL_1");
     health->iHealth = 0;
-    eng::Log::clear();
+    auto routineLines = [] {
+        int n = 0;
+        for (const auto& line : eng::Log::lines())
+            if (line.find("no end-of-fight routine") != std::string::npos) ++n;
+        return n;
+    };
+    int before = routineLines();
     frames(20);
     EXPECT_FALSE(joined(arm));
-    int lines = 0;
-    for (const auto& line : eng::Log::lines())
-        if (line.find("no end-of-fight routine") != std::string::npos) ++lines;
+    int lines = routineLines() - before;
     EXPECT_EQ(lines, 1);
 }
 
