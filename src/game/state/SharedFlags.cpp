@@ -17,6 +17,7 @@
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/campaign/WinLose.hpp"
+#include "game/combat/HealthPlayerSlider.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/kick.hpp"
@@ -46,6 +47,7 @@ std::string formatColor(eng::Color c) {
 }  // namespace
 
 void resetSharedFlags() {
+    HealthPlayerSlider::Player = {};
     CountDown::Fight = false;
     CounDown2PGame::Fight = false;
     CountDownDeff::Fight = false;

@@ -59,10 +59,13 @@ TEST(CountInWord, SpeaksTheStoredLanguageAndFallsBackToRussian) {
     EXPECT_EQ(countInWord(2), "KAMPF!");
     EXPECT_EQ(countInWord(3), "COMBAT !");
     EXPECT_EQ(countInWord(4), "¡LUCHA!");
+    // A fresh unknown index each run: the warning is given once per index and process.
+    static int unknown = 6;
+    ++unknown;
     eng::Log::setEchoToStderr(false);
-    EXPECT_EQ(countInWord(7), "БОЙ!");
+    EXPECT_EQ(countInWord(unknown), "БОЙ!");
     eng::Log::setEchoToStderr(true);
-    EXPECT_TRUE(eng::Log::contains("Language index 7 is unknown"));
+    EXPECT_TRUE(eng::Log::contains("Language index " + std::to_string(unknown) + " is unknown"));
 
     auto store = eng::ProgressStore::inMemory();
     EXPECT_EQ(countInWord(store.get()), "БОЙ!") << "a fresh install";
