@@ -30,6 +30,10 @@ namespace names = hf::names;
 constexpr float kLinearDamping = 2.0f;
 constexpr float kAngularDamping = 4;
 constexpr float kHeadAngularDamping = 5;
+// A little friction in every hinge, well below the pull of gravity on any limb so arms and legs
+// still hang and swing: it takes the jelly out of the swinging and makes the limbs fold less far
+// past their limits when the fighter slumps or lands.
+constexpr float kJointFriction = 0.06f;  // N m
 constexpr float kFriction = 0.45f;
 constexpr float kRestitution = 0.05f;
 
@@ -137,6 +141,9 @@ void addHinge(eng::GameObject& limb, const LimbSpec& spec, const FighterRig& rig
     hinge.connected = rig[spec.joint.to];
     hinge.anchor = spec.joint.at - spec.centre;  // the limb's scale mirrors it when facing left
     hinge.useLimits = spec.joint.limited;
+    hinge.useMotor = true;  // a motor held at rest is the joint's friction
+    hinge.motorSpeed = 0;
+    hinge.maxMotorTorque = kJointFriction;
     hinge.lowerAngle = faceLeft ? -spec.joint.upper : spec.joint.lower;
     hinge.upperAngle = faceLeft ? -spec.joint.lower : spec.joint.upper;
     limb.addComponent<eng::HingeJoint>(hinge);
@@ -190,6 +197,20 @@ FighterRig buildFighter(eng::World& w, const FighterDef& def) {
     addLimbFilter(*rig.root, rig);
     if (def.playerScripts) addPlayerScripts(*rig.root, rig);
     w.endBatch();
+    return rig;
+}
+
+FighterRig fighterRigOf(eng::GameObject& root) {
+    FighterRig rig;
+    rig.root = &root;
+    const auto* f = root.getComponent<hf::IgnoreColl>();
+    if (!f) return rig;
+    const eng::ObjectRef* refs[kLimbCount] = {&f->Head,        &f->Body_Up,   &f->Body_Down,
+                                              &f->Hend_Up_l,   &f->Hend_Up_r, &f->Hend_Down_l,
+                                              &f->Hend_Down_r, &f->Leg_Up_l,  &f->Leg_Up_r,
+                                              &f->Leg_Down_l,  &f->Leg_Down_r};
+    for (size_t k = 0; k < kLimbCount; ++k) rig.limbs[k] = refs[k]->get();
+    if (rig[Limb::BodyDown]) rig.shield = rig[Limb::BodyDown]->findChild(names::kShield);
     return rig;
 }
 

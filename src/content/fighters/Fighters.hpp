@@ -59,6 +59,10 @@ struct FighterRig {
 // build or a template copy.
 FighterRig buildFighter(eng::World& world, const FighterDef& def);
 
+// The rig of a fighter built by buildFighter or copied from a template, found through its limb
+// filter (so also after the head was renamed); null limbs when `root` is no fighter.
+FighterRig fighterRigOf(eng::GameObject& root);
+
 // "Fighter0" ... "Fighter15".
 std::string fighterTemplateName(int skin);
 // Registers the sixteen skin templates: player fighters facing right, head named "Head".
