@@ -253,7 +253,7 @@ void paintLowerArm(Texture& t, const FighterSkin& s, bool bruised) {
     inked(t, Shape::circle(fist, 12.5f), s.glove, 2.5f);
     t.fill(Shape::arc(fist + Vec2{-1, 1}, 6, 300, 420, 2), kInk.withAlpha(0.6f));
     inked(t, Shape::ellipse(fist + Vec2{9, -3}, {4.5f, 6}), s.glove, 2);
-    if (bruised) paint::scratch(t, r.center() + Vec2{-5, -10}, r.center() + Vec2{4, 2});
+    if (bruised) paint::scratch(t, r.center() + Vec2{-2, -12}, r.center() + Vec2{2, 0});
 }
 
 void paintUpperLeg(Texture& t, const FighterSkin& s, bool bruised) {

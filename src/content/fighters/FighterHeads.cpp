@@ -449,9 +449,9 @@ void bruised(Texture& t, Vec2 c, float r, const FighterSkin& s) {
                  Color::rgb(0x5E2B73, 0.7f));
     bruise(t, c + Vec2{-0.3f, 0.42f} * r, Vec2{0.2f, 0.15f} * r);
     scratch(t, c + Vec2{0.2f, 0.05f} * r, c + Vec2{0.55f, 0.3f} * r);
-    Vec2 plaster = c + Vec2{-0.45f, -0.1f} * r;
+    Vec2 plaster = c + Vec2{-0.5f, -0.3f} * r;  // on the temple, clear of the eyes
     for (float a : {35.0f, -35.0f}) {
-        Vec2 d = Vec2{0.26f * r, 0}.rotated(a);
+        Vec2 d = Vec2{0.2f * r, 0}.rotated(a);
         inked(t, Shape::line(plaster - d, plaster + d, 0.16f * r), Color::rgb(0xF1D9A8), 2);
     }
 }

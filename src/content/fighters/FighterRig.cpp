@@ -23,7 +23,7 @@ using eng::ColliderDef;
 using eng::Vec2;
 namespace names = hf::names;
 
-// Tuning of the ragdoll, 1.99 kg in all. The push on the head (32 or 35 a frame, about 38 N on
+// Tuning of the ragdoll, 2 kg in all. The push on the head (32 or 35 a frame, about 38 N on
 // average at 60 frames a second) beats the fighter's weight about twice over, so it flies where
 // it is pushed. The damping holds the top speed near 8 m/s: the arena takes over two seconds to
 // cross, limbs trail the head instead of whipping, and landings stay soft.

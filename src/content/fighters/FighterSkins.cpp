@@ -16,7 +16,7 @@ constexpr Color c(uint32_t hex) {
 // clang-format off
 constexpr std::array<FighterSkin, kFighterSkinCount> kSkins = {{
     // name          head                   torso                mouth          skin          hair          accent        shirt         trim          pants         shoes         glove
-    {"Blank",      HeadStyle::Plain,      TorsoStyle::Plain,   Mouth::Smile,  c(0xF2F2F2), c(0xBDBDBD), c(0xD6D6D6), c(0xF7F7F7), c(0xCFCFCF), c(0xE2E2E2), c(0xC4C4C4), c(0xF2F2F2)},
+    {"Blank",      HeadStyle::Plain,      TorsoStyle::Plain,   Mouth::Smile,  c(0xF2F2F2), c(0xBDBDBD), c(0xD6D6D6), c(0xF7F7F7), c(0xCFCFCF), c(0xEDEDED), c(0xDADADA), c(0xF2F2F2)},
     {"Brawler",    HeadStyle::Spiky,      TorsoStyle::Emblem,  Mouth::Grit,   c(0xF1C27D), c(0xFF7A1A), c(0xFF7A1A), c(0xE53935), c(0xFFFFFF), c(0x2F5DA8), c(0xFAFAFA), c(0xE53935)},
     {"Knight",     HeadStyle::Knight,     TorsoStyle::Armor,   Mouth::Hidden, c(0xE8B98F), c(0xD32F2F), c(0xB0BCCB), c(0xA9B4C2), c(0x6C7A89), c(0x4A4F57), c(0x7D8A99), c(0xA9B4C2)},
     {"Ninja",      HeadStyle::Ninja,      TorsoStyle::Sash,    Mouth::Hidden, c(0xD9A066), c(0xC62828), c(0x2E3340), c(0x2E3340), c(0xC62828), c(0x2E3340), c(0x1F232C), c(0x2E3340)},
