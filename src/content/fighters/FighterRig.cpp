@@ -54,7 +54,7 @@ struct Joint {
     float lower, upper;  // degrees; positive turns the limb clockwise against its neighbour
 };
 
-struct LimbSpec {
+struct LimbPlan {
     std::string_view name;
     LimbKind art;
     Vec2 centre;  // from the root, facing right
@@ -69,12 +69,12 @@ ColliderDef capsule(Vec2 size, eng::CapsuleDirection d = eng::CapsuleDirection::
 }
 
 // "_r" limbs are the near side (towards -x, drawn over the body), "_l" the far side.
-const std::array<LimbSpec, kLimbCount>& limbSpecs() {
+const std::array<LimbPlan, kLimbCount>& limbPlans() {
     using namespace layout;
     using eng::CapsuleDirection;
     constexpr float sx = kShoulderX, hx = kHipX;
     // clang-format off
-    static const std::array<LimbSpec, kLimbCount> kSpecs = {{
+    static const std::array<LimbPlan, kLimbCount> kPlans = {{
         {names::kHead, LimbKind::Head, kHeadCentre, ColliderDef::circle(kHeadRadius), kHeadMass,
          {Limb::BodyUp, kNeck, true, -40, 40}, 8},
         {names::kBodyUp, LimbKind::BodyUp, kBodyUpCentre, capsule(kBodyUpSize), kBodyUpMass,
@@ -102,7 +102,7 @@ const std::array<LimbSpec, kLimbCount>& limbSpecs() {
          {Limb::LegUpR, {-hx, -0.57f}, true, -5, 135}, 4},
     }};
     // clang-format on
-    return kSpecs;
+    return kPlans;
 }
 
 constexpr int kShieldOrder = 11;
@@ -113,39 +113,39 @@ int validSkin(int skin) {
     return 0;
 }
 
-eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbSpec& spec,
+eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbPlan& plan,
                           const FighterDef& def, int skin) {
-    bool isHead = spec.name == names::kHead;
+    bool isHead = plan.name == names::kHead;
     float facing = def.faceLeft ? -1.0f : 1.0f;
-    eng::GameObject& limb = w.create(isHead ? def.headName : std::string(spec.name), &root);
+    eng::GameObject& limb = w.create(isHead ? def.headName : std::string(plan.name), &root);
     limb.setTag(isHead ? def.headTag : def.bodyTag);
-    limb.setLocalPosition({spec.centre.x * facing, spec.centre.y});
+    limb.setLocalPosition({plan.centre.x * facing, plan.centre.y});
     limb.setLocalScale({facing, 1});  // mirrors sprite, shape and hinge anchors alike
-    auto& sprite = limb.addComponent<eng::SpriteRenderer>(limbTexture(spec.art, skin),
-                                                          limbSpriteSize(spec.art));
-    sprite.sortingOrder = def.sortingOrder + spec.order;
+    auto& sprite = limb.addComponent<eng::SpriteRenderer>(limbTexture(plan.art, skin),
+                                                          limbSpriteSize(plan.art));
+    sprite.sortingOrder = def.sortingOrder + plan.order;
     eng::RigidbodyDef body;
-    body.mass = spec.mass;
+    body.mass = plan.mass;
     body.linearDamping = kLinearDamping;
     body.angularDamping = isHead ? kHeadAngularDamping : kAngularDamping;
     limb.addComponent<eng::Rigidbody>(body);
-    ColliderDef shape = spec.shape;
+    ColliderDef shape = plan.shape;
     shape.friction = kFriction;
     shape.restitution = kRestitution;
     limb.addComponent<eng::Collider>(shape);
     return limb;
 }
 
-void addHinge(eng::GameObject& limb, const LimbSpec& spec, const FighterRig& rig, bool faceLeft) {
+void addHinge(eng::GameObject& limb, const LimbPlan& plan, const FighterRig& rig, bool faceLeft) {
     eng::HingeDef hinge;
-    hinge.connected = rig[spec.joint.to];
-    hinge.anchor = spec.joint.at - spec.centre;  // the limb's scale mirrors it when facing left
-    hinge.useLimits = spec.joint.limited;
+    hinge.connected = rig[plan.joint.to];
+    hinge.anchor = plan.joint.at - plan.centre;  // the limb's scale mirrors it when facing left
+    hinge.useLimits = plan.joint.limited;
     hinge.useMotor = true;  // a motor held at rest is the joint's friction
     hinge.motorSpeed = 0;
     hinge.maxMotorTorque = kJointFriction;
-    hinge.lowerAngle = faceLeft ? -spec.joint.upper : spec.joint.lower;
-    hinge.upperAngle = faceLeft ? -spec.joint.lower : spec.joint.upper;
+    hinge.lowerAngle = faceLeft ? -plan.joint.upper : plan.joint.lower;
+    hinge.upperAngle = faceLeft ? -plan.joint.lower : plan.joint.upper;
     limb.addComponent<eng::HingeJoint>(hinge);
 }
 
@@ -185,14 +185,14 @@ void addPlayerScripts(eng::GameObject& root, const FighterRig& rig) {
 
 FighterRig buildFighter(eng::World& w, const FighterDef& def) {
     int skin = validSkin(def.skin);
-    const auto& specs = limbSpecs();
+    const auto& plans = limbPlans();
     w.beginBatch();  // the hinges take their frames from the finished, placed pose
     FighterRig rig;
     rig.root = &w.create(def.name);
     rig.root->setPosition(def.position);
-    for (size_t k = 0; k < specs.size(); ++k)
-        rig.limbs[k] = &makeLimb(w, *rig.root, specs[k], def, skin);
-    for (size_t k = 0; k < specs.size(); ++k) addHinge(*rig.limbs[k], specs[k], rig, def.faceLeft);
+    for (size_t k = 0; k < plans.size(); ++k)
+        rig.limbs[k] = &makeLimb(w, *rig.root, plans[k], def, skin);
+    for (size_t k = 0; k < plans.size(); ++k) addHinge(*rig.limbs[k], plans[k], rig, def.faceLeft);
     rig.shield = &makeShield(w, *rig[Limb::BodyDown], def);
     addLimbFilter(*rig.root, rig);
     if (def.playerScripts) addPlayerScripts(*rig.root, rig);

@@ -127,7 +127,11 @@ void DuelFighter::steer(eng::Rigidbody& head) {
     eng::GameObject& self = head.gameObject();
     eng::Vec2 position = self.position();
     eng::Vec2 up = eng::Vec2{0, 1}.rotated(self.rotation());
-    auto hit = world().physics().lineCast(position + up * kCastStart, position + up * kCastEnd);
+    // The first collider of any kind counts, triggers too: spikes may be built as one.
+    eng::LineCastOptions cast;
+    cast.hitTriggers = true;
+    auto hit =
+        world().physics().lineCast(position + up * kCastStart, position + up * kCastEnd, cast);
     eng::Vec2 d = Opplayer->position() - position;
     if (hit && hit->object && hit->object->name() == names::kShips)
         evade(head, d);
