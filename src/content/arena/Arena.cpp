@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -105,6 +106,10 @@ void solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Ve
 }  // namespace
 
 eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
+    // Box2D's time-of-impact pass stops a landing limb while the rest of the ragdoll finishes its
+    // step, which pulls hinges apart (0.06 units in a bot duel, 0.02 without it). Fighters never
+    // move fast enough to tunnel through the arena's thick walls and floor.
+    w.physics().setContinuousPhysics(false);
     eng::GameObject& arena = w.create("Arena");
     const float halfW = def.width / 2, thick = 2;
     eng::GameObject& bg = w.create("Background", &arena);

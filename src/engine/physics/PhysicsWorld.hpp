@@ -43,6 +43,11 @@ class PhysicsWorld {
     void setIterations(int velocityIterations, int positionIterations);
     int velocityIterations() const { return velocityIterations_; }
     int positionIterations() const { return positionIterations_; }
+    // Time-of-impact handling against static bodies (and for bullets). On by default. Box2D
+    // resolves a first impact in a sub-step that ignores joints, so jointed bodies landing hard
+    // open their hinges for a step; ragdoll scenes may prefer it off.
+    void setContinuousPhysics(bool on);
+    bool continuousPhysics() const;
 
     // Layer matrix: all layers collide with all layers until told otherwise. Both switches also
     // end contacts that already exist.
