@@ -6,6 +6,7 @@
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/HingeJoint.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "game/campaign/MPCountDown.hpp"
@@ -70,6 +71,19 @@ TEST_F(DuelScene, BotAndComputerCloseInOnEachOther) {
     }
     EXPECT_GT(start, 7);
     EXPECT_LT(closest, 2.5f) << "the two sides meet within six seconds of fighting";
+}
+
+TEST_F(DuelScene, JointsHoldTogetherThroughAMinuteOfBotFighting) {
+    world.create("Bot").addComponent<hf::FightBot>();
+    world.loadSceneNow("Multiplayer");
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    float worst = 0;
+    for (int frame = 0; frame < 64 * 60; ++frame) {
+        seconds(1.0f / 60);
+        for (auto* hinge : world.findComponents<eng::HingeJoint>())
+            if (hinge->isJoined()) worst = std::max(worst, hinge->anchorSeparation());
+    }
+    EXPECT_LT(worst, 0.05f);
 }
 
 }  // namespace
