@@ -33,6 +33,11 @@ class DuelScene : public ::testing::Test {
             input.beginFrame();
         }
     }
+    void addBot() {
+        eng::GameObject& bot = world.create("Bot");
+        bot.setSurviveLoads(true);  // as the program makes it
+        bot.addComponent<hf::FightBot>();
+    }
     eng::GameObject& head(bool player) {
         bool p1IsPlayer = hf::Spawner::PlayerCount == 0;
         return *world.find(player == p1IsPlayer ? "P1Head" : "P2Head");
@@ -59,7 +64,7 @@ TEST_F(DuelScene, StartButtonOpensTheCountInAndTheFightFourSecondsLater) {
 }
 
 TEST_F(DuelScene, BotAndComputerCloseInOnEachOther) {
-    world.create("Bot").addComponent<hf::FightBot>();
+    addBot();
     world.loadSceneNow("Multiplayer");
     float start = distance(head(true).position(), head(false).position());
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
@@ -74,7 +79,7 @@ TEST_F(DuelScene, BotAndComputerCloseInOnEachOther) {
 }
 
 TEST_F(DuelScene, JointsHoldTogetherThroughAMinuteOfBotFighting) {
-    world.create("Bot").addComponent<hf::FightBot>();
+    addBot();
     world.loadSceneNow("Multiplayer");
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
     float worst = 0;
