@@ -1,33 +1,29 @@
 #include "content/countin/CountInWord.hpp"
 
-#include <array>
 #include <string>
 
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
-#include "game/state/StoreKeys.hpp"
+#include "game/frontend/Translations.hpp"
 
 namespace content {
-namespace {
-
-constexpr std::array<std::string_view, 5> kWords{"БОЙ!", "FIGHT!", "KAMPF!", "COMBAT !", "¡LUCHA!"};
-
-}  // namespace
 
 std::string_view countInWord(int languageIndex) {
-    if (languageIndex >= 0 && size_t(languageIndex) < kWords.size())
-        return kWords[size_t(languageIndex)];
-    static int warnedFor = -1;
-    if (warnedFor != languageIndex) {
-        eng::Log::warn("Language index " + std::to_string(languageIndex) +
-                       " is unknown; the count-in speaks Russian");
-        warnedFor = languageIndex;
+    if (languageIndex < 0 || languageIndex >= hf::kLanguageCount) {
+        // Warned once per index: the count-in asks every frame it shows the word.
+        static int warnedFor = -1;
+        if (warnedFor != languageIndex) {
+            eng::Log::warn("Language index " + std::to_string(languageIndex) +
+                           " is unknown; the count-in speaks Russian");
+            warnedFor = languageIndex;
+        }
+        languageIndex = 0;
     }
-    return kWords[0];
+    return hf::Translations::shared().text("countin.fight", languageIndex);
 }
 
 std::string_view countInWord(const eng::ProgressStore* store) {
-    return countInWord(store ? store->getInt(hf::keys::kLanguage) : 0);
+    return countInWord(hf::storedLanguage(store));
 }
 
 }  // namespace content

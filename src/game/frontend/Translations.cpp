@@ -1,0 +1,210 @@
+#include "game/frontend/Translations.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+namespace {
+
+using nlohmann::json;
+
+std::string inQuotes(std::string_view id) {
+    return "\"" + std::string(id) + "\"";
+}
+
+// Line and column (both from 1) of the character nlohmann counts as its `byte`-th one read.
+std::pair<size_t, size_t> positionOf(std::string_view text, size_t byte) {
+    size_t upto = std::min(std::max<size_t>(byte, 1), text.size() + 1) - 1;
+    size_t line = 1, lineStart = 0;
+    for (size_t k = 0; k < upto; ++k)
+        if (text[k] == '\n') ++line, lineStart = k + 1;
+    return {line, upto - lineStart + 1};
+}
+
+// The reason part of nlohmann's message, without its "[json.exception...] ... column N: " prefix.
+std::string reasonOf(const json::parse_error& e) {
+    std::string what = e.what();
+    size_t at = what.find("parse error");
+    size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::unique_ptr<Translations>& sharedSlot() {
+    static std::unique_ptr<Translations> table;
+    return table;
+}
+
+}  // namespace
+
+int storedLanguage(const eng::ProgressStore* store) {
+    return store ? store->getInt(keys::kLanguage) : 0;
+}
+
+std::string formatText(std::string_view text, TextArgs args) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            size_t close = text.find('}', i + 1);
+            if (close != std::string_view::npos) {
+                std::string_view name = text.substr(i + 1, close - i - 1);
+                auto arg = std::find_if(args.begin(), args.end(),
+                                        [&](const TextArg& a) { return a.name == name; });
+                if (arg != args.end()) {
+                    out += arg->value;
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::filesystem::path Translations::defaultFile() {
+    if (const char* dir = std::getenv("HINGEFIGHT_DATA"); dir && *dir)
+        return std::filesystem::path(dir) / kFileName;
+    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+}
+
+Translations Translations::fromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Translations none;
+        none.source_ = file.string();
+        eng::Log::error("Translations: cannot read " + none.source_ + " (" + std::strerror(errno) +
+                        "); every text shows its id");
+        return none;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return fromJson(content.str(), file.string());
+}
+
+Translations Translations::fromJson(std::string_view json, std::string source) {
+    Translations table;
+    table.source_ = std::move(source);
+    table.usable_ = table.read(json);
+    return table;
+}
+
+bool Translations::read(std::string_view text) {
+    json doc;
+    try {
+        doc = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        auto [line, column] = positionOf(text, e.byte);
+        eng::Log::error("Translations: " + source_ + " is broken at line " + std::to_string(line) +
+                        ", column " + std::to_string(column) + " (" + reasonOf(e) +
+                        "); every text shows its id");
+        return false;
+    }
+    auto version = doc.find("version"), texts = doc.find("texts");
+    if (version == doc.end() || !version->is_number_integer() || texts == doc.end() ||
+        !texts->is_object()) {
+        eng::Log::error("Translations: " + source_ +
+                        " needs an integer \"version\" and an object \"texts\"; every text "
+                        "shows its id");
+        return false;
+    }
+    version_ = version->get<int>();
+    if (version_ > kSupportedVersion)
+        eng::Log::warn("Translations: " + source_ + " is version " + std::to_string(version_) +
+                       ", newer than the " + std::to_string(kSupportedVersion) +
+                       " this game reads; reading the texts it understands");
+    for (const auto& [id, value] : texts->items()) readEntry(id, value);
+    return true;
+}
+
+void Translations::readEntry(const std::string& id, const json& value) {
+    if (!value.is_object()) {
+        eng::Log::warn("Translations: " + inQuotes(id) + " in " + source_ +
+                       " is not an object of texts by language; skipped");
+        return;
+    }
+    Entry entry;
+    std::string absent;
+    for (size_t k = 0; k < kLanguageCodes.size(); ++k) {
+        auto it = value.find(kLanguageCodes[k]);
+        if (it != value.end() && it->is_string()) entry[k] = it->get<std::string>();
+        if (entry[k].empty())
+            absent += (absent.empty() ? "" : ", ") + std::string(kLanguageCodes[k]);
+    }
+    for (const auto& [code, text] : value.items())
+        if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) == kLanguageCodes.end())
+            eng::Log::warn("Translations: " + inQuotes(id) + " in " + source_ +
+                           " has an unknown language \"" + code + "\"; ignored");
+    if (!absent.empty())
+        eng::Log::warn(
+            "Translations: " + inQuotes(id) + " in " + source_ + " has no text for " + absent +
+            (entry[0].empty() ? "; the id is shown there" : "; the Russian text is shown there"));
+    entries_[id] = std::move(entry);
+}
+
+std::string_view Translations::missing(std::string_view id) const {
+    auto [it, first] = missing_.emplace(id);
+    if (first && usable_)
+        eng::Log::warn("Translations: no text " + inQuotes(id) + " in " + source_ +
+                       "; the id is shown");
+    return *it;
+}
+
+std::string_view Translations::text(std::string_view id, int language) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return missing(id);
+    const Entry& entry = it->second;
+    if (language < 0 || language >= kLanguageCount) language = 0;
+    if (!entry[size_t(language)].empty()) return entry[size_t(language)];
+    if (!entry[0].empty()) return entry[0];
+    return it->first;
+}
+
+const std::string* Translations::exact(std::string_view id, int language) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end() || language < 0 || language >= kLanguageCount) return nullptr;
+    const std::string& text = it->second[size_t(language)];
+    return text.empty() ? nullptr : &text;
+}
+
+std::vector<std::string> Translations::ids() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [id, entry] : entries_) out.push_back(id);
+    return out;
+}
+
+const Translations& Translations::shared() {
+    auto& table = sharedSlot();
+    if (!table) table = std::make_unique<Translations>(fromFile(defaultFile()));
+    return *table;
+}
+
+void Translations::useFile(const std::filesystem::path& file) {
+    sharedSlot() = std::make_unique<Translations>(fromFile(file));
+}
+
+void Translations::resetShared() {
+    sharedSlot().reset();
+}
+
+std::string tr(std::string_view id, int language, TextArgs args) {
+    return formatText(Translations::shared().text(id, language), args);
+}
+
+std::string tr(std::string_view id, const eng::ProgressStore* store, TextArgs args) {
+    return tr(id, storedLanguage(store), args);
+}
+
+}  // namespace hf
