@@ -39,7 +39,7 @@ class Input {
     // joysticks' virtual axes.
     float deviceAxis(std::string_view name) const;
     float virtualAxis(std::string_view name) const;
-    bool keyDown(Key key) const;              // pressed during this frame
+    bool keyDown(Key key) const;  // pressed during this frame
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
 
     // Virtual axes, published by on-screen joysticks every frame they are held.

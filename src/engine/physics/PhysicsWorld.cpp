@@ -155,9 +155,13 @@ void PhysicsWorld::setIterations(int velocityIterations, int positionIterations)
     positionIterations_ = std::max(1, positionIterations);
 }
 
-void PhysicsWorld::setContinuousPhysics(bool on) { b2_->SetContinuousPhysics(on); }
+void PhysicsWorld::setContinuousPhysics(bool on) {
+    b2_->SetContinuousPhysics(on);
+}
 
-bool PhysicsWorld::continuousPhysics() const { return b2_->GetContinuousPhysics(); }
+bool PhysicsWorld::continuousPhysics() const {
+    return b2_->GetContinuousPhysics();
+}
 
 void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
     if (!validLayer(a, "ignoreLayerCollision") || !validLayer(b, "ignoreLayerCollision")) return;
