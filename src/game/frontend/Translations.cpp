@@ -22,13 +22,20 @@ std::string inQuotes(std::string_view id) {
     return "\"" + std::string(id) + "\"";
 }
 
-// Line and column (both from 1) of the character nlohmann counts as its `byte`-th one read.
+// Line and column (both from 1) of the `byte`-th byte nlohmann read. The column counts characters,
+// not bytes, as an editor does: a Cyrillic letter takes two bytes of UTF-8.
 std::pair<size_t, size_t> positionOf(std::string_view text, size_t byte) {
     size_t upto = std::min(std::max<size_t>(byte, 1), text.size() + 1) - 1;
-    size_t line = 1, lineStart = 0;
-    for (size_t k = 0; k < upto; ++k)
-        if (text[k] == '\n') ++line, lineStart = k + 1;
-    return {line, upto - lineStart + 1};
+    size_t line = 1, column = 1;
+    for (size_t k = 0; k < upto; ++k) {
+        if (text[k] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
 }
 
 // The reason part of nlohmann's message, without its "[json.exception...] ... column N: " prefix.

@@ -29,6 +29,7 @@ int storedLanguage(const eng::ProgressStore* store);
 struct TextArg {
     TextArg(std::string_view name, std::string value) : name(name), value(std::move(value)) {}
     TextArg(std::string_view name, const char* value) : name(name), value(value) {}
+    TextArg(std::string_view name, int value) : name(name), value(std::to_string(value)) {}
     TextArg(std::string_view name, long long value) : name(name), value(std::to_string(value)) {}
     std::string_view name;
     std::string value;

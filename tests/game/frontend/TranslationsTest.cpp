@@ -1,0 +1,235 @@
+#include "game/frontend/Translations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "content/countin/CountInWord.hpp"
+#include "engine/Log.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+namespace {
+
+constexpr int kRu = 0, kEn = 1, kDe = 2, kFr = 3, kEs = 4;
+
+size_t linesContaining(std::string_view text) {
+    const auto& lines = eng::Log::lines();
+    return size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    }));
+}
+
+std::string lowered(std::string_view key) {
+    std::string out(key);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::set<std::string> placeholders(const std::string& text) {
+    static const std::regex kBrace(R"(\{[a-z_]+\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), kBrace), {}};
+}
+
+// The shipped table, read straight from the data folder.
+struct ShippedTable : ::testing::Test {
+    Translations table = Translations::fromFile(Translations::defaultFile());
+};
+
+TEST_F(ShippedTable, HoldsEveryIdTheGameNamesInAllFiveLanguages) {
+    ASSERT_TRUE(table.usable()) << table.source();
+    EXPECT_EQ(table.version(), Translations::kSupportedVersion);
+
+    std::vector<std::string> required = {
+        "countin.fight",      "fight.ko",          "fight.you_win",      "fight.player1_wins",
+        "fight.player2_wins", "fight.paused",      "hint.controls",      "panel.start.dont_show",
+        "panel.info.task",    "panel.pause.title", "panel.money.double", "panel.win.next",
+        "panel.lose.title",   "button.restart",    "button.menu",        "ad.label",
+        "ad.close",           "ad.reward_in",      "ad.watch_for_coins", "task.defeat_one",
+        "task.defeat_three",  "task.defeat_gang"};
+    // Boosters and weapons are named by their store keys, so a shop or panel can build the id.
+    for (std::string_view key : keys::kBoosterKeys) required.push_back("booster." + lowered(key));
+    for (std::string_view key : keys::kWeaponSlots) required.push_back("weapon." + lowered(key));
+    for (int level = 1; level <= keys::kLevelsPerSet; ++level)
+        required.push_back("level.1." + std::to_string(level) + ".title");
+    for (const std::string& id : required) EXPECT_TRUE(table.contains(id)) << id;
+
+    for (const std::string& id : table.ids())
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const std::string* text = table.exact(id, language);
+            EXPECT_TRUE(text && !text->empty()) << id << " / " << kLanguageCodes[language];
+        }
+}
+
+TEST_F(ShippedTable, PhrasesAreTranslatedAndKeepTheirPlaceholders) {
+    for (const std::string& id : table.ids()) {
+        const std::string* english = table.exact(id, kEn);
+        if (!english) continue;
+        // Single words such as "Menu" or "Hammer" may rightly be spelt alike; a phrase may not.
+        bool phrase = english->size() >= 12 && english->find(' ') != std::string::npos;
+        for (int language : {kRu, kDe, kFr, kEs}) {
+            const std::string* text = table.exact(id, language);
+            if (!text) continue;  // an absent text is the previous test's finding
+            if (phrase) {
+                EXPECT_NE(*text, *english) << id << " copied into " << language;
+            }
+            EXPECT_EQ(placeholders(*text), placeholders(*english)) << id << " / " << language;
+        }
+    }
+}
+
+TEST_F(ShippedTable, FrenchSpacesItsMarksAndSpanishOpensThem) {
+    for (const std::string& id : table.ids()) {
+        const std::string fr = table.exact(id, kFr) ? *table.exact(id, kFr) : "";
+        for (size_t at = fr.find_first_of("!?"); at != std::string::npos;
+             at = fr.find_first_of("!?", at + 1)) {
+            bool spaced = (at >= 1 && fr[at - 1] == ' ') ||
+                          (at >= 2 && fr.compare(at - 2, 2, "\u00a0") == 0) ||
+                          (at >= 3 && fr.compare(at - 3, 3, "\u202f") == 0);
+            EXPECT_TRUE(spaced) << id << ": " << fr;
+        }
+        const std::string es = table.exact(id, kEs) ? *table.exact(id, kEs) : "";
+        auto count = [&](std::string_view mark) {
+            size_t n = 0;
+            for (size_t at = es.find(mark); at != std::string::npos; at = es.find(mark, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("!"), count("¡")) << id << ": " << es;
+        EXPECT_EQ(count("?"), count("¿")) << id << ": " << es;
+    }
+}
+
+TEST(TranslationLookup, FallsBackToRussianThenToTheIdAndLogsEachMissingIdOnce) {
+    eng::Log::setEchoToStderr(false);
+    Translations table = Translations::fromJson(R"({"version": 1, "texts": {
+        "full": {"ru": "Р", "en": "E", "de": "D", "fr": "F", "es": "S"},
+        "no_german": {"ru": "Только русский", "en": "English", "de": ""},
+        "no_russian": {"en": "English only", "xx": "?"}
+    }})",
+                                                "fixture-table");
+    eng::Log::setEchoToStderr(true);
+    ASSERT_TRUE(table.usable());
+    EXPECT_EQ(linesContaining("\"no_german\" in fixture-table has no text for de, fr, es"), 1u);
+    EXPECT_EQ(linesContaining("\"no_russian\" in fixture-table has an unknown language \"xx\""),
+              1u);
+
+    struct Case {
+        std::string_view id;
+        int language;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"full", kFr, "F"},
+        {"full", kEs, "S"},
+        {"full", 5, "Р"},
+        {"full", -1, "Р"},
+        {"no_german", kDe, "Только русский"},
+        {"no_german", kEn, "English"},
+        {"no_russian", kEn, "English only"},
+        {"no_russian", kDe, "no_russian"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.text(c.id, c.language), c.expected) << c.id << " / " << c.language;
+
+    eng::Log::setEchoToStderr(false);
+    std::string_view shown;
+    {
+        std::string asked = "panel.nowhere";  // the view must outlive the caller's string
+        shown = table.text(asked, kEn);
+    }
+    EXPECT_EQ(table.text("panel.nowhere", kDe), "panel.nowhere");
+    eng::Log::setEchoToStderr(true);
+    EXPECT_EQ(shown, "panel.nowhere");
+    EXPECT_EQ(linesContaining("no text \"panel.nowhere\" in fixture-table"), 1u);
+}
+
+TEST(TranslationLookup, ABrokenOrMissingFileIsLoggedOnceWithWhereAndEveryIdShowsItself) {
+    struct Case {
+        std::string json;
+        std::string expectedLine;
+    };
+    const Case cases[] = {
+        // The column counts characters: the Cyrillic key takes four bytes but two columns.
+        {"{\n  \"version\": 1,\n  \"texts\": {\"бб\": }\n}",
+         "broken-1 is broken at line 3, column 19"},
+        {"{\"version\": 1, \"texts\": {\"a\": {\"ru\": \"x\"}}", "broken-2 is broken at line 1"},
+        {"[1, 2]", "broken-3 needs an integer \"version\" and an object \"texts\""},
+        {"{\"texts\": {}}", "broken-4 needs an integer \"version\""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string source = "broken-" + std::to_string(++n);
+        eng::Log::setEchoToStderr(false);
+        size_t before = eng::Log::lines().size();
+        Translations table = Translations::fromJson(c.json, source);
+        EXPECT_EQ(table.text("a", kEn), "a");
+        EXPECT_EQ(table.text("countin.fight", kRu), "countin.fight");
+        eng::Log::setEchoToStderr(true);
+        EXPECT_FALSE(table.usable()) << source;
+        EXPECT_EQ(linesContaining(c.expectedLine), 1u) << c.expectedLine;
+        EXPECT_EQ(eng::Log::lines().size(), before + 1) << "one line, however many lookups";
+    }
+
+    eng::Log::setEchoToStderr(false);
+    Translations none = Translations::fromFile("/nonexistent/hingefight/translations.json");
+    eng::Log::setEchoToStderr(true);
+    EXPECT_FALSE(none.usable());
+    EXPECT_EQ(none.text("panel.win.title", kEn), "panel.win.title");
+    EXPECT_TRUE(eng::Log::contains("cannot read /nonexistent/hingefight/translations.json"));
+}
+
+TEST(TranslationLookup, FillsNamedPlaceholders) {
+    struct Case {
+        std::string_view text;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"Reward in {n} s", "Reward in 5 s"},
+        {"{n}/{max}", "5/10"},
+        {"{n} and {n}", "5 and 5"},
+        {"Stars: {stars}", "Stars: {stars}"},  // not given: kept, so the fault shows
+        {"open {n", "open {n"},
+        {"{zero}", "0"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatText(c.text, {{"n", 5}, {"max", "10"}, {"zero", 0}}), c.expected) << c.text;
+}
+
+// A data folder of its own, chosen through HINGEFIGHT_DATA; the shared table is put back after.
+struct OwnDataFolder : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hf-i18n-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / Translations::kFileName) << R"({"version": 1, "texts": {
+            "countin.fight": {"ru": "ru-word", "en": "en-word", "de": "de-word",
+                              "fr": "fr-word", "es": "es-word"}}})";
+        ::setenv("HINGEFIGHT_DATA", dir.c_str(), 1);
+        Translations::resetShared();
+    }
+    void TearDown() override {
+        ::unsetenv("HINGEFIGHT_DATA");
+        Translations::resetShared();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+TEST_F(OwnDataFolder, TheCountInWordAndTrReadTheSharedTable) {
+    EXPECT_EQ(Translations::defaultFile(), dir / Translations::kFileName);
+    EXPECT_EQ(content::countInWord(kDe), "de-word");
+    EXPECT_EQ(content::countInWord(kEs), "es-word");
+    EXPECT_EQ(content::countInWord(nullptr), "ru-word") << "no store reads as a fresh install";
+    EXPECT_EQ(tr("countin.fight", kFr), "fr-word");
+}
+
+}  // namespace
+}  // namespace hf
