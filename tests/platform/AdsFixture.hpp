@@ -1,0 +1,84 @@
+#pragma once
+// A world with the local ad network, a progress store, pointer input and a headless renderer, for
+// the ad service and the advertising front. Frames run at a fixed 1/60 s.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "game/state/SharedFlags.hpp"
+#include "platform/ads/AdOverlay.hpp"
+#include "platform/ads/LocalAdService.hpp"
+
+namespace hf_test {
+
+inline constexpr float kAdFrame = 1.0f / 60;
+
+// The network's settings in the tests: the shipped defaults, but no random failures.
+inline plat::ads::LocalAdSettings testAdSettings() {
+    plat::ads::LocalAdSettings s;
+    s.failureProbability = 0;
+    return s;
+}
+
+class AdsWorld : public ::testing::Test {
+  protected:
+    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
+    eng::Input input;
+    eng::World world;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::shared_ptr<plat::ads::LocalAdService> service;
+    size_t logMark = 0;
+
+    void SetUp() override {
+        hf::resetSharedFlags();
+        eng::Random::seed(4242);
+        eng::Log::setEchoToStderr(false);
+        logMark = eng::Log::lines().size();
+        world.setStore(store.get());
+        world.setInput(&input);
+        renderer = eng::Renderer::headless();
+        ASSERT_TRUE(renderer);
+        eng::installUISystem(world, *renderer);
+        service = plat::ads::LocalAdService::create(world, testAdSettings());
+        plat::ads::LocalAdService::makeCurrent(service);
+    }
+    void TearDown() override {
+        hf::resetSharedFlags();
+        eng::Log::setEchoToStderr(true);
+    }
+
+    // Drawing is slow in software; only the screenshot tests need it.
+    void drawFrames() { renderer->attach(world); }
+
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) {
+            input.beginFrame();
+            world.runFrame(kAdFrame);
+        }
+    }
+    void seconds(double s) { frames(int(s * 60 + 0.5)); }
+
+    // Lines logged during this test that contain `text`.
+    int logged(std::string_view text) const {
+        const auto& lines = eng::Log::lines();
+        return int(std::count_if(
+            lines.begin() + long(std::min(logMark, lines.size())), lines.end(),
+            [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+
+    eng::GameObject* overlayRoot() const { return world.find(plat::ads::overlay::kRoot); }
+    bool closeButtonShown() const { return world.find(plat::ads::overlay::kCloseButton); }
+};
+
+}  // namespace hf_test
