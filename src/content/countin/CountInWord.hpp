@@ -9,7 +9,7 @@ namespace content {
 
 // The word shown when the count-in ends, in the game's language by its settings index: 0 Russian,
 // 1 English, 2 German, 3 French, 4 Spanish. An unknown index falls back to Russian, the language of
-// a fresh install. The one place that knows this word, until the translation table takes it over.
+// a fresh install. The word itself lives in the translation table ("countin.fight").
 std::string_view countInWord(int languageIndex);
 
 // The same for the language stored under "language"; Russian without a store.
