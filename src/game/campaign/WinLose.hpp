@@ -1,14 +1,33 @@
 #pragma once
+#include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Handle.hpp"
 
 namespace hf {
 
-// The shared fields of the WinLose script that other scripts read and write. They belong to the
-// process, survive scene loads and are put back only by the reset points of the game.
+// Watches the enemies of a level that come one after another, on the main camera of every level
+// scene: counts each death once, asks the enemy spawner for the next enemy until `MaxAiCount`
+// have died, then marks the level won and reports the end of the fight. It waits for the fight to
+// be started and works in the physics step.
 class WinLose : public eng::Component {
   public:
+    // Shared with the enemy spawner, which takes the next spawn point by it.
     static inline int aiCount = 0;  // enemies of the level killed so far
+
+    std::vector<eng::ObjectRef> Enemy;  // watched enemies; an entry is emptied once counted
+    bool isWL = false;                  // the win has been reported
+    int MaxAiCount = 1;                 // deaths that win the level
+
+    // Takes the enemies: all of them before the first death, afterwards the living one that came
+    // in place of the last.
+    void GetEnemy();
+
+    void onCreated() override;
+    void onFixedStep() override;
+
+  private:
+    void countDeaths();
 };
 
 }  // namespace hf

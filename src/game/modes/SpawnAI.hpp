@@ -1,14 +1,33 @@
 #pragma once
+#include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+#include "engine/Math.hpp"
 
 namespace hf {
 
-// The shared fields of the SpawnAI script that other scripts read and write. They belong to the
-// process, survive scene loads and are put back only by the reset points of the game.
+// The enemy spawner of campaign levels. Whenever an enemy is due it creates one from a template
+// drawn at random, never in the player's own skin: at its own place, or with `isMoreAI` at the
+// spawn point of the enemy's turn (one point per enemy already dead). The level's watcher asks for
+// each next enemy.
 class SpawnAI : public eng::Component {
   public:
-    static inline bool isSpawn = false;  // request to spawn the next enemy
+    // Request to spawn the next enemy; raised at creation and by the watcher after a death that
+    // does not end the level. Belongs to the process, survives scene loads.
+    static inline bool isSpawn = false;
+
+    bool isMoreAI = false;                 // spawn at Spawners[deaths so far]
+    std::vector<eng::ObjectRef> Spawners;  // spawn points
+    std::vector<std::string> Skins;        // enemy templates, one per skin number
+
+    void onCreated() override;
+    void onFrame() override;
+
+  private:
+    eng::Vec2 spawnPoint();
+    bool warned_ = false;
 };
 
 }  // namespace hf

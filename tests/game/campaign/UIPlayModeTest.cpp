@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LevelFixture.hpp"
+#include "game/campaign/WeaponLVL.hpp"
+
+namespace hf::test {
+namespace {
+
+class LevelController : public LevelWorld {};
+
+TEST_F(LevelController, OpensOnTheStartPanelOrOnTheInfoPanelOnceAskedNotToShowIt) {
+    load();
+    EXPECT_TRUE(shown(level->StartPanel));
+    EXPECT_FALSE(shown(level->PanelInfo));
+    EXPECT_FALSE(shown(level->ImgTimer));
+    EXPECT_EQ(interstitials, 1) << "every level start asks for an interstitial";
+
+    level->DontShow();
+    EXPECT_EQ(store->getInt(keys::kDShow), 1);
+    EXPECT_FALSE(shown(level->StartPanel));
+    EXPECT_TRUE(shown(level->PanelInfo));
+
+    load();
+    EXPECT_FALSE(shown(level->StartPanel));
+    EXPECT_TRUE(shown(level->PanelInfo));
+}
+
+TEST_F(LevelController, StartingTheFightTakesTheEnemiesAndShowsTheCountIn) {
+    load({.enemies = 2, .maxAiCount = 2});
+    level->CloseToStart1();
+    level->CloseToStart2();
+    EXPECT_TRUE(UIPlayMode::isStart);
+    EXPECT_FALSE(shown(level->PanelInfo));
+    EXPECT_TRUE(shown(level->ImgTimer));
+    EXPECT_EQ(watcher->Enemy.size(), 2u);
+}
+
+// A scene start clears what a previous level or mode left behind.
+TEST_F(LevelController, SceneStartResetsTheSharedFlags) {
+    UIPlayMode::isStart = UIPlayMode::isWin = UIPlayMode::isBooster = true;
+    UIPlayMode::SetWeapon = 4;
+    CountDown::Fight = true;
+    world.time().timeScale = 0;
+    load();
+    EXPECT_FALSE(UIPlayMode::isStart);
+    EXPECT_FALSE(UIPlayMode::isWin);
+    EXPECT_FALSE(UIPlayMode::isBooster);
+    EXPECT_EQ(UIPlayMode::SetWeapon, 0);
+    EXPECT_FALSE(CountDown::Fight);
+    EXPECT_EQ(world.time().timeScale, 1);
+    EXPECT_EQ(UIPlayMode::SetMoneyWinS, 150);
+}
+
+struct OfferCase {
+    const char* name;
+    bool twoPlayers;
+    int count;
+    std::vector<bool> boosters;  // slots 1..5 shown
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoosterOffer : public LevelWorld, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(BoosterOffer, ShowsTheSlotsWhoseCountsAllowIt) {
+    const OfferCase& c = GetParam();
+    store->setInt(keys::k2PMode, c.twoPlayers ? 1 : 0);
+    for (auto key : keys::kBoosterSlots) store->setInt(key, c.count);
+    load();
+    for (size_t k = 0; k < c.boosters.size(); ++k)
+        EXPECT_EQ(shown(level->Boosters[k]), c.boosters[k]) << "slot " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, BoosterOffer,
+    ::testing::Values(OfferCase{"OnePlayerAll", false, 2, {true, true, true, true, true}},
+                      OfferCase{"TwoPlayersNoHealthNorInvulnerability",
+                                true,
+                                2,
+                                {true, true, true, false, false}},
+                      OfferCase{"NoneOwned", false, 0, {false, false, false, false, false}},
+                      // A count below zero is still "not zero" to the invulnerability slot.
+                      OfferCase{"NegativeCounts", false, -1, {false, false, false, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelController, OffersOnlyOwnedWeaponsAndAWeaponChoiceRaisesTheEquipRequest) {
+    store->setInt(keys::kSword, 1);
+    store->setInt(keys::kEgg, 1);
+    load();
+    for (int slot = 0; slot < UIPlayMode::kWeaponSlots; ++slot)
+        EXPECT_EQ(shown(level->Weapons[size_t(slot)]), slot == 3 || slot == 8) << slot;
+    level->Weapon4();
+    EXPECT_FALSE(shown(level->Weapons[3]));
+    EXPECT_EQ(UIPlayMode::SetWeapon, 4);
+    EXPECT_TRUE(WeaponLVL::isActive);
+    EXPECT_TRUE(UIPlayMode::isBooster);
+}
+
+TEST_F(LevelController, EscapePausesOnlyOnceTheFightIsOpenAndResumesOnTheSecondPress) {
+    load();
+    level->CloseToStart1();
+    level->CloseToStart2();  // the count-in runs
+    input.pressKey(eng::Key::Escape);
+    frames(1);
+    EXPECT_FALSE(shown(level->PausePanel));
+    EXPECT_EQ(world.time().timeScale, 1);
+
+    CountDown::Fight = true;
+    input.pressKey(eng::Key::Escape);
+    frames(1);
+    EXPECT_TRUE(shown(level->PausePanel));
+    EXPECT_EQ(world.time().timeScale, 0);
+    input.pressKey(eng::Key::Escape);
+    frames(1);
+    EXPECT_FALSE(shown(level->PausePanel));
+    EXPECT_EQ(world.time().timeScale, 1);
+}
+
+TEST_F(LevelController, TwoPlayersPauseOnTheirOwnCountIn) {
+    store->setInt(keys::k2PMode, 1);
+    load();
+    P1::Health = P2::Health = 100;
+    CountDown::Fight = true;
+    level->Pause();
+    EXPECT_FALSE(shown(level->PausePanel));
+    CounDown2PGame::Fight = true;
+    level->Pause();
+    EXPECT_TRUE(shown(level->PausePanel));
+}
+
+// --- The end of the fight: stars and result keys.
+
+struct ResultCase {
+    const char* name;
+    int health;
+    std::function<void(UIPlayMode&)> use;  // boosters or weapons used before the win
+    int storedBefore;
+    int stars;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelResult : public LevelWorld, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(LevelResult, StoresAndShowsTheStarsOfThisWin) {
+    const ResultCase& c = GetParam();
+    store->setInt(keys::starKey(2, 3), c.storedBefore);
+    load();
+    startFight();
+    if (c.use) c.use(*level);
+    player->iHealth = c.health;
+    winFight();
+    EXPECT_EQ(store->getInt("23"), c.stars);
+    EXPECT_EQ(store->getInt("3"), 1) << "the level-passed key";
+    EXPECT_TRUE(shown(level->ok1));
+    EXPECT_EQ(shown(level->ok2), !c.use);
+    EXPECT_EQ(shown(level->ok3), c.health > 25);
+    EXPECT_TRUE(shown(level->PanelMoney));
+    EXPECT_EQ(world.time().timeScale, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, LevelResult,
+                         ::testing::Values(ResultCase{"CleanAndHealthy", 26, nullptr, 0, 3},
+                                           ResultCase{"CleanButHurt", 25, nullptr, 0, 2},
+                                           ResultCase{"AWeaponAloneCostsTheSecondStar", 26,
+                                                      [](UIPlayMode& l) { l.Weapon2(); }, 0, 2},
+                                           ResultCase{"ABoosterCostsTheSecondStar", 80,
+                                                      [](UIPlayMode& l) { l.Booster1(); }, 0, 2},
+                                           ResultCase{
+                                               "AReplayWithABoosterAndLowHealthStoresOneOverThree",
+                                               10, [](UIPlayMode& l) { l.Booster3(); }, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelController, OnlyTheFirstWinOfALevelNumberRaisesThePassedCount) {
+    for (int round = 0; round < 2; ++round) {
+        load();
+        startFight();
+        winFight();
+        EXPECT_EQ(store->getInt(keys::kCountPassedLVL), 1) << "round " << round;
+    }
+    EXPECT_EQ(interstitials, 4) << "one at each start and one at each end of the fight";
+}
+
+TEST_F(LevelController, ADeadPlayerLosesAndRepeatedReportsAskForOneInterstitial) {
+    load();
+    startFight();
+    player->iHealth = 0;
+    frames(3);
+    UIPlayMode::WinLose(world);
+    EXPECT_TRUE(shown(level->PanelLose));
+    EXPECT_FALSE(shown(level->PanelMoney));
+    EXPECT_EQ(world.time().timeScale, 0);
+    EXPECT_EQ(interstitials, 2);
+    EXPECT_EQ(store->getInt("3"), 0);
+}
+
+// The two fighters' PlayerHealth is switched off and never lowered; the third star follows the
+// health the bars show and the enemies take.
+struct TwoPlayerStarCase {
+    const char* name;
+    int p1, p2;
+    int stars;
+};
+
+void PrintTo(const TwoPlayerStarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TwoPlayerResult : public LevelWorld,
+                        public ::testing::WithParamInterface<TwoPlayerStarCase> {};
+
+TEST_P(TwoPlayerResult, StoresTheThirdStarThatIsShown) {
+    const TwoPlayerStarCase& c = GetParam();
+    store->setInt(keys::k2PMode, 1);
+    load();
+    P1::Health = c.p1;
+    P2::Health = c.p2;
+    startFight();
+    frames(1);
+    winFight();
+    EXPECT_EQ(store->getInt("23"), c.stars);
+    EXPECT_EQ(shown(level->ok3), c.stars == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, TwoPlayerResult,
+                         ::testing::Values(TwoPlayerStarCase{"BothHealthy", 26, 26, 3},
+                                           TwoPlayerStarCase{"PlayerOneHurt", 20, 100, 2},
+                                           TwoPlayerStarCase{"PlayerTwoHurt", 100, 25, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelController, TwoPlayersLoseWhenEitherIsDownButReportOnlyWhenBothAre) {
+    store->setInt(keys::k2PMode, 1);
+    load();
+    P1::Health = 0;
+    P2::Health = 40;
+    startFight();
+    frames(3);
+    EXPECT_FALSE(shown(level->PanelLose)) << "one fighter fights on";
+    EXPECT_EQ(interstitials, 1);
+    P2::Health = -2;
+    frames(1);
+    EXPECT_TRUE(shown(level->PanelLose));
+    EXPECT_EQ(world.time().timeScale, 0);
+    frames(5);
+    EXPECT_EQ(interstitials, 2) << "reported every frame, asked once";
+}
+
+TEST_F(LevelController, AWinWithOnePlayerDownShowsBothResultsAndTheWinStaysReachable) {
+    store->setInt(keys::k2PMode, 1);
+    load();
+    P1::Health = 0;
+    P2::Health = 0;
+    startFight();
+    UIPlayMode::isWin = true;
+    frames(1);  // both down: the controller reports every frame from here on
+    EXPECT_TRUE(shown(level->PanelLose));
+    EXPECT_TRUE(shown(level->PanelMoney));
+    level->CloseMoney();
+    frames(3);
+    EXPECT_FALSE(shown(level->PanelMoney)) << "a repeated report keeps the player's way on";
+    EXPECT_TRUE(shown(level->PanelWin));
+}
+
+// --- Leaving the level.
+
+TEST_F(LevelController, ThePrizeIsPaidOnlyThroughTheWinPanelAndOnlyOnce) {
+    store->setInt(keys::kMoney, 10);
+    load();
+    startFight();
+    winFight();
+    EXPECT_EQ(store->getInt(keys::kMoney), 10) << "nothing while the money panel shows";
+    level->CloseMoney();
+    EXPECT_TRUE(shown(level->PanelWin));
+    EXPECT_EQ(store->getInt(keys::kMoney), 10);
+    level->NextWin();
+    level->NextWin();  // a second tap before the next scene has loaded
+    EXPECT_EQ(store->getInt(keys::kMoney), 160);
+    frames(1);
+    EXPECT_EQ(world.activeScene(), "LVL_8");
+}
+
+TEST_F(LevelController, ThePrizeSaturatesInsteadOfWrappingTheBalance) {
+    store->setInt(keys::kMoney, 2147483600);
+    load();
+    startFight();
+    winFight();
+    level->CloseMoney();
+    level->BackToMenuWin();
+    EXPECT_EQ(store->getInt(keys::kMoney), 2147483647);
+}
+
+TEST_F(LevelController, AnUnknownNextSceneLeadsBackToTheMenu) {
+    load();
+    level->nextLVL = "LVL_99";
+    startFight();
+    winFight();
+    level->CloseMoney();
+    level->NextWin();
+    frames(1);
+    EXPECT_EQ(world.activeScene(), "Menu");
+}
+
+struct ExitCase {
+    const char* name;
+    void (UIPlayMode::*exit)();
+    const char* scene;
+    bool clearsWeapon;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelExit : public LevelWorld, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(LevelExit, AdvancesTheAdCounterAndLoadsItsScene) {
+    const ExitCase& c = GetParam();
+    for (auto [before, after] : {std::pair{0, 1}, {2, 3}, {3, 0}}) {
+        store->setInt(keys::kAdsCount, before);
+        load();
+        UIPlayMode::SetWeapon = 5;
+        world.time().timeScale = c.exit == &UIPlayMode::CloseToLVL ? 1 : 0;
+        (level->*c.exit)();
+        EXPECT_EQ(store->getInt(keys::kAdsCount), after) << before;
+        EXPECT_EQ(world.time().timeScale, 1);
+        EXPECT_EQ(UIPlayMode::SetWeapon, c.clearsWeapon ? 0 : 5);
+        frames(1);
+        EXPECT_EQ(world.activeScene(), c.scene);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, LevelExit,
+    ::testing::Values(ExitCase{"CloseToLVL", &UIPlayMode::CloseToLVL, "Menu", false},
+                      ExitCase{"Restart", &UIPlayMode::Restart, "LVL_7", false},
+                      ExitCase{"BackToMenu", &UIPlayMode::BackToMenu, "Menu", true},
+                      ExitCase{"NextWin", &UIPlayMode::NextWin, "LVL_8", true},
+                      ExitCase{"BackToMenuWin", &UIPlayMode::BackToMenuWin, "Menu", true},
+                      ExitCase{"Next", &UIPlayMode::Next, "LVL_8", true},
+                      ExitCase{"RestartLose", &UIPlayMode::RestartLose, "LVL_7", true},
+                      ExitCase{"BackToMenuLose", &UIPlayMode::BackToMenuLose, "Menu", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The double reward: a rewarded video watched to its reward pays the prize once more.
+
+class DoubleReward : public LevelWorld {
+  protected:
+    std::vector<LevelAdFront::RewardedVideo> shows;
+    bool ready = true;
+
+    void SetUp() override {
+        LevelWorld::SetUp();
+        UIPlayMode::adFront.showRewardedVideo = [this](LevelAdFront::RewardedVideo v) {
+            if (!ready) return false;
+            shows.push_back(std::move(v));
+            return true;
+        };
+        load();
+        startFight();
+        winFight();
+        eng::Log::takeSinceMark();
+    }
+};
+
+TEST_F(DoubleReward, ACompletedVideoPaysThePrizeOnceMore) {
+    level->X2MoneyWin();
+    EXPECT_TRUE(shown(level->PanelWin));
+    ASSERT_EQ(shows.size(), 1u);
+    shows[0].rewarded(1500, "coins");
+    shows[0].rewarded(1500, "coins");  // a service that reports twice
+    shows[0].closed(true);
+    EXPECT_EQ(store->getInt(keys::kMoney), 150);
+    EXPECT_TRUE(level->doubleRewardPaid());
+    level->NextWin();
+    EXPECT_EQ(store->getInt(keys::kMoney), 300);
+    auto lines = eng::Log::takeSinceMark();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 1500 coins"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Video closed"), lines.end());
+}
+
+TEST_F(DoubleReward, AVideoClosedEarlyOrMissingPaysNothing) {
+    level->X2MoneyWin();
+    shows[0].closed(false);
+    ready = false;
+    level->X2MoneyWin();
+    EXPECT_EQ(store->getInt(keys::kMoney), 0);
+    auto lines = eng::Log::takeSinceMark();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Video failed"), lines.end());
+}
+
+TEST_F(LevelController, RewardedVideoReportsWriteTheirLogLines) {
+    load();
+    eng::Log::takeSinceMark();
+    level->onRewardedVideoLoaded(true);
+    level->onRewardedVideoFailedToLoad();
+    level->onRewardedVideoShown();
+    level->onRewardedVideoClosed(false);
+    level->onRewardedVideoFinished(2.5, "gems");
+    level->onRewardedVideoExpired();
+    std::vector<std::string> expected{"Video loaded", "Video failed",     "Video shown",
+                                      "Video closed", "Reward: 2.5 gems", "Video expired"};
+    EXPECT_EQ(eng::Log::takeSinceMark(), expected);
+    EXPECT_EQ(store->getInt(keys::kMoney), 150) << "\"Video shown\" pays the prize";
+}
+
+}  // namespace
+}  // namespace hf::test
