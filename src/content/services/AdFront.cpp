@@ -1,0 +1,34 @@
+#include "content/services/AdFront.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "game/services/AdController.hpp"
+#include "game/services/AdsVideoService.hpp"
+#include "platform/ads/AdsConfig.hpp"
+#include "platform/ads/LocalAdService.hpp"
+
+namespace content {
+
+std::shared_ptr<plat::ads::LocalAdService> installLocalAds(eng::World& world) {
+    auto service = plat::ads::LocalAdService::create(world, plat::ads::adsConfig().local);
+    plat::ads::LocalAdService::makeCurrent(service);
+    return service;
+}
+
+eng::GameObject& createAdFront(eng::World& world) {
+    static const bool registered = [] {
+        hf::registerAdHandlers();
+        hf::registerAdsVideoServiceHandlers();
+        return true;
+    }();
+    (void)registered;
+    const plat::ads::AdsConfig& config = plat::ads::adsConfig();
+    eng::GameObject& object = world.create(kAdFrontObject);
+    auto& front = object.addComponent<hf::AdController>();
+    front.FullBannerID = config.front.interstitialUnit;
+    front.RewardID = config.front.rewardedUnit;
+    object.addComponent<hf::AdsVideoService>().applySettings(config.video);
+    return object;
+}
+
+}  // namespace content

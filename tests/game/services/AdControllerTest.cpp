@@ -1,0 +1,262 @@
+#include "game/services/AdController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "../../platform/AdsFixture.hpp"
+#include "content/services/AdFront.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "game/services/AdsVideoService.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf_test {
+namespace {
+
+using hf::AdController;
+using hf::RewardedVideoReport;
+
+// What a caller heard about one rewarded video, in order.
+struct Heard {
+    std::vector<std::string> events;
+    bool flushedFirst = false;
+    RewardedVideoReport report(eng::ProgressStore& store) {
+        return {
+            [this, &store](const plat::ads::Reward& r) {
+                events.push_back("rewarded " + r.type);
+                flushedFirst = !store.hasPending();
+            },
+            [this](bool finished) { events.push_back(finished ? "finished" : "not finished"); }};
+    }
+};
+using Lines = std::vector<std::string>;
+
+class AdFront : public AdsWorld {
+  protected:
+    void SetUp() override {
+        AdsWorld::SetUp();
+        ASSERT_EQ(AdController::Instance(), nullptr) << "left over from another world";
+    }
+    // A scene of the game: its own objects and, as every scene that uses ads, a front.
+    void loadScene(const std::string& name) {
+        if (!world.hasScene(name))
+            world.registerScene(name, [name](eng::World& w) {
+                w.create(name + "Thing");
+                content::createAdFront(w);
+            });
+        if (world.activeScene().empty()) {
+            ASSERT_TRUE(world.loadSceneNow(name));
+        } else {
+            ASSERT_TRUE(world.loadScene(name));
+            frames(1);
+        }
+    }
+    AdController& front() { return *AdController::Instance(); }
+    int money() const { return store->getInt(hf::keys::kMoney); }
+    // The front starts loading in the first frame of its scene; a load takes 1.5 s.
+    void untilLoaded() { seconds(1.6); }
+    int objectsNamed(std::string_view name) const {
+        int n = 0;
+        for (auto* o : world.objects()) n += !o->destroyPending() && o->name() == name;
+        return n;
+    }
+};
+
+TEST_F(AdFront, TheFirstFrontLivesOnAcrossSceneLoadsAndRequestsOnce) {
+    loadScene("SceneA");
+    AdController* first = AdController::Instance();
+    ASSERT_NE(first, nullptr);
+    frames(1);
+    loadScene("SceneB");
+    seconds(2);
+    EXPECT_EQ(AdController::Instance(), first);
+    EXPECT_EQ(objectsNamed(content::kAdFrontObject), 1);
+    EXPECT_EQ(objectsNamed("SceneAThing"), 0);
+    EXPECT_EQ(service->stats().interstitialLoads, 1);
+    EXPECT_EQ(service->stats().rewardedLoads, 1);
+    EXPECT_TRUE(first->interstitialReady());
+    EXPECT_TRUE(first->rewardedVideoReady());
+}
+
+TEST_F(AdFront, ShowingAnInterstitialRequestsTheNextWhichIsNotReadyAtOnce) {
+    loadScene("Level");
+    untilLoaded();
+    world.time().timeScale = 0;  // the end of a fight stops the game's time
+    int closedHeard = 0;
+    EXPECT_TRUE(front().ShowInterstitial({}, [&] { ++closedHeard; }));
+    front().ShowInterstitial();
+    EXPECT_EQ(logged("Show FullBanner"), 1);
+    EXPECT_EQ(service->stats().shows, 1);
+    EXPECT_EQ(service->stats().interstitialLoads, 2);
+    EXPECT_FALSE(front().interstitialReady());
+    EXPECT_EQ(logged("HandleInterstitialOpened event received"), 0) << "not inside the call";
+    frames(1);
+    EXPECT_EQ(logged("HandleInterstitialOpened event received"), 1);
+
+    seconds(2);
+    ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+    frames(1);
+    EXPECT_EQ(logged("HandleInterstitialClosed event received"), 1) << "the dropped one reports";
+    EXPECT_EQ(closedHeard, 1);
+    EXPECT_EQ(service->stats().interstitialLoads, 2) << "closing requests nothing";
+    EXPECT_TRUE(front().interstitialReady());
+    front().ShowInterstitial();
+    EXPECT_EQ(service->stats().shows, 2);
+}
+
+TEST_F(AdFront, AWatchedVideoPaysExactly1500AndASkippedOneNothing) {
+    struct Case {
+        const char* name;
+        int startMoney;
+        double reported;
+        double watchSeconds;
+        int expectedMoney;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"watched", 250, 10, 5.1, 1750,
+         "HandleRewardBasedVideoRewarded event received for 10 coins"},
+        {"another one", 1750, 10, 6, 3250,
+         "HandleRewardBasedVideoRewarded event received for 10 coins"},
+        {"big reported amount", 0, 1000000, 5.1, 1500,
+         "HandleRewardBasedVideoRewarded event received for 1000000 coins"},
+        {"fractional amount", 0, 2.5, 5.1, 1500,
+         "HandleRewardBasedVideoRewarded event received for 2.5 coins"},
+        {"near the ceiling", INT_MAX - 100, 10, 5.1, INT_MAX,
+         "HandleRewardBasedVideoRewarded event received for 10 coins"},
+        {"skipped", 250, 10, 4.5, 250, nullptr},
+    };
+    loadScene("Menu");
+    for (const Case& c : cases) {
+        store->setInt(hf::keys::kMoney, c.startMoney);
+        service->settings().rewardAmount = c.reported;
+        untilLoaded();
+        ASSERT_TRUE(front().rewardedVideoReady()) << c.name;
+        const int loadsBefore = service->stats().rewardedLoads;
+        const int rewardLines = logged("HandleRewardBasedVideoRewarded event received");
+        const int ownLines = c.line ? logged(c.line) : 0;
+        Heard heard;
+        ASSERT_TRUE(front().ShowRewardBasedVideo({}, heard.report(*store))) << c.name;
+        seconds(c.watchSeconds);
+        ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton)) << c.name;
+        seconds(1);
+        EXPECT_EQ(money(), c.expectedMoney) << c.name;
+        const Lines told = c.line ? Lines{"rewarded coins", "finished"} : Lines{"not finished"};
+        EXPECT_EQ(heard.events, told) << c.name;
+        EXPECT_EQ(logged("HandleRewardBasedVideoRewarded event received"),
+                  rewardLines + (c.line ? 1 : 0))
+            << c.name;
+        if (c.line) {
+            EXPECT_EQ(logged(c.line), ownLines + 1) << c.name;
+            EXPECT_TRUE(heard.flushedFirst) << c.name << ": told before the store was flushed";
+        }
+        EXPECT_EQ(service->stats().rewardedLoads, loadsBefore + 1)
+            << c.name << ": closing requests the next video";
+        store->flush();
+    }
+    EXPECT_EQ(logged("HandleRewardBasedVideoClosed event received"), 6);
+}
+
+TEST_F(AdFront, AVideoThatIsNotLoadedYetIsOnlyLogged) {
+    loadScene("Menu");
+    frames(1);
+    Heard heard;
+    front().ShowRewardBasedVideo();
+    EXPECT_FALSE(front().ShowRewardBasedVideo({}, heard.report(*store)));
+    EXPECT_FALSE(front().ShowInterstitial({}, [] {}));
+    EXPECT_EQ(logged("Reward based video ad is not ready yet"), 2);
+    seconds(1);
+    EXPECT_TRUE(heard.events.empty());
+    EXPECT_FALSE(overlayRoot());
+    EXPECT_EQ(service->stats().shows, 0);
+    EXPECT_EQ(money(), 0);
+}
+
+TEST_F(AdFront, AnAnswerForACallerThatIsGoneIsDropped) {
+    loadScene("Level");
+    untilLoaded();
+    // The level is left while its video plays (a scene load under the overlay).
+    eng::GameObject& caller = world.create("UIPlayMode");
+    Heard heard;
+    ASSERT_TRUE(front().ShowRewardBasedVideo(&caller, heard.report(*store)));
+    world.destroy(&caller);
+    seconds(6);
+    ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+    frames(1);
+    EXPECT_EQ(money(), 1500) << "the front's reward is paid all the same";
+    EXPECT_TRUE(heard.events.empty());
+}
+
+// The mend: a failed load is tried again after 5 s, doubling to 300 s, in unscaled time.
+TEST_F(AdFront, AFailedLoadIsRetriedWithAGrowingWaitUntilItLoads) {
+    service->settings().loadDelaySeconds = 0;  // a failure arrives in the frame of its request
+    service->settings().failureProbability = 1;
+    world.time().timeScale = 0;
+    loadScene("Menu");
+    const char* kinds[] = {
+        "HandleInterstitialFailedToLoad event received with message: No fill",
+        "HandleRewardBasedVideoFailedToLoad event received with message: No fill"};
+    std::vector<double> failedAt[2];
+    int seen[2] = {0, 0};
+    auto watch = [&](double forSeconds) {
+        for (int f = 0; f < int(forSeconds * 60 + 0.5); ++f) {
+            frames(1);
+            for (int k = 0; k < 2; ++k)
+                if (int n = logged(kinds[k]); n > seen[k]) {
+                    seen[k] = n;
+                    failedAt[k].push_back(world.time().unscaledTime);
+                }
+        }
+    };
+    watch(5 + 10 + 20 + 40 + 80 + 160 + 300 + 300 + 1);
+    const std::vector<double> expected = {5, 10, 20, 40, 80, 160, 300, 300};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(failedAt[k].size(), expected.size() + 1) << kinds[k];
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(failedAt[k][i + 1] - failedAt[k][i], expected[i], 1.0 / 60)
+                << kinds[k] << ", wait " << i;
+    }
+    EXPECT_FALSE(front().interstitialReady());
+
+    service->settings().failureProbability = 0;
+    watch(300);
+    EXPECT_TRUE(front().interstitialReady());
+    EXPECT_TRUE(front().rewardedVideoReady());
+    EXPECT_EQ(logged("HandleInterstitialLoaded event received"), 1);
+
+    // A success starts the waits over.
+    service->settings().failureProbability = 1;
+    const double shownAt = world.time().unscaledTime;
+    front().ShowInterstitial();
+    failedAt[0].clear();
+    watch(6);
+    ASSERT_EQ(failedAt[0].size(), 2u);
+    EXPECT_NEAR(failedAt[0][0] - shownAt, 0, 1.0 / 30);
+    EXPECT_NEAR(failedAt[0][1] - failedAt[0][0], 5, 1.0 / 60);
+}
+
+TEST_F(AdFront, TheVideoServiceShowsItsPlacementsAndPaysNothing) {
+    loadScene("Menu");
+    EXPECT_TRUE(service->isInitialized());
+    untilLoaded();
+    auto* videos = world.findComponent<hf::AdsVideoService>();
+    ASSERT_NE(videos, nullptr);
+    videos->showRewardAd();
+    seconds(6);
+    ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+    frames(1);
+    EXPECT_EQ(money(), 0);
+    EXPECT_EQ(service->stats().shows, 1);
+    seconds(1.5);
+    ASSERT_TRUE(eng::Handlers::invoke("AdsVideoService.showAd", world));
+    frames(1);
+    EXPECT_TRUE(overlayRoot());
+    EXPECT_FALSE(closeButtonShown()) << "an interstitial placement waits before it can close";
+    EXPECT_EQ(service->stats().shows, 2);
+}
+
+}  // namespace
+}  // namespace hf_test

@@ -1,0 +1,102 @@
+#include "platform/ads/AdsConfig.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Log.hpp"
+
+namespace {
+
+using plat::ads::AdKind;
+using plat::ads::AdsConfig;
+
+class AdsSettings : public ::testing::Test {
+  protected:
+    size_t mark = 0;
+    void SetUp() override {
+        eng::Log::setEchoToStderr(false);
+        mark = eng::Log::lines().size();
+    }
+    void TearDown() override { eng::Log::setEchoToStderr(true); }
+    std::vector<std::string> warnings() const {
+        const auto& l = eng::Log::lines();
+        return {l.begin() + long(std::min(mark, l.size())), l.end()};
+    }
+    static void expectDefaults(const AdsConfig& c, const char* name) {
+        const AdsConfig d;
+        EXPECT_EQ(c.front.interstitialUnit, d.front.interstitialUnit) << name;
+        EXPECT_EQ(c.video.gameId, d.video.gameId) << name;
+        EXPECT_EQ(c.video.interstitialPlacement, "VormInterstitial") << name;
+        EXPECT_EQ(c.video.rewardPlacement, "VormReward") << name;
+        EXPECT_EQ(c.local.loadDelaySeconds, d.local.loadDelaySeconds) << name;
+        EXPECT_EQ(c.local.failureProbability, d.local.failureProbability) << name;
+    }
+};
+
+TEST_F(AdsSettings, TheShippedFileReadsCleanlyAndAgreesWithTheDefaults) {
+    AdsConfig c = AdsConfig::load(AdsConfig::defaultFile());
+    EXPECT_TRUE(warnings().empty()) << warnings().front();
+    expectDefaults(c, "shipped");
+    EXPECT_EQ(c.local.placements.at("VormReward"), AdKind::RewardedVideo);
+    EXPECT_EQ(c.local.placements.at("VormInterstitial"), AdKind::Interstitial);
+    EXPECT_TRUE(plat::ads::isGameId(c.video.gameId));
+}
+
+TEST_F(AdsSettings, ABrokenFileIsNamedInTheLogAndGivesTheDefaults) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"version\": 1, ", "are not valid JSON"},
+        {"not an object", "[1, 2]", "are not a JSON object"},
+        {"no version", "{\"videoService\": {\"gameId\": \"7654321\"}}", "have no version"},
+        {"newer version", "{\"version\": 2, \"videoService\": {\"gameId\": \"7654321\"}}",
+         "have version 2, this build reads version 1"},
+    };
+    for (const Case& c : cases) {
+        mark = eng::Log::lines().size();
+        AdsConfig config = AdsConfig::parse(c.text, "ads-test.json");
+        expectDefaults(config, c.name);
+        ASSERT_EQ(warnings().size(), 1u) << c.name;
+        EXPECT_NE(warnings()[0].find("'ads-test.json'"), std::string::npos) << warnings()[0];
+        EXPECT_NE(warnings()[0].find(c.logged), std::string::npos) << warnings()[0];
+    }
+    mark = eng::Log::lines().size();
+    expectDefaults(AdsConfig::load("/nonexistent/ads.json"), "missing");
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].find("cannot be read"), std::string::npos) << warnings()[0];
+}
+
+TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
+    AdsConfig c = AdsConfig::parse(R"({
+        "version": 1,
+        "front": {"interstitialUnit": "net/inter", "rewardedUnit": ""},
+        "videoService": {"gameId": "12ab567", "rewardPlacement": "BigReward"},
+        "localService": {"loadDelaySeconds": -1, "failureProbability": 1,
+                         "placements": {"BigReward": "banner"}}
+    })",
+                                   "ads-test.json");
+    EXPECT_EQ(c.front.interstitialUnit, "net/inter");
+    EXPECT_EQ(c.front.rewardedUnit, AdsConfig{}.front.rewardedUnit);
+    EXPECT_EQ(c.video.gameId, AdsConfig{}.video.gameId);
+    EXPECT_EQ(c.video.rewardPlacement, "BigReward");
+    EXPECT_EQ(c.local.loadDelaySeconds, 1.5);
+    EXPECT_EQ(c.local.failureProbability, 1);
+    EXPECT_EQ(c.local.placements, AdsConfig{}.local.placements);
+    const auto w = warnings();
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_NE(w[0].find("'front.rewardedUnit' must be a non-empty text"), std::string::npos);
+    EXPECT_NE(w[1].find("'videoService.gameId' must be a text of seven decimal digits; using "
+                        "'4827561'"),
+              std::string::npos)
+        << w[1];
+    EXPECT_NE(w[2].find("'localService.loadDelaySeconds' must be a number from 0 to 60; using 1.5"),
+              std::string::npos)
+        << w[2];
+    EXPECT_NE(w[3].find("'localService.placements'"), std::string::npos) << w[3];
+}
+
+}  // namespace
