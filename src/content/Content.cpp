@@ -1,5 +1,7 @@
 #include "content/Content.hpp"
 
+#include "content/effects/Effects.hpp"
+#include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/DuelScenes.hpp"
@@ -10,6 +12,8 @@ namespace content {
 
 void registerAll(eng::World& world) {
     registerFighterTemplates(world);
+    registerEnemyTemplates(world);
+    registerEffectTemplates(world);
     // The first scene is the one the game opens with.
     world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);

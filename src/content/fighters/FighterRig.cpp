@@ -11,9 +11,11 @@
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/combat/DamagedImg.hpp"
 #include "game/combat/IgnoreColl.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
+#include "game/combat/PlayerHealth.hpp"
 #include "game/combat/move.hpp"
 
 namespace content {
@@ -113,6 +115,12 @@ int validSkin(int skin) {
     return 0;
 }
 
+eng::TexturePtr limbPicture(const FighterDef& def, int skin, LimbKind kind, bool bruised) {
+    if (def.art)
+        if (eng::TexturePtr art = def.art(kind, bruised)) return art;
+    return limbTexture(kind, skin, bruised);
+}
+
 eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbPlan& plan,
                           const FighterDef& def, int skin) {
     bool isHead = plan.name == names::kHead;
@@ -121,7 +129,7 @@ eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbPlan& 
     limb.setTag(isHead ? def.headTag : def.bodyTag);
     limb.setLocalPosition({plan.centre.x * facing, plan.centre.y});
     limb.setLocalScale({facing, 1});  // mirrors sprite, shape and hinge anchors alike
-    auto& sprite = limb.addComponent<eng::SpriteRenderer>(limbTexture(plan.art, skin),
+    auto& sprite = limb.addComponent<eng::SpriteRenderer>(limbPicture(def, skin, plan.art, false),
                                                           limbSpriteSize(plan.art));
     sprite.sortingOrder = def.sortingOrder + plan.order;
     eng::RigidbodyDef body;
@@ -181,6 +189,22 @@ void addPlayerScripts(eng::GameObject& root, const FighterRig& rig) {
     root.addComponent<hf::P2>().setEnabled(false);
 }
 
+// After the sprite, so that the script takes the clean picture as the limb's own.
+void armLimb(eng::GameObject& limb, LimbKind art, const FighterDef& def, int skin) {
+    auto& img = limb.addComponent<hf::DamagedImg>();
+    img.isHead = art == LimbKind::Head;
+    img.isBody = art == LimbKind::BodyUp || art == LimbKind::BodyDown;
+    img.isHend = art == LimbKind::UpperArm || art == LimbKind::LowerArm;
+    img.isLeg = art == LimbKind::UpperLeg || art == LimbKind::LowerLeg;
+    img.DamagedSprite = limbPicture(def, skin, art, true);
+}
+
+void addPlayerHealth(eng::GameObject& root, const FighterRig& rig) {
+    auto& health = root.addComponent<hf::PlayerHealth>();
+    for (size_t k = 0; k < kLimbCount; ++k)
+        if (Limb(k) != Limb::BodyUp) health.Parts2.push_back(rig.limbs[k]);
+}
+
 }  // namespace
 
 FighterRig buildFighter(eng::World& w, const FighterDef& def) {
@@ -193,9 +217,12 @@ FighterRig buildFighter(eng::World& w, const FighterDef& def) {
     for (size_t k = 0; k < plans.size(); ++k)
         rig.limbs[k] = &makeLimb(w, *rig.root, plans[k], def, skin);
     for (size_t k = 0; k < plans.size(); ++k) addHinge(*rig.limbs[k], plans[k], rig, def.faceLeft);
+    if (def.armed)
+        for (size_t k = 0; k < plans.size(); ++k) armLimb(*rig.limbs[k], plans[k].art, def, skin);
     rig.shield = &makeShield(w, *rig[Limb::BodyDown], def);
     addLimbFilter(*rig.root, rig);
     if (def.playerScripts) addPlayerScripts(*rig.root, rig);
+    if (def.playerHealth) addPlayerHealth(*rig.root, rig);
     w.endBatch();
     return rig;
 }
@@ -225,6 +252,8 @@ void registerFighterTemplates(eng::World& world) {
                                    FighterDef def;
                                    def.skin = skin;
                                    def.name = fighterTemplateName(skin);
+                                   def.armed = true;
+                                   def.playerHealth = true;
                                    return *buildFighter(w, def).root;
                                });
 }

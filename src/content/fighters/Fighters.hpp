@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
+#include "content/fighters/FighterArt.hpp"
 #include "content/fighters/FighterSkins.hpp"
 #include "engine/Math.hpp"
 #include "game/state/Names.hpp"
@@ -12,6 +14,10 @@ class World;
 }  // namespace eng
 
 namespace content {
+
+// The picture of one limb of a look that is none of the sixteen skins (the enemies' own looks),
+// clean or bruised, painted on the same canvas and pivot as the skins' pictures of that kind.
+using LimbArt = std::function<eng::TexturePtr(LimbKind kind, bool bruised)>;
 
 // What a caller chooses about one fighter; the rest (proportions, masses, joints, art) is fixed.
 struct FighterDef {
@@ -26,6 +32,13 @@ struct FighterDef {
     // A player's fighter carries `move` (on) and `P1`, `P2` (off) on its root, for the spawners
     // to switch; computer fighters bring their own scripts.
     bool playerScripts = true;
+    // Fights: every limb carries DamagedImg, whose hit picture is the limb's bruised painting.
+    bool armed = false;
+    // The one-player fighter's health on the root, taking the ten limbs apart at death (the
+    // upper body keeps its hinge, as the duel fighters' do).
+    bool playerHealth = false;
+    // Paints the limbs instead of `skin` when set.
+    LimbArt art;
 };
 
 // The limbs, in the order of the limb filter's fields.
@@ -65,7 +78,8 @@ FighterRig fighterRigOf(eng::GameObject& root);
 
 // "Fighter0" ... "Fighter15".
 std::string fighterTemplateName(int skin);
-// Registers the sixteen skin templates: player fighters facing right, head named "Head".
+// Registers the sixteen skin templates: player fighters facing right, head named "Head", armed
+// for fights and carrying PlayerHealth (the duel spawner hands them to P1 and P2).
 void registerFighterTemplates(eng::World& world);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/SceneKit.hpp"
 
+#include "content/effects/Effects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/CameraPos.hpp"
+#include "game/combat/SmoothCamera.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -26,11 +28,14 @@ eng::GameObject& buildMainCamera(eng::World& w, float size) {
     return camera;
 }
 
+int storedSetting(const eng::World& w, std::string_view key) {
+    return w.store() ? w.store()->getInt(key) : 0;
+}
+
 eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,
                                const char* horizontalAxis, const char* verticalAxis, int side) {
     if (side == 0) {
-        int joy = w.store() ? w.store()->getInt(hf::keys::kJoy) : 0;
-        side = joy == 1 ? 1 : -1;
+        side = storedSetting(w, hf::keys::kJoy) == 1 ? 1 : -1;
     }
     eng::Vec2 anchor = side < 0 ? eng::anchor::bottomLeft : eng::anchor::bottomRight;
     eng::Vec2 offset{side < 0 ? 40.0f : -40.0f, -40};
@@ -67,6 +72,34 @@ eng::GameObject& buildButton(eng::World& w, eng::GameObject& parent, const char*
     text.outlineColor = kInk;
     text.outlineWidth = 2;
     return button;
+}
+
+void buildFightEffects(eng::World& w, eng::GameObject& camera) {
+    auto* names = camera.getComponent<hf::SmoothCamera>();
+    if (!names) {
+        names = &camera.addComponent<hf::SmoothCamera>();
+        names->setEnabled(false);
+    }
+    setEffectTemplateNames(*names);
+    w.instantiate(effects::kKickSound);
+}
+
+ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char* name,
+                             std::string title, eng::Color titleColour, std::string line) {
+    ResultPanel r;
+    r.panel = &eng::createElement(w, name, canvas,
+                                  eng::RectDef::at(eng::anchor::center, {0, -40}, {440, 210}));
+    auto& face = r.panel->addComponent<eng::Panel>(eng::Color::rgb(0x1B1B24, 0.82f));
+    face.cornerRadius = 22;
+    face.borderWidth = 5;
+    face.borderColor = titleColour;
+    r.title = &buildLabel(w, *r.panel, "Title", eng::anchor::top, {0, 20}, {420, 110},
+                          std::move(title), 92);
+    r.title->color = titleColour;
+    r.line = &buildLabel(w, *r.panel, "Line", eng::anchor::top, {0, 140}, {420, 44},
+                         std::move(line), 30);
+    r.panel->setActive(false);
+    return r;
 }
 
 void FrameDuelists::onStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
@@ -16,6 +17,9 @@ namespace content {
 
 eng::GameObject& buildMainCamera(eng::World& world, float orthographicSize);
 
+// A stored setting, 0 when the world has no store.
+int storedSetting(const eng::World& world, std::string_view key);
+
 // An on-screen stick publishing the given axes, on the side the "Joy" setting asks for
 // (0 left, 1 right) unless `side` forces one (-1 left, +1 right).
 eng::GameObject& buildJoystick(eng::World& world, eng::GameObject& canvas, const char* name,
@@ -29,6 +33,21 @@ eng::Text& buildLabel(eng::World& world, eng::GameObject& parent, const char* na
 eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const char* name,
                              eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
                              std::string label, const char* handler);
+
+// What every fight scene needs for its hits: the camera's SmoothCamera carries the effect template
+// names that the limbs take at creation (a SmoothCamera is added switched off when the camera has
+// none, so it only carries them), and the hit-sound player is in the scene. Call it before the
+// fighters are built.
+void buildFightEffects(eng::World& world, eng::GameObject& camera);
+
+// A small centred panel with a large title and a line under it, hidden until a script shows it.
+struct ResultPanel {
+    eng::GameObject* panel = nullptr;
+    eng::Text* title = nullptr;
+    eng::Text* line = nullptr;
+};
+ResultPanel buildResultPanel(eng::World& world, eng::GameObject& canvas, const char* name,
+                             std::string title, eng::Color titleColour, std::string line);
 
 // Points the main camera's two-target framing at the fighters once they exist: the spawner
 // creates them in the scene's own set-up, after the camera was built.

@@ -1,0 +1,58 @@
+#include "content/enemies/Enemies.hpp"
+
+#include "content/effects/HealthBars.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "game/combat/AI.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/state/Names.hpp"
+
+namespace content {
+
+std::string enemyTemplateName(int skin) {
+    return "Enemy" + std::to_string(skin);
+}
+
+FighterRig buildEnemy(eng::World& w, const EnemyDef& def) {
+    FighterDef body;
+    body.skin = def.skin;
+    body.name = def.name;
+    body.headTag = body.bodyTag = std::string(hf::tags::kAIBody);
+    body.position = def.position;
+    body.faceLeft = def.faceLeft;
+    body.sortingOrder = def.sortingOrder;
+    body.playerScripts = false;
+    body.armed = true;
+    if (def.look) {
+        EnemyLook look = *def.look;
+        body.art = [look](LimbKind kind, bool bruised) {
+            return enemyLimbTexture(look, kind, bruised);
+        };
+    }
+    // One batch: the steering and the health are on the root before any created hook runs.
+    w.beginBatch();
+    FighterRig rig = buildFighter(w, body);
+    rig.root->setTag(std::string(hf::tags::kEnemy));
+    auto& ai = rig.root->addComponent<hf::AI>();
+    ai.speed = def.speed;
+    ai._head = rig[Limb::Head];
+    rig.root->addComponent<hf::EnemyHealth>();
+    if (def.healthBar) buildEnemyHealthBar(w, *rig.root, rig[Limb::Head]);
+    w.endBatch();
+    return rig;
+}
+
+void registerEnemyTemplates(eng::World& world) {
+    auto add = [&world](std::string name, EnemyDef def) {
+        def.name = name;
+        world.registerTemplate(std::move(name), [def](eng::World& w) -> eng::GameObject& {
+            return *buildEnemy(w, def).root;
+        });
+    };
+    for (int skin = 0; skin < kFighterSkinCount; ++skin)
+        add(enemyTemplateName(skin), {.skin = skin});
+    add(std::string(kZombieTemplate), {.look = EnemyLook::Zombie, .speed = kZombieSpeed});
+    add(std::string(kRaiderTemplate), {.look = EnemyLook::Raider, .speed = kRaiderSpeed});
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/enemies/EnemyLooks.hpp"
+#include "content/fighters/Fighters.hpp"
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+// Template names: the campaign opponents wear the sixteen skins, "Enemy0" ... "Enemy15"; the zombie
+// waves and the defence mode's attackers have looks of their own.
+std::string enemyTemplateName(int skin);
+inline constexpr std::string_view kZombieTemplate = "Zombie";
+inline constexpr std::string_view kRaiderTemplate = "Raider";
+
+// Pushes on the head, N, once a frame. At 60 frames a second a push of F averages 1.2 F over a
+// physics step, against a weight of about 20 N: campaign opponents (near the player's 32) leap
+// at the player, zombies only just lift themselves, raiders rush.
+inline constexpr float kOpponentSpeed = 28;
+inline constexpr float kZombieSpeed = 22;
+inline constexpr float kRaiderSpeed = 32;
+
+struct EnemyDef {
+    int skin = 0;                   // 0..15, unless `look` is set
+    std::optional<EnemyLook> look;  // paints the limbs instead of the skin
+    std::string name = "Enemy";
+    eng::Vec2 position;    // the waist
+    bool faceLeft = true;  // they come at the player from the right
+    float speed = kOpponentSpeed;
+    bool healthBar = true;  // the small bar that floats above the head
+    int sortingOrder = 14;  // above a player fighter's 0..11
+};
+
+// A computer enemy: the fighter rig with every limb tagged "AIBody" and armed (bruised pictures
+// on hits), the head named "Head", the root tagged "Enemy" carrying AI (pushing the head with
+// `speed`) and EnemyHealth, and optionally the health bar over the head. The created hooks run
+// once it is complete.
+FighterRig buildEnemy(eng::World& world, const EnemyDef& def);
+
+// Registers "Enemy0".."Enemy15", "Zombie" and "Raider", each facing left with its health bar.
+void registerEnemyTemplates(eng::World& world);
+
+}  // namespace content

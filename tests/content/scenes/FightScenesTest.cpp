@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "content/Content.hpp"
+#include "content/effects/Effects.hpp"
+#include "content/fighters/Fighters.hpp"
+#include "content/scenes/SandboxFightEnd.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/HingeJoint.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "game/campaign/CountDown.hpp"
+#include "game/campaign/MPCountDown.hpp"
+#include "game/combat/DamagedImg.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/combat/FightBot.hpp"
+#include "game/combat/FightEnd.hpp"
+#include "game/combat/P1.hpp"
+#include "game/combat/P2.hpp"
+#include "game/combat/PlayerHealth.hpp"
+#include "game/state/SharedFlags.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+namespace {
+
+using Outcome = SandboxFightEnd::Outcome;
+
+class FightScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hf::resetSharedFlags();
+        eng::Random::seed(11);
+        eng::Log::setEchoToStderr(false);
+        world.setStore(store.get());
+        world.setInput(&input);
+        registerAll(world);
+    }
+    void TearDown() override {
+        hf::resetSharedFlags();
+        eng::Log::setEchoToStderr(true);
+    }
+    void frame() {
+        world.runFrame(1.0f / 60);
+        input.beginFrame();
+    }
+    void seconds(float s) {
+        for (int i = 0; i < int(s * 60 + 0.5f); ++i) frame();
+    }
+    // Runs until `done` or the time is up; false when it never came.
+    template <class Done>
+    bool runUntil(float limitSeconds, Done done) {
+        for (int i = 0; i < int(limitSeconds * 60) && !done(); ++i) frame();
+        return done();
+    }
+    void addBot() {
+        eng::GameObject& bot = world.create("Bot");
+        bot.setSurviveLoads(true);  // as the program makes it
+        bot.addComponent<hf::FightBot>();
+    }
+    SandboxFightEnd& fightEnd() { return *world.findComponent<SandboxFightEnd>(); }
+    eng::GameObject& enemy() {
+        return *world.findComponent<hf::EnemyHealth>()->gameObject().root();
+    }
+    eng::GameObject& player() { return world.findComponent<hf::PlayerHealth>()->gameObject(); }
+
+    // Every hinge of the fighter off but the upper body's, which holds the torso together.
+    static bool dismantled(eng::GameObject& fighter) {
+        FighterRig rig = fighterRigOf(fighter);
+        for (size_t k = 0; k < kLimbCount; ++k)
+            if (rig.limbs[k]->getComponent<eng::HingeJoint>()->isJoined() !=
+                (Limb(k) == Limb::BodyUp))
+                return false;
+        return true;
+    }
+    // The fill of a screen health bar, as buildHealthBar makes it.
+    float barFill(std::string_view bar) const {
+        const eng::GameObject* frame = world.find(bar);
+        const eng::GameObject* fill = frame ? frame->findChild("Fill") : nullptr;
+        const auto* image = fill ? fill->getComponent<eng::Image>() : nullptr;
+        return image ? image->fillAmount : -1;
+    }
+    bool visible(std::string_view name) const {
+        const eng::GameObject* o = world.find(name);
+        return o && o->activeInHierarchy();
+    }
+
+    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
+    eng::Input input;
+    eng::World world;
+};
+
+TEST_F(FightScene, TheSandboxEnemyWearsThePlayersSkinAndTheHitsAreWired) {
+    store->setInt(hf::keys::kSkin, 5);
+    world.loadSceneNow("FighterSandbox");
+    EXPECT_EQ(enemy().name(), "Enemy5(Clone)");
+    EXPECT_EQ(player().name(), "Player");
+    EXPECT_NE(world.find(std::string(effects::kKickSound) + "(Clone)"), nullptr);
+    for (auto* img : world.findComponents<hf::DamagedImg>())
+        EXPECT_EQ(img->blood, effects::kBlood) << img->gameObject().name();
+    EXPECT_EQ(world.findComponents<hf::DamagedImg>().size(), 2u * kLimbCount);
+    EXPECT_TRUE(hf::hasFightEndRoutine(hf::FightEndMode::Campaign));
+    world.loadSceneNow("Multiplayer");
+    EXPECT_FALSE(hf::hasFightEndRoutine(hf::FightEndMode::Campaign))
+        << "the routine leaves with the scene it reaches into";
+}
+
+// The bot reaches the enemy during the count-in, but nothing counts until the fight opens; then
+// one of the two is taken apart, its panel shows, and time stops a moment later.
+TEST_F(FightScene, TheBotFightsTheSandboxEnemyToADeath) {
+    addBot();
+    world.loadSceneNow("FighterSandbox");
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    seconds(3.9f);
+    EXPECT_FALSE(hf::CountDown::Fight);
+    EXPECT_EQ(player().getComponent<hf::PlayerHealth>()->iHealth, 100);
+    EXPECT_EQ(enemy().getComponent<hf::EnemyHealth>()->Health, 100);
+
+    ASSERT_TRUE(runUntil(95, [&] { return fightEnd().outcome() != Outcome::None; }))
+        << "a death within 90 s of fighting";
+    seconds(0.1f);  // the dead one comes apart on the next physics step
+    bool won = fightEnd().outcome() == Outcome::Won;
+    EXPECT_TRUE(dismantled(won ? enemy() : player()));
+    EXPECT_FALSE(dismantled(won ? player() : enemy()));
+    EXPECT_TRUE(visible(won ? "WinPanel" : "LosePanel"));
+    EXPECT_FALSE(visible(won ? "LosePanel" : "WinPanel"));
+    EXPECT_EQ(world.time().timeScale, 1) << "the fall is shown first";
+    seconds(SandboxFightEnd::kFreezeAfter);
+    EXPECT_EQ(world.time().timeScale, 0);
+    int health = player().getComponent<hf::PlayerHealth>()->iHealth;
+    EXPECT_FLOAT_EQ(barFill("PlayerHealthBar"), std::clamp(float(health) / 100, 0.0f, 1.0f));
+}
+
+TEST_F(FightScene, ThePlayersDeathShowsTheKnockOutOnce) {
+    world.loadSceneNow("FighterSandbox");
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    seconds(4.2f);
+    ASSERT_TRUE(hf::CountDown::Fight);
+    player().getComponent<hf::PlayerHealth>()->iHealth = 0;
+    seconds(0.1f);
+    EXPECT_EQ(fightEnd().outcome(), Outcome::Lost);
+    EXPECT_TRUE(dismantled(player()));
+    EXPECT_TRUE(visible("LosePanel"));
+    // The routine runs on every step while the player lies dead; killing the enemy now changes
+    // nothing.
+    enemy().getComponent<hf::EnemyHealth>()->Health = 0;
+    seconds(SandboxFightEnd::kFreezeAfter);
+    EXPECT_EQ(fightEnd().outcome(), Outcome::Lost);
+    EXPECT_FALSE(visible("WinPanel"));
+    EXPECT_EQ(world.time().timeScale, 0);
+}
+
+TEST_F(FightScene, TheDuelDealsDamageAfterTheCountInAndNotBefore) {
+    world.loadSceneNow("Multiplayer");
+    EXPECT_NE(world.find(std::string(effects::kKickSound) + "(Clone)"), nullptr);
+    for (auto* img : world.findComponents<hf::DamagedImg>())
+        EXPECT_EQ(img->HeadKick, effects::kHeadKick) << img->gameObject().name();
+    seconds(5);
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    seconds(3.9f);
+    EXPECT_FALSE(hf::MPCountDown::Fight);
+    EXPECT_EQ(hf::P1::Health, 100);
+    EXPECT_EQ(hf::P2::Health, 100);
+    // The computer side closes in on the idle player as soon as the fight opens.
+    ASSERT_TRUE(runUntil(20, [] { return hf::P1::Health < 100; }));
+    EXPECT_LE(std::abs(hf::P1::Health - hf::P2::Health), 2) << "each contact costs both sides 2";
+    seconds(0.1f);
+    EXPECT_FLOAT_EQ(barFill("P1HealthBar"), float(hf::P1::Health) / 100);
+    EXPECT_FLOAT_EQ(barFill("P2HealthBar"), float(hf::P2::Health) / 100);
+}
+
+TEST_F(FightScene, TheBotsDuelEndsWithTheWinnerNamed) {
+    addBot();
+    world.loadSceneNow("Multiplayer");
+    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    ASSERT_TRUE(runUntil(95, [] { return hf::P1::Health <= 0 || hf::P2::Health <= 0; }));
+    seconds(0.1f);
+    bool p1Won = hf::P1::Health > 0;
+    EXPECT_GT(p1Won ? hf::P1::Health : hf::P2::Health, 0) << "only one side falls";
+    eng::GameObject& loser = *world.find(p1Won ? "P2" : "P1");
+    EXPECT_TRUE(loser.getComponent<hf::DuelFighter>()->isDead);
+    EXPECT_TRUE(visible("DuelResultPanel"));
+    EXPECT_EQ(world.find("DuelResultPanel")->findChild("Title")->getComponent<eng::Text>()->text,
+              p1Won ? "P1 wins" : "P2 wins");
+}
+
+}  // namespace
+}  // namespace content
