@@ -167,6 +167,7 @@ TEST_F(LocalAds, InterstitialCloseButtonAppearsAfterTheWaitAndClosingReports) {
     std::string why;
     EXPECT_FALSE(eng::clickButton(world, overlay::kCloseButton, &why));
     EXPECT_NE(why.find("hidden"), std::string::npos) << why;
+    ASSERT_TRUE(eng::clickButton(world, overlay::kLearnMore));  // the player follows the ad
     seconds(1.9);
     EXPECT_FALSE(closeButtonShown()) << "shown before the wait of 2 s";
     seconds(0.1);
@@ -174,7 +175,7 @@ TEST_F(LocalAds, InterstitialCloseButtonAppearsAfterTheWaitAndClosingReports) {
     ASSERT_TRUE(eng::clickButton(world, overlay::kCloseButton));
     EXPECT_FALSE(overlayRoot()) << "gone at once";
     frames(1);
-    EXPECT_EQ(rec.events, (Events{"loaded", "opening", "closed"}));
+    EXPECT_EQ(rec.events, (Events{"loaded", "opening", "leftApplication", "closed"}));
     EXPECT_FALSE(service->adOnScreen());
     EXPECT_FALSE(ad->isLoaded()) << "an interstitial shows once";
 }
@@ -329,6 +330,9 @@ TEST_F(AdScreens, InterstitialAndRewardedVideoCoverTheScreen) {
     // The progress bar is filled about 40 % of its length.
     EXPECT_TRUE(near(readPixel(*renderer, 640 - 384 + 250, 360 + 206), {255, 200, 61}, 10));
     EXPECT_FALSE(near(readPixel(*renderer, 640 - 384 + 400, 360 + 206), {255, 200, 61}, 10));
+    seconds(3.1);
+    EXPECT_TRUE(renderer->saveScreenshot((dir / "rewarded-earned.png").string()));
+    EXPECT_TRUE(near(readPixel(*renderer, 640 + 380, 360 + 206), {255, 200, 61}, 10));
 }
 
 }  // namespace
