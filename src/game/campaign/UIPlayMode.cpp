@@ -18,6 +18,7 @@
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/services/AdController.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -63,7 +64,7 @@ bool fightersLost(bool twoPlayers) {
 }
 
 void requestInterstitial() {
-    if (UIPlayMode::adFront.showInterstitial) UIPlayMode::adFront.showInterstitial();
+    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
 }
 
 void recordWin(eng::ProgressStore& store, bool twoPlayers) {
@@ -266,22 +267,28 @@ void UIPlayMode::X2MoneyWin() {
 // The double-reward control starts a rewarded video; only a video watched to its reward pays the
 // prize once more, and only once however often the reward is reported.
 void UIPlayMode::watchDoubleRewardVideo() {
-    const LevelAdFront& front = adFront;
-    if (doublePaid_ || !front.showRewardedVideo) return;
+    AdController* ads = AdController::Instance();
+    if (doublePaid_) return;
     eng::Ref<UIPlayMode> self(this);
-    LevelAdFront::RewardedVideo events;
-    events.rewarded = [self](double amount, const std::string& type) {
+    RewardedVideoReport report;
+    report.rewarded = [self](const plat::ads::Reward& reward) {
         UIPlayMode* level = self.get();
         if (!level) return;
-        level->onRewardedVideoFinished(amount, type);
+        level->onRewardedVideoFinished(reward.amount, reward.type);
         if (level->doublePaid_) return;
         level->doublePaid_ = true;
         if (auto* store = level->world().store()) addMoney(*store, SetMoneyWinS);
     };
-    events.closed = [self](bool finished) {
+    report.closed = [self](bool finished) {
         if (UIPlayMode* level = self.get()) level->onRewardedVideoClosed(finished);
     };
-    if (!front.showRewardedVideo(std::move(events))) onRewardedVideoFailedToLoad();
+    if (!ads || !ads->ShowRewardBasedVideo(&gameObject(), std::move(report)))
+        onRewardedVideoFailedToLoad();
+}
+
+bool UIPlayMode::doubleRewardOffered() const {
+    const AdController* ads = AdController::Instance();
+    return !doublePaid_ && ads && ads->rewardedVideoReady();
 }
 
 // The prize is paid once per level, however many times the way on is pressed before the next

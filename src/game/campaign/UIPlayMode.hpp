@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/Component.hpp"
@@ -12,20 +11,6 @@ class World;
 }  // namespace eng
 
 namespace hf {
-
-// The two advertising requests a level makes. The advertising front binds them when it starts;
-// while one is unbound the request is dropped, just as the front drops a request it cannot serve.
-struct LevelAdFront {
-    // What the front reports about one rewarded video, on the main thread.
-    struct RewardedVideo {
-        std::function<void(double amount, const std::string& type)> rewarded;  // reward earned
-        std::function<void(bool finished)> closed;                             // after every show
-    };
-    std::function<void()> showInterstitial;
-    std::function<bool()> rewardedVideoReady;
-    // Shows a rewarded video and reports on it; false, with nothing shown, when none is ready.
-    std::function<bool(RewardedVideo)> showRewardedVideo;
-};
 
 // Runs one campaign level from its scene start until the player leaves: the start, info, pause,
 // money, win and lose panels, the owned boosters and weapons on offer, the fight start, the end of
@@ -63,8 +48,6 @@ class UIPlayMode : public eng::Component {
     static inline bool isBooster = false;  // a booster or weapon was used: no second star
     static inline bool isAdShown = false;  // the end-of-fight interstitial was asked for
     static inline eng::ObjectRef Player1, Player2;
-
-    static inline LevelAdFront adFront;
 
     // Registers the argument-less operations as "UIPlayMode.<name>" for the scene's buttons.
     static void registerHandlers();
@@ -122,6 +105,8 @@ class UIPlayMode : public eng::Component {
 
     // The double reward has been paid in this level (a completed video pays the prize once more).
     bool doubleRewardPaid() const { return doublePaid_; }
+    // A rewarded video is ready for the double reward, which has not been paid yet.
+    bool doubleRewardOffered() const;
 
   private:
     bool twoPlayer() const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
@@ -16,6 +17,7 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/UIAutomation.hpp"
 #include "game/campaign/BoostersLVL.hpp"
 #include "game/campaign/CounDown2PGame.hpp"
 #include "game/campaign/CountDown.hpp"
@@ -31,6 +33,8 @@
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "platform/ads/AdOverlay.hpp"
+#include "platform/ads/LocalAdService.hpp"
 
 namespace hf::test {
 
@@ -60,7 +64,7 @@ class LevelWorld : public ::testing::Test {
     PlayerHealth* player = nullptr;  // one player
     eng::GameObject* shield = nullptr;
     std::vector<EnemyHealth*> enemies;
-    int interstitials = 0;
+    std::shared_ptr<plat::ads::LocalAdService> ads;
 
     void SetUp() override {
         resetSharedFlags();
@@ -69,11 +73,12 @@ class LevelWorld : public ::testing::Test {
         world.setStore(store.get());
         world.setInput(&input);
         UIPlayMode::registerHandlers();
-        UIPlayMode::adFront = {};
-        UIPlayMode::adFront.showInterstitial = [this] { ++interstitials; };
+        plat::ads::LocalAdSettings settings;
+        settings.failureProbability = 0;
+        ads = plat::ads::LocalAdService::create(world, settings);
+        plat::ads::LocalAdService::makeCurrent(ads);
     }
     void TearDown() override {
-        UIPlayMode::adFront = {};
         setFightEndRoutine(FightEndMode::Campaign, nullptr);
         resetSharedFlags();
         eng::Log::setEchoToStderr(true);
@@ -89,6 +94,20 @@ class LevelWorld : public ::testing::Test {
 
     static eng::GameObject& part(eng::World& w, const char* name, eng::GameObject* parent) {
         return w.create(name, parent);
+    }
+
+    // The advertising front of the game, started in a scene before the level and loaded.
+    void startAdFront() {
+        world.registerScene("Boot", [](eng::World& w) { content::createAdFront(w); });
+        ASSERT_TRUE(world.loadSceneNow("Boot"));
+        seconds(1.6f);
+    }
+    int adsShown() const { return ads->stats().shows; }
+    // Waits for the close button of the ad on screen, closes it and waits for the next to load.
+    void closeAd(float watchSeconds = 2.1f) {
+        seconds(watchSeconds);
+        ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+        seconds(1.6f);
     }
 
     // "LVL_7": set 2, level 3 of the result keys, the next scene "LVL_8".

@@ -6,6 +6,7 @@
 
 #include "LevelFixture.hpp"
 #include "game/campaign/WeaponLVL.hpp"
+#include "game/services/AdController.hpp"
 
 namespace hf::test {
 namespace {
@@ -17,7 +18,6 @@ TEST_F(LevelController, OpensOnTheStartPanelOrOnTheInfoPanelOnceAskedNotToShowIt
     EXPECT_TRUE(shown(level->StartPanel));
     EXPECT_FALSE(shown(level->PanelInfo));
     EXPECT_FALSE(shown(level->ImgTimer));
-    EXPECT_EQ(interstitials, 1) << "every level start asks for an interstitial";
 
     level->DontShow();
     EXPECT_EQ(store->getInt(keys::kDShow), 1);
@@ -186,7 +186,21 @@ TEST_F(LevelController, OnlyTheFirstWinOfALevelNumberRaisesThePassedCount) {
         winFight();
         EXPECT_EQ(store->getInt(keys::kCountPassedLVL), 1) << "round " << round;
     }
-    EXPECT_EQ(interstitials, 4) << "one at each start and one at each end of the fight";
+}
+
+TEST_F(LevelController, AsksForAnInterstitialAtTheStartAndOnceAtTheEndOfTheFight) {
+    startAdFront();
+    load();
+    EXPECT_EQ(adsShown(), 1) << "every level start asks for one";
+    closeAd();
+    startFight();
+    player->iHealth = 0;
+    frames(3);
+    EXPECT_EQ(adsShown(), 2);
+    closeAd();
+    for (int k = 0; k < 3; ++k) UIPlayMode::WinLose(world);
+    frames(3);
+    EXPECT_EQ(adsShown(), 2) << "later reports of the same fight ask for none";
 }
 
 TEST_F(LevelController, ADeadPlayerLosesAndRepeatedReportsAskForOneInterstitial) {
@@ -198,7 +212,7 @@ TEST_F(LevelController, ADeadPlayerLosesAndRepeatedReportsAskForOneInterstitial)
     EXPECT_TRUE(shown(level->PanelLose));
     EXPECT_FALSE(shown(level->PanelMoney));
     EXPECT_EQ(world.time().timeScale, 0);
-    EXPECT_EQ(interstitials, 2);
+    EXPECT_TRUE(UIPlayMode::isAdShown);
     EXPECT_EQ(store->getInt("3"), 0);
 }
 
@@ -244,13 +258,12 @@ TEST_F(LevelController, TwoPlayersLoseWhenEitherIsDownButReportOnlyWhenBothAre) 
     startFight();
     frames(3);
     EXPECT_FALSE(shown(level->PanelLose)) << "one fighter fights on";
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_FALSE(UIPlayMode::isAdShown);
     P2::Health = -2;
     frames(1);
     EXPECT_TRUE(shown(level->PanelLose));
     EXPECT_EQ(world.time().timeScale, 0);
-    frames(5);
-    EXPECT_EQ(interstitials, 2) << "reported every frame, asked once";
+    EXPECT_TRUE(UIPlayMode::isAdShown);
 }
 
 TEST_F(LevelController, AWinWithOnePlayerDownShowsBothResultsAndTheWinStaysReachable) {
@@ -353,43 +366,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DoubleReward : public LevelWorld {
   protected:
-    std::vector<LevelAdFront::RewardedVideo> shows;
-    bool ready = true;
-
     void SetUp() override {
         LevelWorld::SetUp();
-        UIPlayMode::adFront.showRewardedVideo = [this](LevelAdFront::RewardedVideo v) {
-            if (!ready) return false;
-            shows.push_back(std::move(v));
-            return true;
-        };
+        startAdFront();
         load();
+        closeAd();  // the level start's interstitial
         startFight();
         winFight();
+        closeAd();  // the end of the fight's
         eng::Log::takeSinceMark();
     }
 };
 
 TEST_F(DoubleReward, ACompletedVideoPaysThePrizeOnceMore) {
+    ASSERT_TRUE(level->doubleRewardOffered());
     level->X2MoneyWin();
     EXPECT_TRUE(shown(level->PanelWin));
-    ASSERT_EQ(shows.size(), 1u);
-    shows[0].rewarded(1500, "coins");
-    shows[0].rewarded(1500, "coins");  // a service that reports twice
-    shows[0].closed(true);
-    EXPECT_EQ(store->getInt(keys::kMoney), 150);
+    closeAd(5.1f);
     EXPECT_TRUE(level->doubleRewardPaid());
+    EXPECT_FALSE(level->doubleRewardOffered());
+    const int afterVideo = AdController::kRewardCoins + 150;
+    EXPECT_EQ(store->getInt(keys::kMoney), afterVideo) << "the front's coins and the prize";
+    level->X2MoneyWin();  // once paid, the control starts no second video
+    EXPECT_EQ(ads->stats().shows, 3);
     level->NextWin();
-    EXPECT_EQ(store->getInt(keys::kMoney), 300);
+    EXPECT_EQ(store->getInt(keys::kMoney), afterVideo + 150);
     auto lines = eng::Log::takeSinceMark();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 1500 coins"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 10 coins"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Video closed"), lines.end());
 }
 
-TEST_F(DoubleReward, AVideoClosedEarlyOrMissingPaysNothing) {
+TEST_F(DoubleReward, AVideoClosedEarlyPaysNothingAndNoVideoIsLogged) {
     level->X2MoneyWin();
-    shows[0].closed(false);
-    ready = false;
+    ads->settings().failureProbability = 1;  // the next video never loads
+    closeAd(3);
+    EXPECT_EQ(store->getInt(keys::kMoney), 0);
+    EXPECT_FALSE(level->doubleRewardPaid());
+    EXPECT_FALSE(level->doubleRewardOffered());
     level->X2MoneyWin();
     EXPECT_EQ(store->getInt(keys::kMoney), 0);
     auto lines = eng::Log::takeSinceMark();

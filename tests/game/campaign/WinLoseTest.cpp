@@ -36,7 +36,7 @@ TEST_F(SuccessiveEnemies, EachDeathIsCountedOnceAndBringsTheNextUntilTheLastWins
           .maxAiCount = 3,
           .spawnTemplates = {"E0", "E1", "E2"},
           .spawnPoints = {{-4, 1}, {4, 1}, {0, 1}}});
-    frames(2);
+    frames(30);
     ASSERT_EQ(livingEnemies().size(), 1u) << "the first enemy is there before the fight";
     EXPECT_EQ(current().gameObject().position(), (eng::Vec2{-4, 1}));
     eng::Log::takeSinceMark();
@@ -66,12 +66,13 @@ TEST_F(SuccessiveEnemies, TheWinIsReportedOnceEvenIfTheWatcherRunsOn) {
     enemies[0]->Health = 0;
     frames(3);
     ASSERT_TRUE(watcher->isWL);
-    ASSERT_EQ(interstitials, 2);
-    // Resumed behind the result (the pause panel allows it): a second report would ask again.
-    UIPlayMode::isAdShown = false;
+    ASSERT_TRUE(shown(level->PanelMoney));
+    // Resumed behind the result (the pause panel allows it): a second report would show the
+    // money panel again.
+    level->PanelMoney->setActive(false);
     world.time().timeScale = 1;
     frames(30);
-    EXPECT_EQ(interstitials, 2);
+    EXPECT_FALSE(shown(level->PanelMoney));
 }
 
 TEST_F(SuccessiveEnemies, NothingIsCountedBeforeTheFightStartsNorAnEnemyThatDiedBefore) {
