@@ -13,6 +13,7 @@
 #include "app/Automation.hpp"
 #include "app/FrameReport.hpp"
 #include "content/Content.hpp"
+#include "content/services/AdFront.hpp"
 #include "engine/Flags.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
@@ -59,6 +60,8 @@ struct Session {
     std::unique_ptr<eng::Window> window;
     std::unique_ptr<eng::Renderer> renderer;
     std::unique_ptr<eng::World> world;
+    // After the world, so it goes first: its overlay and events reach into the world.
+    std::shared_ptr<plat::ads::LocalAdService> ads;
     FrameReport frames;
 };
 
@@ -121,6 +124,9 @@ int buildWorld(const Options& o, Session& s) {
     hf::registerSharedFlags();
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
+    s.ads = content::installLocalAds(world);
+    // The advertising front lives for the whole run, like the start-up scene would make it.
+    content::createAdFront(world);
     if (o.bot) {
         eng::GameObject& bot = world.create("Bot");
         bot.setSurviveLoads(true);
