@@ -110,6 +110,9 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     // step, which pulls hinges apart (0.06 units in a bot duel, 0.02 without it). Fighters never
     // move fast enough to tunnel through the arena's thick walls and floor.
     w.physics().setContinuousPhysics(false);
+    // Hits shove limbs hard; more position passes keep the hinges closed (worst gap in a bot
+    // duel 0.15 units with 3, 0.03 with 8).
+    w.physics().setIterations(8, 8);
     eng::GameObject& arena = w.create("Arena");
     const float halfW = def.width / 2, thick = 2;
     eng::GameObject& bg = w.create("Background", &arena);
