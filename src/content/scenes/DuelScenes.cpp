@@ -47,7 +47,8 @@ void buildDuelHud(eng::World& w, eng::GameObject& canvas) {
         buildHealthBar(w, canvas, eng::RectDef::at(eng::anchor::topRight, {-30, 24}, {440, 44}),
                        eng::Color::white(), "P2HealthBar");
     p2.addComponent<hf::P2Health>();
-    // The second bar drains towards the middle, mirroring the first.
+    // The second bar keeps its fill at the outer edge and empties from the middle, mirroring
+    // the first.
     p2.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
     result.p1Fill = p1.getComponent<eng::Image>();
     result.p2Fill = p2.getComponent<eng::Image>();
