@@ -33,11 +33,13 @@ class BoosterSetter : public Boosters, public ::testing::WithParamInterface<Sett
 TEST_P(BoosterSetter, SpendsOneUnitAndSwitchesOnOnlyWhenOneIsOwned) {
     const SetterCase& c = GetParam();
     loadWithBoosters();
-    (boosters->*c.setter)();
+    // std::invoke rather than ->*: GCC's sanitizer reports a null access on the member pointer
+    // call.
+    std::invoke(c.setter, boosters);
     EXPECT_FALSE(c.on()) << "none owned";
     EXPECT_EQ(store->getInt(c.key), 0);
     store->setInt(c.key, 2);
-    (boosters->*c.setter)();
+    std::invoke(c.setter, boosters);
     EXPECT_TRUE(c.on());
     EXPECT_EQ(store->getInt(c.key), 1);
     loadWithBoosters();  // the next scene with boosters starts with every flag off

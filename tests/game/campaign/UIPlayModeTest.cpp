@@ -341,7 +341,7 @@ TEST_P(LevelExit, AdvancesTheAdCounterAndLoadsItsScene) {
         load();
         UIPlayMode::SetWeapon = 5;
         world.time().timeScale = c.exit == &UIPlayMode::CloseToLVL ? 1 : 0;
-        (level->*c.exit)();
+        std::invoke(c.exit, level);
         EXPECT_EQ(store->getInt(keys::kAdsCount), after) << before;
         EXPECT_EQ(world.time().timeScale, 1);
         EXPECT_EQ(UIPlayMode::SetWeapon, c.clearsWeapon ? 0 : 5);
