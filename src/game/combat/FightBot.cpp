@@ -7,6 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/SharedFlags.hpp"
 
 namespace hf {
 namespace {
@@ -75,7 +76,8 @@ eng::Vec2 FightBot::steer(eng::Vec2 from, eng::Vec2 to) {
 void FightBot::onFrame() {
     eng::Input* input = world().input();
     if (!input) return;
-    eng::GameObject* head = ownHead();
+    // Like a fair player it waits for the count-in: duels take health from the first touch.
+    eng::GameObject* head = anyFightOn() ? ownHead() : nullptr;
     eng::GameObject* target = head ? nearestOpponent(*head) : nullptr;
     eng::Vec2 axes = head && target ? steer(head->position(), target->position()) : eng::Vec2{};
     input->setScriptAxis("Horizontal", axes.x);

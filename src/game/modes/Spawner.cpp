@@ -8,6 +8,7 @@
 #include "engine/World.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
+#include "game/combat/PlayerHealth.hpp"
 #include "game/combat/move.hpp"
 #include "game/modes/MPModeUI.hpp"
 #include "game/state/Names.hpp"
@@ -29,6 +30,7 @@ void handTo(eng::GameObject& fighter, const char* name, std::string_view headNam
     fighter.setName(name);
     if (auto* head = fighter.findChild(names::kHead)) head->setName(std::string(headName));
     switchScript<move>(fighter, false);
+    switchScript<PlayerHealth>(fighter, false);
     switchScript<On>(fighter, true);
     switchScript<Off>(fighter, false);
 }

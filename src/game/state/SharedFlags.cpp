@@ -173,4 +173,8 @@ bool anyEnemyFight() {
            CountDownInvMode::Fight || CountDownZombie2P::Fight;
 }
 
+bool anyFightOn() {
+    return anyEnemyFight() || CountDownInv::Fight || CountDounBonus::Fight || MPCountDown::Fight;
+}
+
 }  // namespace hf

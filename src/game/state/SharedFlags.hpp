@@ -22,4 +22,7 @@ void clearMatchStart(eng::World& world);
 // campaign, two-player campaign, defence, zombie and two-player zombie count-ins is over.
 bool anyEnemyFight();
 
+// Any of the eight count-ins is over: a fight of some mode is on.
+bool anyFightOn();
+
 }  // namespace hf
