@@ -49,6 +49,8 @@ class HingeJoint : public Component {
     bool motorEnabled() const { return def_.useMotor; }
     void setMotorEnabled(bool enabled);
     void setMotor(float speedDegreesPerSecond, float maxTorque);
+    float motorSpeed() const { return def_.motorSpeed; }  // degrees/s
+    float maxMotorTorque() const { return def_.maxMotorTorque; }
 
     // Joint angle in degrees relative to the first pose, and its rate; 0 while not joined.
     float angle() const;

@@ -52,8 +52,12 @@ class Rigidbody : public Component {
     void setMass(float mass);  // <= 0 returns to the mass from the densities
     float gravityScale() const { return def_.gravityScale; }
     void setGravityScale(float scale);
+    float linearDamping() const { return def_.linearDamping; }
     void setLinearDamping(float damping);
+    float angularDamping() const { return def_.angularDamping; }
     void setAngularDamping(float damping);
+    bool isBullet() const { return def_.bullet; }
+    bool canSleep() const { return def_.canSleep; }
     bool fixedRotation() const { return def_.fixedRotation; }
     void setFixedRotation(bool fixed);
 
