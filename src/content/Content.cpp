@@ -3,6 +3,7 @@
 #include "content/effects/Effects.hpp"
 #include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/levels/Levels.hpp"
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/DuelScenes.hpp"
 #include "engine/World.hpp"
@@ -18,6 +19,7 @@ void registerAll(eng::World& world) {
     world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
+    registerLevelScenes(world);
 }
 
 }  // namespace content

@@ -1,0 +1,161 @@
+#include <string>
+
+#include "content/effects/HealthBars.hpp"
+#include "content/levels/LevelScripts.hpp"
+#include "content/levels/LevelTable.hpp"
+#include "content/levels/LevelUi.hpp"
+#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/SceneKit.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Panel.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/combat/HealthPlayerSlider.hpp"
+#include "game/combat/P1Health.hpp"
+#include "game/combat/P2Health.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+namespace {
+
+using levelart::BoosterIcon;
+namespace ui = levelui;
+
+constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
+constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
+constexpr float kBoosterSize = 68;
+constexpr float kBoosterGap = 12;
+
+const std::array<BoosterKind, 7> kKinds{{
+    {hf::keys::kShield, "BoostersLVL.SetShield", 1, false, BoosterIcon::Shield, "booster.shield"},
+    {hf::keys::kPower, "BoostersLVL.SetPower", 2, false, BoosterIcon::Power, "booster.power"},
+    {hf::keys::kForce, "BoostersLVL.SetForce", 3, false, BoosterIcon::Force, "booster.force"},
+    {hf::keys::kHealth, "BoostersLVL.SetHealth", 4, true, BoosterIcon::Health, "booster.health"},
+    {hf::keys::kInvulnerability, "BoostersLVL.SetInvulnerability", 5, true,
+     BoosterIcon::Invulnerability, "booster.invulnerability"},
+    {hf::keys::kSpeed, "BoostersLVL.SetSpeed", 0, true, BoosterIcon::Speed, "booster.speed"},
+    {hf::keys::kDead, "BoostersLVL.SetDead", 0, false, BoosterIcon::Dead, "booster.dead"},
+}};
+
+// A bar along the top with its side's mark under it ("P1", "P2"); one player has no mark. Returns
+// the fill, whose parent is the bar's frame.
+eng::GameObject& healthBar(eng::World& w, eng::GameObject& canvas, const char* name, bool left,
+                           eng::Color fill, const char* mark) {
+    eng::Vec2 anchor = left ? eng::anchor::topLeft : eng::anchor::topRight;
+    eng::GameObject& bar = buildHealthBar(
+        w, canvas, eng::RectDef::at(anchor, {left ? 30.0f : -30.0f, 24}, {440, 44}), fill, name);
+    eng::GameObject& frame = *bar.parent();
+    if (!left) bar.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
+    if (mark) {
+        eng::Text& text = ui::label(w, frame, "Mark", eng::RectDef::at(anchor, {0, 56}, {440, 34}),
+                                    28, eng::Color::white(), "");
+        text.text = mark;
+        text.align = left ? eng::TextAlign::Left : eng::TextAlign::Right;
+    }
+    return bar;
+}
+
+// The controls, in one row under the top edge: the five slots first, then the kinds beside them.
+// What is shown is decided when the level starts, so only owned kinds take a place in the row.
+std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayers) {
+    std::vector<const BoosterKind*> out;
+    for (const BoosterKind& k : kKinds) {
+        if (twoPlayers && k.onePlayerOnly) continue;
+        int count = storedSetting(w, k.key);
+        bool owned = k.key == hf::keys::kInvulnerability ? count != 0 : count > 0;
+        if (owned) out.push_back(&k);
+    }
+    return out;
+}
+
+eng::GameObject& boosterControl(eng::World& w, eng::GameObject& canvas, const BoosterKind& kind,
+                                float x, int count) {
+    std::string name =
+        kind.slot ? "Booster" + std::to_string(kind.slot) + "Button"
+                  : std::string(kind.key == hf::keys::kSpeed ? "Speed" : "Dead") + "BoosterButton";
+    eng::GameObject& b = eng::createElement(
+        w, name, canvas, eng::RectDef::at(eng::anchor::top, {x, 96}, {kBoosterSize, kBoosterSize}));
+    auto& face = b.addComponent<eng::Panel>(eng::Color::rgb(0x262A40, 0.85f));
+    face.cornerRadius = 18;
+    face.borderWidth = 3;
+    face.borderColor = ui::colour::kInk;
+    ui::picture(w, b, "Icon", eng::RectDef::fill(4), levelart::booster(kind.icon));
+    eng::Text& badge =
+        ui::label(w, b, "Count", eng::RectDef::at(eng::anchor::bottomRight, {4, 6}, {44, 26}), 22,
+                  eng::Color::white(), "");
+    badge.text = "×" + std::to_string(count);
+    badge.align = eng::TextAlign::Right;
+    eng::World* world = &w;
+    const char* setter = kind.setter;
+    if (kind.slot) {
+        b.addComponent<eng::Button>("UIPlayMode.Booster" + std::to_string(kind.slot)).onClick =
+            [world, setter] { eng::Handlers::invoke(setter, *world); };
+    } else {
+        auto& extra = b.addComponent<ExtraBooster>();
+        extra.key = std::string(kind.key);
+        extra.setter = setter;
+        extra.onePlayerOnly = kind.onePlayerOnly;
+        b.addComponent<eng::Button>("ExtraBooster.Use");
+    }
+    return b;
+}
+
+void buildBoosterRow(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level,
+                     bool twoPlayers) {
+    std::vector<const BoosterKind*> kinds = offeredKinds(w, twoPlayers);
+    float width = float(kinds.size()) * (kBoosterSize + kBoosterGap) - kBoosterGap;
+    float x = -width / 2 + kBoosterSize / 2;
+    std::array<bool, hf::UIPlayMode::kBoosterSlots> placed{};
+    for (const BoosterKind* k : kinds) {
+        eng::GameObject& b = boosterControl(w, canvas, *k, x, storedSetting(w, k->key));
+        if (k->slot) {
+            level.Boosters[size_t(k->slot - 1)] = &b;
+            placed[size_t(k->slot - 1)] = true;
+        }
+        x += kBoosterSize + kBoosterGap;
+    }
+    // A slot not owned still has its control, hidden, as the controller expects all five.
+    for (const BoosterKind& k : kKinds)
+        if (k.slot && !placed[size_t(k.slot - 1)]) {
+            eng::GameObject& b = boosterControl(w, canvas, k, 0, 0);
+            b.setActive(false);
+            level.Boosters[size_t(k.slot - 1)] = &b;
+        }
+}
+
+}  // namespace
+
+const std::array<BoosterKind, 7>& boosterKinds() {
+    return kKinds;
+}
+
+LevelHud buildLevelHud(eng::World& w, eng::GameObject& canvas, const LevelRow& /*row*/,
+                       hf::UIPlayMode& level, bool twoPlayers) {
+    LevelHud hud;
+    // Player one's bar for two; the second bar is the one player's own, or player two's.
+    eng::GameObject& p1 = healthBar(w, canvas, "HealthP1", true, kPlayerOne, "P1");
+    p1.addComponent<hf::P1Health>();
+    hud.healthP1 = p1.parent();
+    eng::GameObject& p2 =
+        healthBar(w, canvas, "HealthP2", !twoPlayers, twoPlayers ? kPlayerTwo : kPlayerOne,
+                  twoPlayers ? "P2" : nullptr);
+    p2.addComponent<hf::HealthPlayerSlider>();
+    p2.addComponent<hf::P2Health>();
+    hud.healthP2 = p2.parent();
+
+    eng::GameObject& pause =
+        ui::button(w, canvas, "PauseButton", eng::RectDef::at(eng::anchor::top, {0, 18}, {64, 64}),
+                   "", "UIPlayMode.Pause", ui::colour::kSecondary);
+    ui::picture(w, pause, "Icon", eng::RectDef::fill(8), levelart::pauseIcon());
+    buildBoosterRow(w, canvas, level, twoPlayers);
+
+    // Two players hold a stick each, one on either side; one player has it where "Joy" says.
+    hud.joyP1 = &buildJoystick(w, canvas, "JoyP1", "Horizontal", "Vertical", twoPlayers ? -1 : 0);
+    hud.joyP2 = &buildJoystick(w, canvas, "JoyP2", "Horizontal2", "Vertical2", 1);
+    return hud;
+}
+
+}  // namespace content

@@ -1,0 +1,176 @@
+#include <string>
+
+#include "content/arena/Arena.hpp"
+#include "content/countin/CountIn.hpp"
+#include "content/fighters/Fighters.hpp"
+#include "content/levels/LevelScripts.hpp"
+#include "content/levels/LevelTable.hpp"
+#include "content/levels/LevelUi.hpp"
+#include "content/levels/Levels.hpp"
+#include "content/scenes/SceneKit.hpp"
+#include "content/services/AdFront.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/campaign/BoostersLVL.hpp"
+#include "game/campaign/CounDown2PGame.hpp"
+#include "game/campaign/MoreAIWinLose.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/campaign/WinLose.hpp"
+#include "game/combat/CameraPos.hpp"
+#include "game/combat/SmoothCamera.hpp"
+#include "game/modes/P2GameSelected.hpp"
+#include "game/modes/SpawnAI.hpp"
+#include "game/modes/Spawner.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+namespace {
+
+constexpr float kWaistHeight = 1.1f;  // the soles hang 1 unit below the waist
+constexpr float kPlayerOneX = -3.5f;
+constexpr float kPlayerTwoX = -1.5f;
+
+struct SceneParts {
+    hf::P2GameSelected* modeSwitch = nullptr;
+    eng::GameObject* camera = nullptr;
+    hf::WinLose* watcher = nullptr;
+    eng::GameObject* spawnP1 = nullptr;
+    eng::GameObject* spawnP2 = nullptr;
+};
+
+eng::GameObject& spawnPoint(eng::World& w, const char* name, float x) {
+    eng::GameObject& p = w.create(name);
+    p.setPosition({x, kWaistHeight});
+    return p;
+}
+
+// The one player is followed by its head; two are framed together, and come from the spawner.
+void buildCamera(eng::World& w, const LevelRow& row, SceneParts& parts) {
+    eng::GameObject& camera = buildMainCamera(w, 5);
+    auto& follow = camera.addComponent<hf::SmoothCamera>();
+    follow.offsetY = 0.8f;
+    buildFightEffects(w, camera);
+    camera.addComponent<hf::CameraPos>().baseSize = 2.6f;
+    camera.addComponent<FrameDuelists>();
+    camera.addComponent<KeepViewAboveFloor>();
+    auto& spawner = camera.addComponent<hf::Spawner>();
+    for (int skin = 0; skin < kFighterSkinCount; ++skin)
+        spawner.Skins.push_back(fighterTemplateName(skin));
+    parts.watcher = &camera.addComponent<hf::WinLose>();
+    parts.watcher->MaxAiCount = row.count;
+    parts.spawnP1 = &spawnPoint(w, "SpawnP1", kPlayerOneX);
+    parts.spawnP1->addComponent<PlayerSpawn>();
+    parts.spawnP2 = &spawnPoint(w, "SpawnP2", kPlayerTwoX);
+    spawner.P1S = parts.spawnP1;
+    spawner.P2S = parts.spawnP2;
+    parts.camera = &camera;
+}
+
+// A group member never wears the player's own skin; it takes the next skin's template.
+std::string groupMember(const eng::World& w, const std::string& name) {
+    int player = storedSetting(w, hf::keys::kSkin);
+    for (int skin = 0; skin < kFighterSkinCount; ++skin)
+        if (name == "Enemy" + std::to_string(skin) && skin == player)
+            return "Enemy" + std::to_string((skin + 1) % kFighterSkinCount);
+    return name;
+}
+
+void buildEnemies(eng::World& w, const LevelRow& row, SceneParts& parts) {
+    if (row.arrival == EnemyArrival::Successive) {
+        eng::GameObject& at = w.create("EnemySpawner");
+        at.setPosition(row.spawns.front());
+        auto& spawner = at.addComponent<hf::SpawnAI>();
+        spawner.Skins = row.templates;
+        spawner.isMoreAI = row.spawns.size() > 1;
+        if (spawner.isMoreAI)
+            for (eng::Vec2 p : row.spawns) {
+                eng::GameObject& point = w.create("EnemySpawn");
+                point.setPosition(p);
+                spawner.Spawners.emplace_back(&point);
+            }
+        return;
+    }
+    // The camera's watcher still takes the group when the fight starts, as the list the "dead"
+    // booster strikes from, but the group's own watcher decides the win.
+    parts.watcher->setEnabled(false);
+    auto& group = w.create("EnemyGroup").addComponent<hf::MoreAIWinLose>();
+    for (size_t k = 0; k < row.templates.size(); ++k)
+        if (eng::GameObject* e = w.instantiate(groupMember(w, row.templates[k]), row.spawns[k]))
+            group.Enemy.emplace_back(e);
+}
+
+hf::UIPlayMode& buildScreen(eng::World& w, const LevelRow& row, SceneParts& parts,
+                            bool twoPlayers) {
+    eng::GameObject& canvas = eng::createCanvas(w, "LevelCanvas");
+    auto& level = w.create("LevelController").addComponent<hf::UIPlayMode>();
+    LevelHud hud = buildLevelHud(w, canvas, row, level, twoPlayers);
+    eng::GameObject& timer = buildCountIn(w, canvas, hf::CountdownKind::Campaign,
+                                          {hud.joyP1, hud.joyP1, hud.joyP2, hud.joyP2});
+    timer.addComponent<hf::CounDown2PGame>().Joy = {hud.joyP1, hud.joyP1, hud.joyP2, hud.joyP2};
+    buildCountInSound(w);
+    buildLevelPanels(w, canvas, row, level, twoPlayers);
+    level.ImgTimer = &timer;
+    level.myLvl = row.scene;
+    level.mySet = row.set;
+    level.myLevel = row.level;
+    level.nextLVL = row.next;
+    level.SetMoneyWin = row.prize;
+
+    hf::P2GameSelected& s = *parts.modeSwitch;
+    s.HealthP1 = hud.healthP1;
+    s.HealthP2 = hud.healthP2;
+    s.JoyP1 = hud.joyP1;
+    s.JoyP2 = hud.joyP2;
+    s.CounDownGO = &timer;
+    s.MainCamera = parts.camera;
+    s.SpawnP1 = parts.spawnP1;
+    s.SpawnP2 = parts.spawnP2;
+    return level;
+}
+
+}  // namespace
+
+void buildLevelScene(eng::World& w, const LevelRow& row) {
+    SceneParts parts;
+    // First of all: the switch must act before any part it switches off has been created.
+    parts.modeSwitch = &w.create("ModeSwitch").addComponent<hf::P2GameSelected>();
+    createAdFront(w);
+    int background = row.background >= 0 ? row.background : storedSetting(w, hf::keys::kBGIMG);
+    buildArena(w, {.width = row.arenaWidth, .height = row.arenaHeight, .background = background});
+    buildCamera(w, row, parts);
+    buildEnemies(w, row, parts);
+    w.create("Boosters").addComponent<hf::BoostersLVL>();
+    // The layout follows the mode too; what is switched on and off is the switch's.
+    bool twoPlayers = storedSetting(w, hf::keys::k2PMode) != 0;
+    buildScreen(w, row, parts, twoPlayers);
+}
+
+int registerLevelScenes(eng::World& world) {
+    return registerLevelScenes(world, LevelTable::defaultFile());
+}
+
+int registerLevelScenes(eng::World& world, const std::filesystem::path& file) {
+    hf::UIPlayMode::registerHandlers();
+    hf::BoostersLVL::registerHandlers();
+    ExtraBooster::registerHandlers();
+    LevelTable table = LevelTable::fromFile(file);
+    int registered = 0;
+    for (const LevelRow& row : table.rows) {
+        std::string missing;
+        for (const std::string& t : row.templates)
+            if (!world.hasTemplate(t)) missing = t;
+        std::string name = levelSceneName(row.scene);
+        if (!missing.empty()) {
+            eng::Log::error("Levels: " + file.string() + ": " + name + " names the enemy '" +
+                            missing + "', which does not exist; this level is skipped");
+            continue;
+        }
+        world.registerScene(name, [row](eng::World& w) { buildLevelScene(w, row); });
+        ++registered;
+    }
+    return registered;
+}
+
+}  // namespace content

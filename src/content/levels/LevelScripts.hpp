@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+
+namespace eng {
+class Text;
+}
+namespace hf {
+class UIPlayMode;
+}
+
+// Small scripts of the level scenes that are scene wiring rather than game rules.
+namespace content {
+
+// Creates the one player's fighter from the skin worn ("Skin") at its own place, puts the main
+// camera's follow on its head and shows its shield picture, so that the booster script finds it
+// by its tag and hides it until a shield is bought. With two players the spawner on the camera
+// creates the fighters instead, and this does nothing.
+class PlayerSpawn : public eng::Component {
+  public:
+    void onCreated() override;
+};
+
+// Offers the double reward on the money panel while a rewarded video is ready and the reward
+// has not been doubled yet. Runs only while its panel shows.
+class DoubleRewardOffer : public eng::Component {
+  public:
+    eng::ObjectRef button;
+    eng::Ref<hf::UIPlayMode> level;
+
+    void onFrame() override;
+};
+
+// A booster control beyond the level's five slots ("Speed" and "dead" have setters but no slot):
+// offered while its count is positive, it spends the booster through its setter, hides itself
+// and costs the second star, as the slots do.
+class ExtraBooster : public eng::Component {
+  public:
+    std::string key;     // the count it is offered by
+    std::string setter;  // "BoostersLVL.SetSpeed"
+    bool onePlayerOnly = false;
+
+    static void registerHandlers();
+    void onCreated() override;
+    void Use();  // "ExtraBooster.Use"
+};
+
+// Writes how many stars the win panel shows into its line, once they are all up.
+class StarCount : public eng::Component {
+  public:
+    std::vector<eng::ObjectRef> stars;
+    eng::Ref<eng::Text> line;
+
+    void onFrame() override;
+
+  private:
+    int shown_ = -1;
+};
+
+}  // namespace content

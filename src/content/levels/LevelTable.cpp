@@ -1,0 +1,279 @@
+#include "content/levels/LevelTable.hpp"
+
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kMostEnemies = 20;
+constexpr int kMostPrize = 1000000;
+constexpr float kLargestArena = 60;
+
+// Line and column (from 1) of the `byte`-th byte the parser read.
+std::pair<size_t, size_t> positionOf(std::string_view text, size_t byte) {
+    size_t upto = std::min(std::max<size_t>(byte, 1), text.size() + 1) - 1;
+    size_t line = 1, column = 1;
+    for (size_t k = 0; k < upto; ++k) {
+        if (text[k] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// Reads one row, remembering the first fault with the place it was found at.
+class RowReader {
+  public:
+    RowReader(const json& row, std::string place) : row_(row), place_(std::move(place)) {}
+
+    const std::string& fault() const { return fault_; }
+    bool ok() const { return fault_.empty(); }
+
+    int integer(const json& parent, const char* key, const std::string& at, int lo, int hi,
+                std::optional<int> fallback = {}) {
+        if (!parent.contains(key)) return missing(at + key, fallback, lo);
+        const json& v = parent[key];
+        if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
+            return fail(at + key, "expected an integer from " + std::to_string(lo) + " to " +
+                                      std::to_string(hi)),
+                   lo;
+        return v.get<int>();
+    }
+    float number(const json& parent, const char* key, const std::string& at, float lo, float hi,
+                 float fallback) {
+        if (!parent.contains(key)) return fallback;
+        const json& v = parent[key];
+        if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
+            return fail(at + key, "expected a number from " + num(lo) + " to " + num(hi)), lo;
+        return v.get<float>();
+    }
+    std::string text(const json& parent, const char* key, const std::string& at, bool required) {
+        if (!parent.contains(key)) {
+            if (required) fail(at + key, "missing");
+            return {};
+        }
+        const json& v = parent[key];
+        if (!v.is_string()) return fail(at + key, "expected a text"), std::string();
+        return v.get<std::string>();
+    }
+    std::vector<eng::Vec2> points(const json& parent, const char* key, const std::string& at) {
+        std::vector<eng::Vec2> out;
+        if (!parent.contains(key) || !parent[key].is_array() || parent[key].empty()) {
+            fail(at + key, "expected a list of [x, y] points");
+            return out;
+        }
+        const json& list = parent[key];
+        for (size_t k = 0; k < list.size(); ++k) {
+            const json& p = list[k];
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+                fail(at + key + "[" + std::to_string(k) + "]", "expected [x, y]");
+                return {};
+            }
+            out.push_back({p[0].get<float>(), p[1].get<float>()});
+        }
+        return out;
+    }
+    void fail(const std::string& where, const std::string& what) {
+        if (fault_.empty()) fault_ = place_ + "." + where + ": " + what;
+    }
+
+  private:
+    int missing(const std::string& where, std::optional<int> fallback, int lo) {
+        if (fallback) return *fallback;
+        fail(where, "missing");
+        return lo;
+    }
+    static std::string num(float v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
+
+    const json& row_;
+    std::string place_;
+    std::string fault_;
+};
+
+std::vector<std::string> skinTemplates() {
+    std::vector<std::string> names;
+    for (int skin = 0; skin < hf::keys::kSkinCount; ++skin)
+        names.push_back("Enemy" + std::to_string(skin));
+    return names;
+}
+
+void readEnemies(RowReader& r, const json& row, LevelRow& out) {
+    if (!row.contains("enemies") || !row["enemies"].is_object())
+        return r.fail("enemies", "expected an object");
+    const json& e = row["enemies"];
+    const std::string at = "enemies.";
+    std::string arrive = r.text(e, "arrive", at, true);
+    if (arrive == "successive")
+        out.arrival = EnemyArrival::Successive;
+    else if (arrive == "group")
+        out.arrival = EnemyArrival::Group;
+    else if (r.ok())
+        r.fail(at + "arrive", "expected \"successive\" or \"group\", got \"" + arrive + "\"");
+    out.spawns = r.points(e, "spawns", at);
+    if (out.arrival == EnemyArrival::Successive) {
+        out.count = r.integer(e, "count", at, 1, kMostEnemies);
+        // The spawner draws a template by skin number, so the list is in skin order.
+        if (e.contains("templates") && e["templates"].is_string() && e["templates"] == "skins") {
+            out.templates = skinTemplates();
+        } else if (e.contains("templates") && e["templates"].is_array()) {
+            for (const json& t : e["templates"])
+                if (t.is_string()) out.templates.push_back(t.get<std::string>());
+            if (out.templates.size() != e["templates"].size())
+                r.fail(at + "templates", "expected template names");
+        } else {
+            r.fail(at + "templates", "expected \"skins\" or a list of template names");
+        }
+        if (out.spawns.size() > 1 && int(out.spawns.size()) < out.count)
+            r.fail(at + "spawns",
+                   "one point, or one for each of the " + std::to_string(out.count) + " enemies");
+        return;
+    }
+    if (!e.contains("templates") || !e["templates"].is_array())
+        return r.fail(at + "templates", "a group needs a list of template names");
+    for (const json& t : e["templates"])
+        if (t.is_string()) out.templates.push_back(t.get<std::string>());
+    out.count = int(out.templates.size());
+    if (out.count < 1 || out.count > kMostEnemies || out.templates.size() != e["templates"].size())
+        r.fail(at + "templates", "expected 1 to " + std::to_string(kMostEnemies) + " names");
+    else if (out.spawns.size() != out.templates.size())
+        r.fail(at + "spawns",
+               "a group needs one point for each of its " + std::to_string(out.count) + " enemies");
+}
+
+void readWatcher(RowReader& r, const json& row, LevelRow& out) {
+    std::string watcher = r.text(row, "watcher", "", true);
+    if (!r.ok()) return;
+    if (watcher == "WinLose")
+        out.watcher = LevelWatcher::WinLose;
+    else if (watcher == "MoreAIWinLose")
+        out.watcher = LevelWatcher::MoreAIWinLose;
+    else
+        return r.fail("watcher", "expected \"WinLose\" or \"MoreAIWinLose\"");
+    // Each watcher counts one way of coming: the successive watcher would ask for a spawn after
+    // each death of a group, and the group watcher never sees a successor.
+    bool group = out.arrival == EnemyArrival::Group;
+    if (group != (out.watcher == LevelWatcher::MoreAIWinLose))
+        r.fail("watcher", group ? "a group is watched by \"MoreAIWinLose\""
+                                : "successive enemies are watched by \"WinLose\"");
+}
+
+void readArena(RowReader& r, const json& row, LevelRow& out) {
+    if (!row.contains("arena")) return;
+    const json& a = row["arena"];
+    if (!a.is_object()) return r.fail("arena", "expected an object");
+    out.arenaWidth = r.number(a, "width", "arena.", 8, kLargestArena, out.arenaWidth);
+    out.arenaHeight = r.number(a, "height", "arena.", 6, kLargestArena, out.arenaHeight);
+    if (a.contains("background") && a["background"] == "setting")
+        out.background = -1;
+    else
+        out.background = r.integer(a, "background", "arena.", 0, 99, -1);
+}
+
+std::optional<LevelRow> readRow(const json& row, const std::string& place, std::string& fault) {
+    if (!row.is_object()) {
+        fault = place + ": expected an object";
+        return {};
+    }
+    RowReader r(row, place);
+    LevelRow out;
+    out.set = r.integer(row, "set", "", 1, hf::keys::kSetCount);
+    out.level = r.integer(row, "level", "", 1, hf::keys::kLevelsPerSet);
+    out.scene = r.integer(row, "scene", "", 1, 9999);
+    out.titleId = r.text(row, "title", "", true);
+    out.taskId = r.text(row, "task", "", true);
+    readEnemies(r, row, out);
+    readWatcher(r, row, out);
+    out.prize = r.integer(row, "prize", "", 0, kMostPrize);
+    out.next = r.text(row, "next", "", false);
+    readArena(r, row, out);
+    if (!r.ok()) {
+        fault = r.fault();
+        return {};
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string levelSceneName(int scene) {
+    return std::string(hf::scenes::kLevelPrefix) + std::to_string(scene);
+}
+
+std::filesystem::path LevelTable::defaultFile() {
+    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+}
+
+LevelTable LevelTable::fromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        eng::Log::error("Levels: can't read " + file.string() + "; no level scenes");
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return fromJson(text.str(), file.string());
+}
+
+LevelTable LevelTable::fromJson(std::string_view text, const std::string& source) {
+    LevelTable table;
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        auto [line, column] = positionOf(text, e.byte);
+        eng::Log::error("Levels: " + source + " is broken at line " + std::to_string(line) +
+                        ", column " + std::to_string(column) + "; no level scenes");
+        return table;
+    }
+    if (!doc.is_object() || !doc.contains("version") || !doc["version"].is_number_integer()) {
+        eng::Log::error("Levels: " + source + " has no version; no level scenes");
+        return table;
+    }
+    table.version = doc["version"].get<int>();
+    if (table.version != kSupportedVersion) {
+        eng::Log::error("Levels: " + source + " is version " + std::to_string(table.version) +
+                        ", this game reads version " + std::to_string(kSupportedVersion) +
+                        "; no level scenes");
+        return table;
+    }
+    if (!doc.contains("levels") || !doc["levels"].is_array()) {
+        eng::Log::error("Levels: " + source + ": \"levels\" must be a list; no level scenes");
+        return table;
+    }
+    std::set<int> scenes;
+    const json& levels = doc["levels"];
+    for (size_t k = 0; k < levels.size(); ++k) {
+        std::string place = "levels[" + std::to_string(k) + "]";
+        std::string fault;
+        std::optional<LevelRow> row = readRow(levels[k], place, fault);
+        if (row && !scenes.insert(row->scene).second)
+            fault = place + ".scene: " + levelSceneName(row->scene) + " is already defined";
+        if (!fault.empty()) {
+            eng::Log::error("Levels: " + source + ": " + fault + "; this level is skipped");
+            ++table.skipped;
+            continue;
+        }
+        table.rows.push_back(std::move(*row));
+    }
+    return table;
+}
+
+}  // namespace content

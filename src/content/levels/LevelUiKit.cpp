@@ -1,0 +1,74 @@
+#include "content/levels/LevelUiKit.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Panel.hpp"
+#include "game/frontend/TextLanguage.hpp"
+
+namespace content::levelui {
+
+eng::RectDef centred(eng::Vec2 offset, eng::Vec2 size) {
+    return eng::RectDef::at(eng::anchor::center, offset, size);
+}
+
+eng::GameObject& overlay(eng::World& w, eng::GameObject& canvas, const char* name) {
+    eng::GameObject& o = eng::createElement(w, name, canvas, eng::RectDef::fill());
+    o.addComponent<eng::Panel>(eng::Color{0.03f, 0.04f, 0.08f, 0.62f});
+    o.setActive(false);
+    return o;
+}
+
+eng::GameObject& card(eng::World& w, eng::GameObject& overlay, eng::Vec2 size, eng::Color accent) {
+    eng::GameObject& c = eng::createElement(w, "Card", overlay, centred({0, 0}, size));
+    auto& face = c.addComponent<eng::Panel>(colour::kCard);
+    face.cornerRadius = 28;
+    face.borderWidth = 5;
+    face.borderColor = colour::kCardEdge;
+    eng::GameObject& band = eng::createElement(w, "Band", c,
+                                               eng::RectDef{.anchorMin = {0, 0},
+                                                            .anchorMax = {1, 0},
+                                                            .position = {0, 5},
+                                                            .size = {-10, 14},
+                                                            .pivot = {0.5f, 0}});
+    auto& stripe = band.addComponent<eng::Panel>(accent);
+    stripe.cornerRadius = 7;
+    stripe.blocksPointers = false;
+    return c;
+}
+
+eng::Text& label(eng::World& w, eng::GameObject& parent, const char* name, const eng::RectDef& at,
+                 float fontSize, eng::Color colour, std::string_view id, hf::TextArgs args) {
+    eng::GameObject& o = eng::createElement(w, name, parent, at);
+    auto& text = o.addComponent<eng::Text>("", fontSize, colour);
+    text.bold = true;
+    text.outlineColor = colour::kInk;
+    text.outlineWidth = fontSize >= 40 ? 4 : 2.5f;
+    if (!id.empty()) hf::localize(text, id, args);
+    return text;
+}
+
+eng::GameObject& button(eng::World& w, eng::GameObject& parent, const char* name,
+                        const eng::RectDef& at, std::string_view id, const std::string& handler,
+                        eng::Color face) {
+    eng::GameObject& b = eng::createElement(w, name, parent, at);
+    auto& panel = b.addComponent<eng::Panel>(face);
+    panel.cornerRadius = at.size.y * 0.32f;
+    panel.borderWidth = 4;
+    panel.borderColor = colour::kInk;
+    b.addComponent<eng::Button>(handler);
+    if (!id.empty())
+        label(w, b, "Label", eng::RectDef::fill(6), at.size.y * 0.42f, eng::Color::white(), id);
+    return b;
+}
+
+eng::GameObject& picture(eng::World& w, eng::GameObject& parent, const char* name,
+                         const eng::RectDef& at, eng::TexturePtr texture) {
+    eng::GameObject& o = eng::createElement(w, name, parent, at);
+    auto& image = o.addComponent<eng::Image>(std::move(texture));
+    image.preserveAspect = true;
+    return o;
+}
+
+}  // namespace content::levelui

@@ -1,0 +1,43 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real program plays level 1 with the bot from a script, as a player's clicks would.
+TEST(LevelProgram, TheBotPlaysLevelOneThroughEveryPanelToTheWin) {
+    const fs::path script = fs::path(__FILE__).parent_path() / "level1_bot.play";
+    const fs::path dir = fs::temp_directory_path() / ("hf-level1-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string cmd = "cd '" + dir.string() +
+                      "' && '" HF_GAME_BINARY
+                      "' --headless --bot --scene LVL_1 --seed 1 --data-dir data --play '" +
+                      script.string() + "' >out 2>err </dev/null";
+    int status = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(dir / "out").rdbuf() << std::ifstream(dir / "err").rdbuf();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << out.str().substr(out.str().size() > 4000 ? out.str().size() - 4000 : 0);
+    for (const char* png : {"level1-money.png", "level1-win.png"}) {
+        SDL_Surface* shot = IMG_Load((dir / png).string().c_str());
+        ASSERT_NE(shot, nullptr) << png;
+        EXPECT_EQ(shot->w, 1280);
+        EXPECT_EQ(shot->h, 720);
+        SDL_FreeSurface(shot);
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace

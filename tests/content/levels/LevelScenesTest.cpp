@@ -1,0 +1,351 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/Content.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "game/campaign/BoostersLVL.hpp"
+#include "game/campaign/CounDown2PGame.hpp"
+#include "game/campaign/CountDown.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/combat/FightBot.hpp"
+#include "game/combat/FightEnd.hpp"
+#include "game/combat/P1.hpp"
+#include "game/combat/P2.hpp"
+#include "game/combat/PlayerHealth.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/SharedFlags.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+namespace {
+
+// The game's level scenes as the program registers them, run headless at 60 frames a second.
+class LevelScene : public ::testing::Test {
+  protected:
+    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
+    eng::Input input;
+    eng::World world;
+
+    void SetUp() override {
+        hf::resetSharedFlags();
+        eng::Random::seed(11);
+        eng::Log::setEchoToStderr(false);
+        world.setStore(store.get());
+        world.setInput(&input);
+        registerAll(world);
+        store->setInt(hf::keys::kLanguage, 1);
+    }
+    void TearDown() override {
+        hf::setFightEndRoutine(hf::FightEndMode::Campaign, nullptr);
+        hf::resetSharedFlags();
+        eng::Log::setEchoToStderr(true);
+    }
+
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) {
+            world.runFrame(1.0f / 60);
+            input.beginFrame();
+        }
+    }
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    bool runUntil(float most, const std::function<bool()>& done) {
+        for (int k = 0; k < int(most * 10); ++k) {
+            if (done()) return true;
+            seconds(0.1f);
+        }
+        return done();
+    }
+    void addBot() {
+        eng::GameObject& bot = world.create("Bot");
+        bot.setSurviveLoads(true);
+        bot.addComponent<hf::FightBot>();
+    }
+    void open(const std::string& scene) {
+        ASSERT_TRUE(world.loadSceneNow(scene));
+        frames(2);
+    }
+    void click(const std::string& name) { ASSERT_TRUE(eng::clickButton(world, name)) << name; }
+    bool shown(const char* name) const { return world.find(name) != nullptr; }
+    // Through the start and info panels, then past the count-in.
+    void startFight() {
+        click("CloseToStart1Button");
+        click("CloseToStart2Button");
+        seconds(4.2f);
+        ASSERT_TRUE(hf::CountDown::Fight || hf::CounDown2PGame::Fight);
+    }
+    std::vector<hf::EnemyHealth*> living() const {
+        std::vector<hf::EnemyHealth*> out;
+        for (auto* e : world.findComponents<hf::EnemyHealth>())
+            if (e->Health > 0) out.push_back(e);
+        return out;
+    }
+    hf::PlayerHealth* player() const {
+        eng::GameObject* head = world.findWithTag(hf::tags::kPlayer);
+        return head ? head->getComponentInParent<hf::PlayerHealth>() : nullptr;
+    }
+};
+
+// --- A real fight: the bot plays level 1 to a win, and the win panel is what the player sees.
+
+TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
+    addBot();
+    open("LVL_1");
+    EXPECT_TRUE(shown("StartPanel"));
+    startFight();
+    ASSERT_TRUE(runUntil(120, [] { return hf::UIPlayMode::isWin; })) << "won within two minutes";
+    EXPECT_EQ(world.time().timeScale, 0);
+    EXPECT_TRUE(shown("PanelMoney"));
+    EXPECT_EQ(store->getInt("1"), 1);
+    EXPECT_EQ(store->getInt(hf::keys::kCountPassedLVL), 1);
+    const int stars = store->getInt("11");
+    EXPECT_GE(stars, 2) << "no booster was used";
+    EXPECT_EQ(stars == 3, player()->iHealth > 25);
+
+    click("CloseMoneyButton");
+    frames(2);
+    ASSERT_TRUE(shown("PanelWin"));
+    EXPECT_EQ(world.find("StarCount")->getComponent<eng::Text>()->text,
+              "Stars: " + std::to_string(stars) + " of 3");
+
+    // What the screen shows: a gold star where one was earned, the grey slot elsewhere.
+    auto renderer = eng::Renderer::headless();
+    ASSERT_TRUE(renderer);
+    renderer->attach(world);
+    frames(1);
+    const std::string png =
+        (std::filesystem::temp_directory_path() / "hf-level1-win-panel.png").string();
+    ASSERT_TRUE(renderer->saveScreenshot(png));
+    SDL_Surface* shot = IMG_Load(png.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [rgba](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // Just below each star's centre, inside its body: (450, 318), (640, 310), (830, 318).
+    const int xs[] = {450, 640, 830}, ys[] = {318, 310, 318};
+    const bool earned[] = {true, true, stars == 3};
+    for (int k = 0; k < 3; ++k) {
+        auto [r, g, b] = pixel(xs[k], ys[k]);
+        bool gold = r > 200 && g > 120 && b < 110;
+        EXPECT_EQ(gold, earned[k]) << "star " << k + 1 << ": " << r << "," << g << "," << b;
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+
+    click("NextWinButton");
+    frames(1);
+    EXPECT_EQ(store->getInt(hf::keys::kMoney), 100);
+    EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);
+    EXPECT_EQ(world.activeScene(), "LVL_2");
+}
+
+// --- Every level, one player and two, from the start panel to the way on.
+
+struct PlayCase {
+    const char* name;
+    const char* scene;
+    bool twoPlayers;
+    size_t atOnce;  // enemies in the arena at the fight start
+    int kills;      // deaths that win
+    const char* next;
+    int prize;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelPlay : public LevelScene, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(LevelPlay, RunsFromTheStartPanelToTheWayOn) {
+    const PlayCase& c = GetParam();
+    store->setInt(hf::keys::k2PMode, c.twoPlayers ? 1 : 0);
+    store->setInt(hf::keys::kP2, 4);
+    open(c.scene);
+    if (c.twoPlayers) {
+        EXPECT_NE(world.find("P1Head"), nullptr);
+        EXPECT_NE(world.find("P2Head"), nullptr);
+        EXPECT_EQ(world.findWithTag(hf::tags::kPlayer)->name(), "P1Head");
+        EXPECT_TRUE(shown("JoyP2"));
+        EXPECT_TRUE(shown("HealthP1"));
+    } else {
+        EXPECT_NE(player(), nullptr);
+        EXPECT_FALSE(shown("JoyP2"));
+        EXPECT_FALSE(shown("HealthP1"));
+    }
+    EXPECT_TRUE(shown("HealthP2"));
+    startFight();
+    EXPECT_EQ(living().size(), c.atOnce);
+    eng::Log::takeSinceMark();
+    int kills = 0;
+    while (!hf::UIPlayMode::isWin && kills < 10) {
+        // The next of successive enemies may take a few frames to arrive.
+        ASSERT_TRUE(runUntil(2, [this] { return !living().empty(); })) << "after " << kills;
+        for (hf::EnemyHealth* e : living()) {
+            e->Health = 0;
+            ++kills;
+        }
+        seconds(0.5f);
+    }
+    EXPECT_EQ(kills, c.kills);
+    ASSERT_TRUE(shown("PanelMoney"));
+    EXPECT_EQ(world.find("Prize")->getComponent<eng::Text>()->text, std::to_string(c.prize));
+    EXPECT_EQ(store->getInt(std::string("1") + (c.scene + 4)), 3) << "clean, healthy and won";
+    click("CloseMoneyButton");
+    frames(1);
+    click("NextWinButton");
+    frames(1);
+    EXPECT_EQ(store->getInt(hf::keys::kMoney), c.prize);
+    if (world.hasScene(c.next)) {
+        EXPECT_EQ(world.activeScene(), c.next);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelPlay,
+    ::testing::Values(PlayCase{"OneOpponent", "LVL_1", false, 1, 1, "LVL_2", 100},
+                      PlayCase{"OneOpponentTwoPlayers", "LVL_1", true, 1, 1, "LVL_2", 100},
+                      PlayCase{"ThreeInTurn", "LVL_2", false, 1, 3, "LVL_3", 150},
+                      PlayCase{"ThreeInTurnTwoPlayers", "LVL_2", true, 1, 3, "LVL_3", 150},
+                      PlayCase{"AGroupOfTwo", "LVL_3", false, 2, 2, "LVL_4", 200},
+                      PlayCase{"AGroupOfTwoTwoPlayers", "LVL_3", true, 2, 2, "LVL_4", 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelScene, ALostFightOffersTryAgainWhichStartsTheLevelAfresh) {
+    open("LVL_2");
+    startFight();
+    player()->iHealth = 0;
+    frames(3);
+    EXPECT_TRUE(shown("PanelLose"));
+    EXPECT_EQ(world.time().timeScale, 0);
+    click("RestartLoseButton");
+    frames(2);
+    EXPECT_EQ(world.activeScene(), "LVL_2");
+    EXPECT_TRUE(shown("StartPanel"));
+    EXPECT_EQ(world.time().timeScale, 1);
+    EXPECT_EQ(player()->iHealth, 100);
+}
+
+TEST_F(LevelScene, TwoPlayersLoseOnceBothAreDown) {
+    store->setInt(hf::keys::k2PMode, 1);
+    open("LVL_1");
+    startFight();
+    hf::P1::Health = 0;
+    frames(3);
+    EXPECT_FALSE(shown("PanelLose"));
+    hf::P2::Health = 0;
+    frames(3);
+    EXPECT_TRUE(shown("PanelLose"));
+}
+
+TEST_F(LevelScene, PauseOpensOnlyInTheFightAndItsPanelLeadsBack) {
+    open("LVL_1");
+    click("CloseToStart1Button");
+    click("CloseToStart2Button");
+    input.pressKey(eng::Key::Escape);
+    frames(1);
+    EXPECT_FALSE(shown("PausePanel")) << "the count-in runs on";
+    seconds(4.2f);
+    click("PauseButton");
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_EQ(world.time().timeScale, 0);
+    click("ContinueButton");
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_EQ(world.time().timeScale, 1);
+}
+
+// --- Every booster kind the shop sells does something in a level.
+
+struct BoosterCase {
+    const char* name;
+    const char* button;
+    std::string_view key;
+    bool inTwoPlayers;
+    std::function<void(LevelScene&)> before;
+    std::function<bool(LevelScene&)> effect;
+};
+
+void PrintTo(const BoosterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelBooster : public LevelScene, public ::testing::WithParamInterface<BoosterCase> {
+  public:
+    using LevelScene::living;
+    using LevelScene::player;
+    eng::World& scene() { return world; }
+};
+
+TEST_P(LevelBooster, IsOfferedWhenOwnedAndShowsItsEffect) {
+    const BoosterCase& c = GetParam();
+    for (bool two : {false, true}) {
+        hf::resetSharedFlags();
+        store->setInt(hf::keys::k2PMode, two ? 1 : 0);
+        store->setInt(c.key, 1);
+        open("LVL_1");
+        if (two && !c.inTwoPlayers) {
+            EXPECT_FALSE(shown(c.button)) << "not for two players";
+            continue;
+        }
+        startFight();
+        if (c.before) c.before(*this);
+        click(c.button);
+        frames(2);
+        EXPECT_TRUE(c.effect(*this)) << (two ? "two players" : "one player");
+        EXPECT_FALSE(shown(c.button)) << "used once";
+        EXPECT_EQ(store->getInt(c.key), 0);
+        EXPECT_TRUE(hf::UIPlayMode::isBooster) << "costs the second star";
+    }
+}
+
+LevelBooster& as(LevelScene& s) {
+    return static_cast<LevelBooster&>(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LevelBooster,
+    ::testing::Values(
+        BoosterCase{"Shield", "Booster1Button", hf::keys::kShield, true, nullptr,
+                    [](LevelScene& s) {
+                        return hf::BoostersLVL::shieldActive &&
+                               as(s).scene().findWithTag(hf::tags::kShield) != nullptr;
+                    }},
+        BoosterCase{"Power", "Booster2Button", hf::keys::kPower, true, nullptr,
+                    [](LevelScene&) {
+                        return hf::BoostersLVL::forceActive && hf::BoostersLVL::speedActive;
+                    }},
+        BoosterCase{"Force", "Booster3Button", hf::keys::kForce, true, nullptr,
+                    [](LevelScene&) { return hf::BoostersLVL::forceActive; }},
+        BoosterCase{"Health", "Booster4Button", hf::keys::kHealth, false,
+                    [](LevelScene& s) { as(s).player()->iHealth = 40; },
+                    [](LevelScene& s) { return as(s).player()->iHealth >= 88; }},
+        BoosterCase{"Invulnerability", "Booster5Button", hf::keys::kInvulnerability, false, nullptr,
+                    [](LevelScene&) { return hf::BoostersLVL::InvulnerabilityActive; }},
+        BoosterCase{"Speed", "SpeedBoosterButton", hf::keys::kSpeed, false, nullptr,
+                    [](LevelScene&) { return hf::BoostersLVL::speedActive; }},
+        BoosterCase{"DeathBlow", "DeadBoosterButton", hf::keys::kDead, true, nullptr,
+                    [](LevelScene& s) {
+                        auto enemies = as(s).living();
+                        return enemies.size() == 1 && enemies[0]->Health <= 50;
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "content/Content.hpp"
+#include "content/levels/LevelTable.hpp"
+#include "content/levels/Levels.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+
+namespace content {
+namespace {
+
+class LevelTableTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::Log::setEchoToStderr(false);
+        eng::Log::takeSinceMark();
+    }
+    void TearDown() override { eng::Log::setEchoToStderr(true); }
+    static std::string errors() {
+        std::string all;
+        for (const auto& l : eng::Log::takeSinceMark()) all += l + "\n";
+        return all;
+    }
+};
+
+TEST_F(LevelTableTest, TheShippedTableHoldsTheFirstThreeLevelsOfSetOne) {
+    LevelTable t = LevelTable::fromFile(LevelTable::defaultFile());
+    EXPECT_EQ(errors(), "");
+    ASSERT_EQ(t.rows.size(), 3u);
+    struct Expect {
+        int scene;
+        EnemyArrival arrival;
+        int count;
+        LevelWatcher watcher;
+        const char* next;
+    };
+    const Expect expected[] = {
+        {1, EnemyArrival::Successive, 1, LevelWatcher::WinLose, "LVL_2"},
+        {2, EnemyArrival::Successive, 3, LevelWatcher::WinLose, "LVL_3"},
+        {3, EnemyArrival::Group, 2, LevelWatcher::MoreAIWinLose, "LVL_4"},
+    };
+    for (size_t k = 0; k < 3; ++k) {
+        const LevelRow& r = t.rows[k];
+        const Expect& e = expected[k];
+        EXPECT_EQ(r.set, 1);
+        EXPECT_EQ(r.level, e.scene);
+        EXPECT_EQ(r.scene, e.scene);
+        EXPECT_EQ(r.arrival, e.arrival);
+        EXPECT_EQ(r.count, e.count);
+        EXPECT_EQ(r.watcher, e.watcher);
+        EXPECT_EQ(r.next, e.next);
+        EXPECT_GT(r.prize, 0);
+        EXPECT_FALSE(r.titleId.empty());
+    }
+    EXPECT_EQ(t.rows[0].templates.size(), 16u) << "one template per skin number";
+    EXPECT_EQ(t.rows[0].templates[5], "Enemy5");
+    EXPECT_EQ(t.rows[1].spawns.size(), 3u) << "each of the three comes in at its own point";
+}
+
+// A row that works, to be broken one field at a time.
+constexpr const char* kGood = R"({"set": 1, "level": 4, "scene": 4, "title": "t", "task": "k",
+  "enemies": {"arrive": "successive", "count": 2, "templates": "skins", "spawns": [[3, 1]]},
+  "watcher": "WinLose", "prize": 50, "next": "LVL_5"})";
+
+std::string table(const std::string& rows, int version = 1) {
+    return "{\"version\": " + std::to_string(version) + ", \"levels\": [" + rows + "]}";
+}
+
+std::string with(std::string row, const std::string& from, const std::string& to) {
+    size_t at = row.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return row.replace(at, from.size(), to);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string json;
+    size_t rows;
+    const char* logged;  // a part of the error line, with its place
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BrokenTable : public LevelTableTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenTable, IsLoggedWithItsPlaceAndOnlyTheBadLevelIsLeftOut) {
+    const BrokenCase& c = GetParam();
+    LevelTable t = LevelTable::fromJson(c.json, "levels-under-test.json");
+    EXPECT_EQ(t.rows.size(), c.rows);
+    std::string log = errors();
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_NE(log.find("levels-under-test.json"), std::string::npos) << "names the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenTable,
+    ::testing::Values(
+        BrokenCase{"NotJson", "{\"version\": 1,\n \"levels\": [ oops ]}", 0, "line 2, column"},
+        BrokenCase{"NoVersion", "{\"levels\": []}", 0, "has no version"},
+        BrokenCase{"NewerVersion", table(kGood, 2), 0, "is version 2"},
+        BrokenCase{"LevelsNotAList", "{\"version\": 1, \"levels\": 3}", 0, "must be a list"},
+        BrokenCase{"MissingPrize", table(with(kGood, "\"prize\": 50,", "") + "," + kGood), 1,
+                   "levels[0].prize: missing; this level is skipped"},
+        BrokenCase{"LevelOutOfRange", table(with(kGood, "\"level\": 4", "\"level\": 11")), 0,
+                   "levels[0].level: expected an integer from 1 to 10"},
+        BrokenCase{"UnknownArrival", table(with(kGood, "successive", "trickle")), 0,
+                   "levels[0].enemies.arrive"},
+        BrokenCase{"GroupWithTheSuccessiveWatcher",
+                   table(with(with(kGood, "\"successive\", \"count\": 2, \"templates\": \"skins\"",
+                                   "\"group\", \"templates\": [\"Enemy1\"]"),
+                              "[[3, 1]]", "[[3, 1]]")),
+                   0, "levels[0].watcher: a group is watched by \"MoreAIWinLose\""},
+        BrokenCase{"GroupWithoutAPointEach",
+                   table(with(with(with(kGood,
+                                        "\"successive\", \"count\": 2, \"templates\": "
+                                        "\"skins\"",
+                                        "\"group\", \"templates\": [\"Enemy1\", \"Enemy2\"]"),
+                                   "WinLose", "MoreAIWinLose"),
+                              "[[3, 1]]", "[[3, 1]]")),
+                   0, "levels[0].enemies.spawns: a group needs one point for each"},
+        BrokenCase{"FewerTurnPointsThanEnemies",
+                   table(with(with(kGood, "\"count\": 2", "\"count\": 3"), "[[3, 1]]",
+                              "[[3, 1], [4, 1]]")),
+                   0, "levels[0].enemies.spawns: one point, or one for each of the 3 enemies"},
+        BrokenCase{"BadPoint", table(with(kGood, "[[3, 1]]", "[[3]]")), 0,
+                   "levels[0].enemies.spawns[0]: expected [x, y]"},
+        BrokenCase{"SameSceneTwice", table(std::string(kGood) + "," + kGood), 1,
+                   "levels[1].scene: LVL_4 is already defined"},
+        BrokenCase{"ArenaTooSmall",
+                   table(with(kGood, "\"next\": \"LVL_5\"",
+                              "\"next\": \"LVL_5\", \"arena\": {\"width\": 2}")),
+                   0, "levels[0].arena.width"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelTableTest, AMissingFileRegistersNoLevelAndSaysWhichFile) {
+    eng::World world;
+    EXPECT_EQ(registerLevelScenes(world, "/nonexistent/levels.json"), 0);
+    EXPECT_NE(errors().find("can't read /nonexistent/levels.json"), std::string::npos);
+    EXPECT_FALSE(world.hasScene("LVL_1"));
+}
+
+TEST_F(LevelTableTest, ALevelNamingAnUnknownEnemyIsLeftOut) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "hf-levels-test.json";
+    std::ofstream(file) << table(std::string(kGood) + "," +
+                                 with(with(with(kGood, "\"scene\": 4", "\"scene\": 6"),
+                                           "\"successive\", \"count\": 2, \"templates\": \"skins\"",
+                                           "\"group\", \"templates\": [\"Goblin\"]"),
+                                      "WinLose", "MoreAIWinLose"));
+    eng::World world;
+    registerAll(world);
+    errors();
+    EXPECT_EQ(registerLevelScenes(world, file), 1);
+    EXPECT_TRUE(world.hasScene("LVL_4"));
+    EXPECT_FALSE(world.hasScene("LVL_6"));
+    EXPECT_NE(errors().find("LVL_6 names the enemy 'Goblin'"), std::string::npos);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace content
