@@ -142,15 +142,17 @@ bool World::loadSceneNow(std::string_view name) {
 
 void World::endBatch() {
     if (--batchDepth_ > 0) return;
-    batchDepth_ = 0;
-    // Created hooks may build more objects (an Instantiate inside onCreated); those form a batch
-    // of their own, run after this one, so each batch keeps its creation order.
+    // Created hooks may build more objects (an Instantiate inside onCreated) or switch other
+    // components on; those wait for a batch of their own, run after this one, so each batch
+    // keeps its creation order. The depth stays raised meanwhile so that nothing jumps the queue.
+    batchDepth_ = 1;
     while (!pendingCreated_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingCreated_);
         for (Component* c : batch)
             if (!c->created_ && c->isLive()) runCreated(*c);
     }
+    batchDepth_ = 0;
 }
 
 void World::updateLive(Component& c) {

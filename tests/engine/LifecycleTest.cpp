@@ -79,6 +79,30 @@ TEST(Lifecycle, InactiveObjectsAndDisabledComponentsGetNoHooksUntilLive) {
     EXPECT_EQ(count(j, "child.created"), 0u);
 }
 
+// Switches another component on from its own created hook.
+struct Enabler : Recorder {
+    Component* target = nullptr;
+    using Recorder::Recorder;
+    void onCreated() override {
+        Recorder::onCreated();
+        target->setEnabled(true);
+    }
+};
+
+TEST(Lifecycle, ComponentsSwitchedOnDuringCreationWaitForTheRestOfTheBatch) {
+    std::vector<std::string> j;  // outlives the world, whose teardown still records
+    World world;
+    world.registerScene("S", [&](World& w) {
+        auto& enabler = w.create("a").addComponent<Enabler>(&j);
+        w.create("b").addComponent<Recorder>(&j);
+        auto& late = w.create("c").addComponent<Recorder>(&j);
+        late.setEnabled(false);
+        enabler.target = &late;
+    });
+    world.loadSceneNow("S");
+    EXPECT_EQ(j, (std::vector<std::string>{"a.created", "b.created", "c.created"}));
+}
+
 TEST(Lifecycle, DestroyedObjectHandleReadsEmptyAfterTheFrame) {
     std::vector<std::string> j;  // outlives the world, whose teardown still records
     World world;
