@@ -19,6 +19,8 @@ using eng::Rect;
 using eng::Shape;
 using eng::Texture;
 using eng::Vec2;
+using paint::backShade;
+using paint::clipped;
 using paint::inked;
 using paint::kInk;
 using paint::shade;
@@ -51,25 +53,6 @@ Rect limbRect(const Texture& t, Vec2 sizeUnits) {
 
 Shape capsuleShape(Rect r) {
     return Shape::roundedRect(r, std::min(r.w, r.h) / 2);
-}
-
-// Paints `layer` through the coverage of `clip`, so that tears and stripes stay on the garment.
-void clipped(Texture& t, const Shape& clip, const std::function<void(Texture&)>& layer) {
-    Texture l("clip", t.width(), t.height());
-    layer(l);
-    Rect b = clip.bounds();
-    for (int y = std::max(0, int(b.y)); y < std::min(t.height(), int(b.bottom()) + 1); ++y)
-        for (int x = std::max(0, int(b.x)); x < std::min(t.width(), int(b.right()) + 1); ++x) {
-            float cover = eng::clamp01(0.5f - clip.distance({float(x) + 0.5f, float(y) + 0.5f}));
-            Color c = l.pixel(x, y);
-            if (cover > 0 && c.a > 0) t.blendPixel(x, y, c, cover);
-        }
-}
-
-void backShade(Texture& t, const Shape& shape, Rect r, Color base) {
-    clipped(t, shape, [&](Texture& l) {
-        l.rect({r.x, r.y, r.w * 0.28f, r.h}, shade(base, 0.86f));
-    });
 }
 
 // A ragged edge across [left, right] around height y, alternating up and down by `depth`:

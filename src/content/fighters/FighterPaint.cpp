@@ -1,5 +1,7 @@
 #include "content/fighters/FighterPaint.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace content::paint {
@@ -53,6 +55,25 @@ void scratch(eng::Texture& t, Vec2 from, Vec2 to) {
     Vec2 across = Vec2{to.y - from.y, from.x - to.x}.normalized() * 4;
     for (int k = -1; k <= 1; ++k)
         t.line(from + across * float(k), to + across * float(k), 2, Color::rgb(0xC62828, 0.85f));
+}
+
+void clipped(eng::Texture& t, const eng::Shape& clip,
+             const std::function<void(eng::Texture&)>& layer) {
+    eng::Texture l("clip", t.width(), t.height());
+    layer(l);
+    eng::Rect b = clip.bounds();
+    for (int y = std::max(0, int(b.y)); y < std::min(t.height(), int(b.bottom()) + 1); ++y)
+        for (int x = std::max(0, int(b.x)); x < std::min(t.width(), int(b.right()) + 1); ++x) {
+            float cover = eng::clamp01(0.5f - clip.distance({float(x) + 0.5f, float(y) + 0.5f}));
+            Color c = l.pixel(x, y);
+            if (cover > 0 && c.a > 0) t.blendPixel(x, y, c, cover);
+        }
+}
+
+void backShade(eng::Texture& t, const eng::Shape& shape, eng::Rect r, Color base) {
+    clipped(t, shape, [&](eng::Texture& l) {
+        l.rect({r.x, r.y, r.w * 0.28f, r.h}, shade(base, 0.86f));
+    });
 }
 
 }  // namespace content::paint

@@ -1,5 +1,6 @@
 #pragma once
 // Internal to the fighter art: shared painting helpers and the head painter.
+#include <functional>
 #include <vector>
 
 #include "content/fighters/FighterSkins.hpp"
@@ -19,6 +20,12 @@ std::vector<eng::Vec2> arc(eng::Vec2 centre, eng::Vec2 radii, float fromDegrees,
                            int count);
 // Fills a shape and draws its edge in ink, so that details read inside the silhouette.
 void inked(eng::Texture& t, const eng::Shape& shape, eng::Color fill, float line = kLine);
+// Paints `layer` through the coverage of `clip`, so that patterns, stripes and tears stay inside
+// the garment they are on.
+void clipped(eng::Texture& t, const eng::Shape& clip,
+             const std::function<void(eng::Texture&)>& layer);
+// The side away from the light (the back, -x) a little darker, for volume.
+void backShade(eng::Texture& t, const eng::Shape& shape, eng::Rect r, eng::Color base);
 // A five-pointed star.
 std::vector<eng::Vec2> star(eng::Vec2 centre, float outer, float inner);
 // A bruise: a purple blotch with a darker heart, clipped to nothing (keep it inside the art).

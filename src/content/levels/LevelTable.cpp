@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.hpp"
+#include "engine/TextPosition.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -19,21 +20,6 @@ using json = nlohmann::json;
 constexpr int kMostEnemies = 20;
 constexpr int kMostPrize = 1000000;
 constexpr float kLargestArena = 60;
-
-// Line and column (from 1) of the `byte`-th byte the parser read.
-std::pair<size_t, size_t> positionOf(std::string_view text, size_t byte) {
-    size_t upto = std::min(std::max<size_t>(byte, 1), text.size() + 1) - 1;
-    size_t line = 1, column = 1;
-    for (size_t k = 0; k < upto; ++k) {
-        if (text[k] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return {line, column};
-}
 
 // Reads one row, remembering the first fault with the place it was found at.
 class RowReader {
@@ -238,7 +224,7 @@ LevelTable LevelTable::fromJson(std::string_view text, const std::string& source
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        auto [line, column] = positionOf(text, e.byte);
+        auto [line, column] = eng::textPosition(text, e.byte);
         eng::Log::error("Levels: " + source + " is broken at line " + std::to_string(line) +
                         ", column " + std::to_string(column) + "; no level scenes");
         return table;

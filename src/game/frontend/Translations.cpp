@@ -11,6 +11,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
+#include "engine/TextPosition.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -20,22 +21,6 @@ using nlohmann::json;
 
 std::string inQuotes(std::string_view id) {
     return "\"" + std::string(id) + "\"";
-}
-
-// Line and column (both from 1) of the `byte`-th byte nlohmann read. The column counts characters,
-// not bytes, as an editor does: a Cyrillic letter takes two bytes of UTF-8.
-std::pair<size_t, size_t> positionOf(std::string_view text, size_t byte) {
-    size_t upto = std::min(std::max<size_t>(byte, 1), text.size() + 1) - 1;
-    size_t line = 1, column = 1;
-    for (size_t k = 0; k < upto; ++k) {
-        if (text[k] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return {line, column};
 }
 
 // The reason part of nlohmann's message, without its "[json.exception...] ... column N: " prefix.
@@ -112,7 +97,7 @@ bool Translations::read(std::string_view text) {
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
-        auto [line, column] = positionOf(text, e.byte);
+        auto [line, column] = eng::textPosition(text, e.byte);
         eng::Log::error("Translations: " + source_ + " is broken at line " + std::to_string(line) +
                         ", column " + std::to_string(column) + " (" + reasonOf(e) +
                         "); every text shows its id");
