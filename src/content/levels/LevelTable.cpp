@@ -20,6 +20,14 @@ using json = nlohmann::json;
 constexpr int kMostEnemies = 20;
 constexpr int kMostPrize = 1000000;
 constexpr float kLargestArena = 60;
+constexpr size_t kMostProps = 64;
+
+bool isPoint(const json& p) {
+    return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+}
+eng::Vec2 toPoint(const json& p) {
+    return {p[0].get<float>(), p[1].get<float>()};
+}
 
 // Reads one row, remembering the first fault with the place it was found at.
 class RowReader {
@@ -65,13 +73,20 @@ class RowReader {
         const json& list = parent[key];
         for (size_t k = 0; k < list.size(); ++k) {
             const json& p = list[k];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+            if (!isPoint(p)) {
                 fail(at + key + "[" + std::to_string(k) + "]", "expected [x, y]");
                 return {};
             }
-            out.push_back({p[0].get<float>(), p[1].get<float>()});
+            out.push_back(toPoint(p));
         }
         return out;
+    }
+    eng::Vec2 point(const json& parent, const char* key, const std::string& at) {
+        if (!parent.contains(key) || !isPoint(parent[key])) {
+            fail(at + key, "expected [x, y]");
+            return {};
+        }
+        return toPoint(parent[key]);
     }
     void fail(const std::string& where, const std::string& what) {
         if (fault_.empty()) fault_ = place_ + "." + where + ": " + what;
@@ -173,6 +188,25 @@ void readArena(RowReader& r, const json& row, LevelRow& out) {
         out.background = r.integer(a, "background", "arena.", 0, 99, -1);
 }
 
+void readProps(RowReader& r, const json& row, LevelRow& out) {
+    if (!row.contains("props")) return;
+    const json& list = row["props"];
+    if (!list.is_array() || list.size() > kMostProps)
+        return r.fail("props", "expected a list of at most " + std::to_string(kMostProps));
+    for (size_t k = 0; k < list.size() && r.ok(); ++k) {
+        const std::string at = "props[" + std::to_string(k) + "].";
+        const json& p = list[k];
+        if (!p.is_object()) return r.fail(at.substr(0, at.size() - 1), "expected an object");
+        LevelProp prop;
+        prop.templateName = r.text(p, "template", at, true);
+        prop.at = r.point(p, "at", at);
+        prop.rotation = r.number(p, "rotation", at, -360, 360, 0);
+        if (p.contains("path")) prop.path = r.points(p, "path", at);
+        prop.speed = r.number(p, "speed", at, 0, 100, 0);
+        out.props.push_back(std::move(prop));
+    }
+}
+
 std::optional<LevelRow> readRow(const json& row, const std::string& place, std::string& fault) {
     if (!row.is_object()) {
         fault = place + ": expected an object";
@@ -190,6 +224,7 @@ std::optional<LevelRow> readRow(const json& row, const std::string& place, std::
     out.prize = r.integer(row, "prize", "", 0, kMostPrize);
     out.next = r.text(row, "next", "", false);
     readArena(r, row, out);
+    readProps(r, row, out);
     if (!r.ok()) {
         fault = r.fault();
         return {};

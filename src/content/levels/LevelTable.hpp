@@ -15,6 +15,17 @@ enum class EnemyArrival { Successive, Group };
 // The script that declares the level won.
 enum class LevelWatcher { WinLose, MoreAIWinLose };
 
+// Something placed in the arena from a template: a hazard, a pickup, a moving platform. A path
+// sends a mover through these points (arena coordinates) at `speed` units a second, or at the
+// template's own speed when 0.
+struct LevelProp {
+    std::string templateName;
+    eng::Vec2 at;
+    float rotation = 0;  // degrees, counter-clockwise
+    std::vector<eng::Vec2> path;
+    float speed = 0;
+};
+
 struct LevelRow {
     int set = 1;          // 1..5
     int level = 1;        // 1..10 within the set: the result keys
@@ -31,6 +42,7 @@ struct LevelRow {
     float arenaWidth = 18;
     float arenaHeight = 10;
     int background = -1;  // backdrop index; -1 the player's choice ("BGIMG")
+    std::vector<LevelProp> props;
 };
 
 struct LevelTable {

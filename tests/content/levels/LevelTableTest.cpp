@@ -62,6 +62,28 @@ TEST_F(LevelTableTest, TheShippedTableHoldsTheFirstThreeLevelsOfSetOne) {
     EXPECT_EQ(t.rows[1].spawns.size(), 3u) << "each of the three comes in at its own point";
 }
 
+TEST_F(LevelTableTest, PropsKeepTheirTemplatePlaceTurnAndPath) {
+    LevelTable t = LevelTable::fromJson(
+        R"({"version": 1, "levels": [{"set": 1, "level": 4, "scene": 4, "title": "t", "task": "k",
+          "enemies": {"arrive": "successive", "count": 1, "templates": "skins", "spawns": [[3, 1]]},
+          "watcher": "WinLose", "prize": 50,
+          "props": [{"template": "Spikes", "at": [2, 0]},
+                    {"template": "Mover", "at": [0, 3], "rotation": 90,
+                     "path": [[0, 3], [4, 3]], "speed": 1.5}]}]})",
+        "props.json");
+    EXPECT_EQ(errors(), "");
+    ASSERT_EQ(t.rows.size(), 1u);
+    const auto& props = t.rows[0].props;
+    ASSERT_EQ(props.size(), 2u);
+    EXPECT_EQ(props[0].templateName, "Spikes");
+    EXPECT_EQ(props[0].at, (eng::Vec2{2, 0}));
+    EXPECT_TRUE(props[0].path.empty());
+    EXPECT_EQ(props[1].rotation, 90);
+    EXPECT_EQ(props[1].path.size(), 2u);
+    EXPECT_EQ(props[1].path[1], (eng::Vec2{4, 3}));
+    EXPECT_FLOAT_EQ(props[1].speed, 1.5f);
+}
+
 // A row that works, to be broken one field at a time.
 constexpr const char* kGood = R"({"set": 1, "level": 4, "scene": 4, "title": "t", "task": "k",
   "enemies": {"arrive": "successive", "count": 2, "templates": "skins", "spawns": [[3, 1]]},
@@ -136,7 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ArenaTooSmall",
                    table(with(kGood, "\"next\": \"LVL_5\"",
                               "\"next\": \"LVL_5\", \"arena\": {\"width\": 2}")),
-                   0, "levels[0].arena.width"}),
+                   0, "levels[0].arena.width"},
+        BrokenCase{"PropWithoutPlace",
+                   table(with(kGood, "\"next\": \"LVL_5\"",
+                              "\"next\": \"LVL_5\", \"props\": [{\"template\": \"Coin\"}]")),
+                   0, "levels[0].props[0].at: expected [x, y]"},
+        BrokenCase{"PropWithoutTemplate",
+                   table(with(kGood, "\"next\": \"LVL_5\"",
+                              "\"next\": \"LVL_5\", \"props\": [{\"at\": [1, 2]}]")),
+                   0, "levels[0].props[0].template: missing"},
+        BrokenCase{"PropPathNotPoints",
+                   table(with(kGood, "\"next\": \"LVL_5\"",
+                              "\"next\": \"LVL_5\", \"props\": [{\"template\": \"Mover\", "
+                              "\"at\": [0, 2], \"path\": [[0, 2], 4]}]")),
+                   0, "levels[0].props[0].path[1]: expected [x, y]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelTableTest, AMissingFileRegistersNoLevelAndSaysWhichFile) {
