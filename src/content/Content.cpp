@@ -4,6 +4,7 @@
 #include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/levels/Levels.hpp"
+#include "content/pickups/Pickups.hpp"
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/DuelScenes.hpp"
 #include "engine/World.hpp"
@@ -15,11 +16,13 @@ void registerAll(eng::World& world) {
     registerFighterTemplates(world);
     registerEnemyTemplates(world);
     registerEffectTemplates(world);
+    registerPickupTemplates(world);
     // The first scene is the one the game opens with.
     world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
     registerLevelScenes(world);
+    world.registerScene(kPickupGalleryScene, buildPickupGallery);
 }
 
 }  // namespace content
