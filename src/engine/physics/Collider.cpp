@@ -112,6 +112,9 @@ void Collider::attach() {
         fixtures_.push_back(body->CreateFixture(&fd));
     }
     if (rigidbody_) rigidbody_->applyMass();
+    // A sleeping body would not notice a collider switched on where it lies (a beam lighting
+    // over a resting limb) until something else woke it.
+    physics_->wakeAround(*body);
 }
 
 void Collider::detach() {
