@@ -1,14 +1,29 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+
+namespace eng {
+class AudioSource;
+}
 
 namespace hf {
 
-// The shared fields of the GunSound script that other scripts read and write. They belong to the
-// process, survive scene loads and are put back only by the reset points of the game.
+// Plays the shot sound that the shooters ask for: any number of shots in a frame give one sound.
+// With sound effects off the request waits until they are switched on. One per fight scene.
 class GunSound : public eng::Component {
   public:
+    // The request belongs to the process, survives scene loads and is put back only by the reset
+    // points of the game.
     static inline bool isShoot = false;  // request to play one shot sound
+
+    eng::Ref<eng::AudioSource> aud;  // the source on this object, taken at creation when unset
+
+    void onCreated() override;
+    void onFrame() override;
+
+  private:
+    bool warned_ = false;
 };
 
 }  // namespace hf

@@ -1,0 +1,100 @@
+#include "game/arena/Ships.hpp"
+
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/campaign/BoostersLVL.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/combat/LimbHealth.hpp"
+#include "game/combat/PlayerHealth.hpp"
+#include "game/combat/SmoothCamera.hpp"
+#include "game/combat/kick.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+
+void Ships::onStarted() {
+    eng::Camera* camera = eng::Camera::main(world());
+    const SmoothCamera* source =
+        camera ? camera->gameObject().getComponent<SmoothCamera>() : nullptr;
+    if (source) blood = source->blood;
+    if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->texture = normalS;
+    isBlood = false;
+}
+
+void Ships::onContactBegun(const eng::Collision& contact) {
+    eng::GameObject* other = contact.other.get();
+    if (!other) return;
+    if (isAiDamaged && other->compareTag(tags::kAIBody)) hurtEnemy(contact, *other);
+    if (!isPlayerLimb(*other)) return;
+    const std::string& scene = world().activeScene();
+    if (scene == scenes::kMultiplayer)
+        twoPlayerHurt(contact, *other);
+    else if (!BoostersLVL::shieldActive && !BoostersLVL::InvulnerabilityActive)
+        campaignHurt(contact, *other);
+    // The duel scene hurts on top of whatever the campaign rules did, boosters or not.
+    if (scene == scenes::kTwoPlayerDuel) twoPlayerHurt(contact, *other);
+}
+
+void Ships::hurtEnemy(const eng::Collision& contact, eng::GameObject& limb) {
+    EnemyHealth* enemy = enemyOfLimb(limb);
+    if (!enemy || enemy->Health <= 0) return;
+    takePoint(contact);
+    splash();
+    enemy->Health -= kStab;
+}
+
+void Ships::campaignHurt(const eng::Collision& contact, eng::GameObject& limb) {
+    if (twoPlayerMode(world())) {
+        twoPlayerHurt(contact, limb);
+        return;
+    }
+    PlayerHealth* health = limb.getComponentInParent<PlayerHealth>();
+    if (!health || health->iHealth < 1) return;
+    kick::isKick = true;
+    takePoint(contact);
+    splash();
+    makeBloody();
+    health->iHealth -= kStab;
+}
+
+void Ships::twoPlayerHurt(const eng::Collision& contact, eng::GameObject& limb) {
+    const bool sideOne = drivenByP1(limb);
+    kick::isKick = true;
+    takePoint(contact);
+    splash();
+    makeBloody();
+    int& health = twoPlayerHealth(limb);
+    health -= kStab;
+    if (sideOne) eng::Log::info("D" + std::to_string(health));
+}
+
+void Ships::takePoint(const eng::Collision& contact) {
+    if (contact.pointCount > 0) point = contact.points[0];
+}
+
+// Splashes stand in front of the fight, unrotated.
+void Ships::splash() {
+    if (!bloodShown() || blood.empty()) return;
+    if (eng::GameObject* splat = world().instantiate(blood, point))
+        splat->local().position.z = kEffectDepth;
+}
+
+void Ships::makeBloody() {
+    if (isBlood || !bloodShown()) return;
+    if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->texture = bloodS;
+    isBlood = true;
+}
+
+bool Ships::bloodShown() const {
+    return !world().store() || world().store()->getInt(keys::kPRT) == 0;
+}
+
+}  // namespace hf

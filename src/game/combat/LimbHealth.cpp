@@ -1,0 +1,42 @@
+#include "game/combat/LimbHealth.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/combat/P1.hpp"
+#include "game/combat/P2.hpp"
+#include "game/combat/PlayerHealth.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+
+bool isPlayerLimb(const eng::GameObject& limb) {
+    return limb.compareTag(tags::kPlayerBody) || limb.compareTag(tags::kPlayer);
+}
+
+bool twoPlayerMode(const eng::World& world) {
+    return world.store() && world.store()->getInt(keys::k2PMode) != 0;
+}
+
+EnemyHealth* enemyOfLimb(const eng::GameObject& limb) {
+    return limb.getComponentInParent<EnemyHealth>();
+}
+
+bool drivenByP1(const eng::GameObject& limb) {
+    const P1* p1 = limb.getComponentInParent<P1>();
+    return p1 && p1->enabled();
+}
+
+int& twoPlayerHealth(const eng::GameObject& limb) {
+    return drivenByP1(limb) ? P1::Health : P2::Health;
+}
+
+int* playerLimbHealth(const eng::GameObject& limb) {
+    if (twoPlayerMode(limb.world())) return &twoPlayerHealth(limb);
+    PlayerHealth* health = limb.getComponentInParent<PlayerHealth>();
+    return health ? &health->iHealth : nullptr;
+}
+
+}  // namespace hf

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+
+namespace hf {
+
+class EnemyHealth;
+
+// Whose health a touched limb stands for, as the hazards and weapons that hurt limbs read it.
+
+// A limb of a player fighter: tagged "PlayerBody" or, for the one-player head, "Player".
+bool isPlayerLimb(const eng::GameObject& limb);
+
+// Two players share the device: the "2PMode" preference is non-zero.
+bool twoPlayerMode(const eng::World& world);
+
+// The EnemyHealth on the limb or its parents; null for anything that is no enemy's.
+EnemyHealth* enemyOfLimb(const eng::GameObject& limb);
+
+// In the two-player form a fighter is side one when the P1 on it (or its parents) is enabled;
+// every other player fighter counts as side two.
+bool drivenByP1(const eng::GameObject& limb);
+int& twoPlayerHealth(const eng::GameObject& limb);  // P1::Health or P2::Health
+
+// The health a player limb draws on: the side's static in two-player mode, else the iHealth of
+// the PlayerHealth on the limb or its parents; null when one-player and there is none.
+int* playerLimbHealth(const eng::GameObject& limb);
+
+}  // namespace hf
