@@ -3,10 +3,12 @@
 #include "content/effects/Effects.hpp"
 #include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/hazards/Hazards.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/DuelScenes.hpp"
+#include "content/weapons/Weapons.hpp"
 #include "engine/World.hpp"
 #include "game/state/Names.hpp"
 
@@ -16,12 +18,15 @@ void registerAll(eng::World& world) {
     registerFighterTemplates(world);
     registerEnemyTemplates(world);
     registerEffectTemplates(world);
+    registerHazardTemplates(world);
+    registerWeaponTemplates(world);
     registerPickupTemplates(world);
     // The first scene is the one the game opens with.
     world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
     registerLevelScenes(world);
+    world.registerScene(std::string(hazards::kGalleryScene), buildHazardGallery);
     world.registerScene(kPickupGalleryScene, buildPickupGallery);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/arena/ArenaBounds.hpp"
 
 namespace content {
 namespace {
@@ -130,6 +131,11 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
           {thick, def.height + 2 * thick}, nullptr, 0);
     solid(w, arena, "Ceiling", {0, def.height + thick / 2}, {def.width + 2 * thick, thick}, nullptr,
           0);
+    // Shots that leave the box by more than this are gone for good.
+    constexpr float kBoundsMargin = 3;
+    auto& bounds = arena.addComponent<hf::ArenaBounds>();
+    bounds.min = {-halfW - thick - kBoundsMargin, -thick - kBoundsMargin};
+    bounds.max = {halfW + thick + kBoundsMargin, def.height + thick + kBoundsMargin};
     return arena;
 }
 

@@ -4,6 +4,7 @@
 #include "content/fighters/FighterArt.hpp"
 #include "content/fighters/FighterLayout.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
@@ -221,7 +222,10 @@ FighterRig buildFighter(eng::World& w, const FighterDef& def) {
         for (size_t k = 0; k < plans.size(); ++k) armLimb(*rig.limbs[k], plans[k].art, def, skin);
     rig.shield = &makeShield(w, *rig[Limb::BodyDown], def);
     addLimbFilter(*rig.root, rig);
-    if (def.playerScripts) addPlayerScripts(*rig.root, rig);
+    if (def.playerScripts) {
+        addPlayerScripts(*rig.root, rig);
+        armWithWeapons(w, rig, def.sortingOrder);
+    }
     if (def.playerHealth) addPlayerHealth(*rig.root, rig);
     w.endBatch();
     return rig;

@@ -30,7 +30,8 @@ struct FighterDef {
     bool faceLeft = false;  // mirrors the whole fighter
     int sortingOrder = 0;   // the fighter draws at this order up to this + 11
     // A player's fighter carries `move` (on) and `P1`, `P2` (off) on its root, for the spawners
-    // to switch; computer fighters bring their own scripts.
+    // to switch, and its nine hidden weapons (see armWithWeapons); computer fighters bring their
+    // own scripts.
     bool playerScripts = true;
     // Fights: every limb carries DamagedImg, whose hit picture is the limb's bruised painting.
     bool armed = false;

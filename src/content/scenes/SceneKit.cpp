@@ -1,6 +1,7 @@
 #include "content/scenes/SceneKit.hpp"
 
 #include "content/effects/Effects.hpp"
+#include "content/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
@@ -82,6 +83,7 @@ void buildFightEffects(eng::World& w, eng::GameObject& camera) {
     }
     setEffectTemplateNames(*names);
     w.instantiate(effects::kKickSound);
+    buildGunSound(w);
 }
 
 ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char* name,

@@ -362,6 +362,11 @@ void UIPlayMode::chooseWeapon(int slot) {
         return;
     }
     if (slot == 6 && Player1) eng::Log::info(Player1->name());
+    // Both fighters of a two-player level get the weapon, each through its own request.
+    for (const eng::ObjectRef* fighter : {&Player1, &Player2})
+        if (*fighter)
+            if (auto* weapons = (*fighter)->getComponentInParent<WeaponLVL>())
+                weapons->isActive2 = true;
 }
 
 void UIPlayMode::WinLose(eng::World& w) {

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.hpp"
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+
+namespace content {
+
+struct FighterRig;
+
+namespace weapons {
+inline constexpr std::string_view kArrow = "Arrow";      // the bow's shot
+inline constexpr std::string_view kEggShot = "EggShot";  // the egg launcher's shot
+inline constexpr std::string_view kGunSound = "GunSound";
+// Shots fly in front of every fighter (limbs sort below 30) and behind the hit pictures.
+inline constexpr int kShotOrder = 30;
+}  // namespace weapons
+
+// Registers the two shot templates.
+void registerWeaponTemplates(eng::World& world);
+
+// Gives a player's fighter its nine weapons, hidden, on the near lower arm, and the WeaponLVL on
+// its root that shows the chosen one; the limbs move to the layer that weapons and shots pass
+// through. The weapons draw just under that arm, at `sortingOrder` + 8.
+void armWithWeapons(eng::World& world, const FighterRig& rig, int sortingOrder);
+
+// The scene's shot-sound player.
+eng::GameObject& buildGunSound(eng::World& world);
+// The bow's twang with the pop of the egg launcher in it.
+std::shared_ptr<const eng::AudioClip> shotClip();
+
+}  // namespace content

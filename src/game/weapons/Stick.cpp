@@ -1,0 +1,16 @@
+#include "game/weapons/Stick.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/modes/DeffenceModeUI.hpp"
+#include "game/weapons/WeaponTarget.hpp"
+
+namespace hf {
+
+void Stick::onContactEnded(const eng::Collision& contact) {
+    if (!UIPlayMode::isStart && !DeffenceModeUI::isStart) return;
+    if (EnemyHealth* enemy = livingEnemyOf(contact.other.get())) enemy->Health -= dmg;
+}
+
+}  // namespace hf
