@@ -70,8 +70,10 @@ void turf(Texture& t) {
 
 void facets(Texture& t, Dice& dice, Color base) {
     for (int k = 0; k < 5; ++k) {
-        Vec2 c{14 + dice.next() * (kS - 28), 14 + dice.next() * (kS - 28)};
+        // Kept clear of the edge: nothing may spill into the margin between blocks.
         float r = 9 + 7 * dice.next();
+        float lo = r + 5, span = kS - 2 * lo;
+        Vec2 c{lo + dice.next() * span, lo + dice.next() * span};
         bool light = k % 2 == 0;
         std::vector<Vec2> facet{{c.x - r, c.y + r * 0.3f},
                                 {c.x - r * 0.2f, c.y - r},

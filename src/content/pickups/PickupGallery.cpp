@@ -61,15 +61,16 @@ void buildPickupGallery(eng::World& w) {
     eng::GameObject& demo = w.create("CoinEffectDemo");
     demo.setPosition({-7, 1.4f});
     demo.addComponent<CoinEffectDemo>();
-    // A smaller map than the template's, standing on the floor at the right.
+    // A smaller map than the template's, standing on the floor at the right, deep enough to
+    // reach the gold rows.
     if (eng::GameObject* map = w.instantiate(pickups::kBlockMap, {0, 0}))
         if (auto* generator = map->getComponent<hf::GeneratorMap>()) {
             generator->countX = 8;
-            generator->countY = 4;
+            generator->countY = 6;
             generator->startPosX = -0.5f;
-            generator->startPosY = 4.5f;
+            generator->startPosY = 6.5f;
         }
-    crackRow(w, {-1.5f, 6.5f});
+    crackRow(w, {-1.5f, 8});
 }
 
 }  // namespace content
