@@ -3,6 +3,7 @@
 #include "content/arena/Arena.hpp"
 #include "content/countin/CountIn.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/levels/LevelProps.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
@@ -140,6 +141,7 @@ void buildLevelScene(eng::World& w, const LevelRow& row) {
     int background = row.background >= 0 ? row.background : storedSetting(w, hf::keys::kBGIMG);
     buildArena(w, {.width = row.arenaWidth, .height = row.arenaHeight, .background = background});
     buildCamera(w, row, parts);
+    placeProps(w, row.props);
     buildEnemies(w, row, parts);
     w.create("Boosters").addComponent<hf::BoostersLVL>();
     // The layout follows the mode too; what is switched on and off is the switch's.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/Content.hpp"
+#include "content/hazards/Hazards.hpp"
+#include "content/levels/LevelTable.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
@@ -18,6 +20,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIAutomation.hpp"
+#include "game/arena/OBJTransform.hpp"
 #include "game/campaign/BoostersLVL.hpp"
 #include "game/campaign/CounDown2PGame.hpp"
 #include "game/campaign/CountDown.hpp"
@@ -227,6 +230,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"AGroupOfTwo", "LVL_3", false, 2, 2, "LVL_4", 200},
                       PlayCase{"AGroupOfTwoTwoPlayers", "LVL_3", true, 2, 2, "LVL_4", 200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every prop of the shipped table stands in its level, and a mover takes its path from the row.
+TEST_F(LevelScene, EachLevelPlacesTheHazardsAndPickupsOfItsRow) {
+    LevelTable table = LevelTable::fromFile(LevelTable::defaultFile());
+    eng::Log::takeSinceMark();
+    for (const LevelRow& row : table.rows) {
+        SCOPED_TRACE(levelSceneName(row.scene));
+        open(levelSceneName(row.scene));
+        EXPECT_FALSE(row.props.empty()) << "each level uses some";
+        for (const LevelProp& prop : row.props) {
+            const std::string clone = prop.templateName + "(Clone)";
+            auto placed = std::count_if(world.objects().begin(), world.objects().end(),
+                                        [&](const eng::GameObject* o) {
+                                            return o->name() == clone && !o->parent() &&
+                                                   (o->position() - prop.at).length() < 0.01f;
+                                        });
+            EXPECT_EQ(placed, 1) << clone << " at " << prop.at.x << ", " << prop.at.y;
+            if (prop.path.empty()) continue;
+            eng::GameObject* mover = world.find(clone);
+            auto* path = mover ? content::moverPath(*mover) : nullptr;
+            ASSERT_NE(path, nullptr) << clone;
+            ASSERT_EQ(path->dot.size(), prop.path.size());
+            // The path is given in arena coordinates, walked in the platform's parent frame.
+            const eng::Vec3 last = path->dot.back();
+            const eng::Vec2 lastInArena = mover->transformPoint({last.x, last.y});
+            EXPECT_LT((lastInArena - prop.path.back()).length(), 0.01f);
+            EXPECT_FLOAT_EQ(path->speed, prop.speed);
+        }
+    }
+    for (const std::string& line : eng::Log::takeSinceMark())
+        EXPECT_EQ(line.find("Levels:"), std::string::npos) << line;
+}
 
 TEST_F(LevelScene, ALostFightOffersTryAgainWhichStartsTheLevelAfresh) {
     open("LVL_2");
