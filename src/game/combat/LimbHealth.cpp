@@ -24,6 +24,12 @@ EnemyHealth* enemyOfLimb(const eng::GameObject& limb) {
     return limb.getComponentInParent<EnemyHealth>();
 }
 
+EnemyHealth* livingEnemyOf(const eng::GameObject* touched) {
+    if (!touched || !touched->compareTag(tags::kAIBody)) return nullptr;
+    EnemyHealth* enemy = enemyOfLimb(*touched);
+    return enemy && enemy->Health > 0 ? enemy : nullptr;
+}
+
 bool drivenByP1(const eng::GameObject& limb) {
     const P1* p1 = limb.getComponentInParent<P1>();
     return p1 && p1->enabled();

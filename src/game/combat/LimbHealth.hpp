@@ -19,6 +19,9 @@ bool twoPlayerMode(const eng::World& world);
 
 // The EnemyHealth on the limb or its parents; null for anything that is no enemy's.
 EnemyHealth* enemyOfLimb(const eng::GameObject& limb);
+// The enemy whose limb (tagged "AIBody") `touched` is, while it still lives; null for anything
+// else, for a dead enemy and for an empty handle.
+EnemyHealth* livingEnemyOf(const eng::GameObject* touched);
 
 // In the two-player form a fighter is side one when the P1 on it (or its parents) is enabled;
 // every other player fighter counts as side two.

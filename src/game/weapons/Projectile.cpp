@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/arena/ArenaBounds.hpp"
 #include "game/combat/EnemyHealth.hpp"
+#include "game/combat/LimbHealth.hpp"
 #include "game/state/Names.hpp"
-#include "game/weapons/WeaponTarget.hpp"
 
 namespace hf {
 
@@ -47,7 +47,7 @@ bool Projectile::lost() const {
 
 void Projectile::onContactBegun(const eng::Collision& contact) {
     eng::GameObject* other = contact.other.get();
-    if (isActive || !other || isPlayersOwn(other)) return;
+    if (isActive || !other || isPlayerLimb(*other)) return;
     if (other->compareTag(tags::kAIBody)) {
         EnemyHealth* enemy = other->getComponentInParent<EnemyHealth>();
         if (enemy && enemy->Health <= 0) return;  // flies on under physics

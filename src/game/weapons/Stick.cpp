@@ -3,8 +3,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "game/campaign/UIPlayMode.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/combat/LimbHealth.hpp"
 #include "game/modes/DeffenceModeUI.hpp"
-#include "game/weapons/WeaponTarget.hpp"
 
 namespace hf {
 
