@@ -7,6 +7,7 @@
 #include "content/levels/Levels.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/sandbox/SandboxScene.hpp"
+#include "content/scenes/ArenaGallery.hpp"
 #include "content/scenes/DuelScenes.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "engine/World.hpp"
@@ -26,8 +27,7 @@ void registerAll(eng::World& world) {
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
     registerLevelScenes(world);
-    world.registerScene(std::string(hazards::kGalleryScene), buildHazardGallery);
-    world.registerScene(kPickupGalleryScene, buildPickupGallery);
+    world.registerScene(kArenaGalleryScene, buildArenaGallery);
 }
 
 }  // namespace content

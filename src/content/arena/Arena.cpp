@@ -1,6 +1,8 @@
 #include "content/arena/Arena.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/GameObject.hpp"
@@ -116,13 +118,17 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     w.physics().setIterations(8, 8);
     eng::GameObject& arena = w.create("Arena");
     const float halfW = def.width / 2, thick = 2;
-    eng::GameObject& bg = w.create("Background", &arena);
-    bg.setPosition({0, def.height / 2 - 0.5f});
-    // Wide enough for the widest screens and the camera's zoom-out.
-    float bgHeight = def.height + 8;
-    bg.addComponent<eng::SpriteRenderer>(backdrop(def.background),
-                                         Vec2{bgHeight * 16 / 9 * 1.4f, bgHeight})
-        .sortingOrder = -100;
+    // Wide enough for the widest screens and the camera's zoom-out; a hall wider than that gets
+    // copies side by side (mirrored in turn, so the seams match) rather than a stretched sky.
+    const float bgHeight = def.height + 8, bgWidth = bgHeight * 16 / 9 * 1.4f;
+    const int copies = std::max(1, int(std::ceil((def.width + 2 * thick + 20) / bgWidth)));
+    for (int k = 0; k < copies; ++k) {
+        eng::GameObject& bg = w.create("Background", &arena);
+        bg.setPosition({(float(k) - float(copies - 1) / 2) * bgWidth, def.height / 2 - 0.5f});
+        if (k % 2 == 1) bg.setLocalScale({-1, 1});
+        bg.addComponent<eng::SpriteRenderer>(backdrop(def.background), Vec2{bgWidth, bgHeight})
+            .sortingOrder = -100;
+    }
     solid(w, arena, "Floor", {0, -thick / 2}, {def.width + 2 * thick + 20, thick},
           floorTile(def.background), -10);
     solid(w, arena, "WallLeft", {-halfW - thick / 2, def.height / 2},

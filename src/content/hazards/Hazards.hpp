@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/Math.hpp"
+
 namespace eng {
 class GameObject;
 class World;
@@ -21,7 +23,6 @@ inline constexpr std::string_view kBouncer = "Bouncer";
 inline constexpr std::string_view kBorderLayouts = "BorderLayouts";
 inline constexpr std::string_view kSwingRing = "SwingRing";
 inline constexpr std::string_view kMover = "Mover";
-inline constexpr std::string_view kGalleryScene = "HazardGallery";
 
 // Drawing orders: solid props sit behind the fighters (0..30), in front of the arena's floor
 // (-10); the beam glows over the fighters but under the hit effects (40 and up).
@@ -43,7 +44,8 @@ void registerHazardTemplates(eng::World& world);
 // points are relative to where the clone was placed); null for any other object.
 hf::OBJTransform* moverPath(eng::GameObject& mover);
 
-// A scene with one of each template side by side in a 30-unit arena, to look at them.
-void buildHazardGallery(eng::World& world);
+// One of each template side by side on a 30-unit stretch of floor centred on `origin` (a floor
+// top), up to 10 units high.
+void placeHazardExhibits(eng::World& world, eng::Vec2 origin);
 
 }  // namespace content

@@ -1,11 +1,9 @@
-// A scene to look at the pickups and the diggable ground side by side: a coin, a health pickup,
-// the bumper, a small block map and one block of every crack stage, with a "+50" rising now and
-// then so the effect can be seen too.
+// The pickups and the diggable ground side by side, for the arena gallery: a coin, a health
+// pickup, the bumper, a small block map and one block of every crack stage, with a "+50" rising
+// now and then so the effect can be seen too.
 #include <string>
 
-#include "content/arena/Arena.hpp"
 #include "content/pickups/Pickups.hpp"
-#include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -52,25 +50,23 @@ void crackRow(eng::World& w, eng::Vec2 first) {
 
 }  // namespace
 
-void buildPickupGallery(eng::World& w) {
-    buildArena(w, {.width = 16, .height = 10, .background = 2});
-    buildMainCamera(w, 6).setPosition({0, 4.5f});
-    place(w, pickups::kCoin, {-7, 0.6f});
-    place(w, pickups::kHealth, {-5.6f, 0.6f});
-    place(w, pickups::kBumper, {-3, 3.2f});
+void placePickupExhibits(eng::World& w, eng::Vec2 origin) {
+    place(w, pickups::kCoin, origin + eng::Vec2{-7, 0.6f});
+    place(w, pickups::kHealth, origin + eng::Vec2{-5.6f, 0.6f});
+    place(w, pickups::kBumper, origin + eng::Vec2{-3, 3.2f});
     eng::GameObject& demo = w.create("CoinEffectDemo");
-    demo.setPosition({-7, 1.4f});
+    demo.setPosition(origin + eng::Vec2{-7, 1.4f});
     demo.addComponent<CoinEffectDemo>();
     // A smaller map than the template's, standing on the floor at the right, deep enough to
-    // reach the gold rows.
-    if (eng::GameObject* map = w.instantiate(pickups::kBlockMap, {0, 0}))
+    // reach the gold rows. The generator places its blocks in world coordinates.
+    if (eng::GameObject* map = w.instantiate(pickups::kBlockMap, origin))
         if (auto* generator = map->getComponent<hf::GeneratorMap>()) {
             generator->countX = 8;
             generator->countY = 6;
-            generator->startPosX = -0.5f;
-            generator->startPosY = 6.5f;
+            generator->startPosX = origin.x - 0.5f;
+            generator->startPosY = origin.y + 6.5f;
         }
-    crackRow(w, {-1.5f, 8});
+    crackRow(w, origin + eng::Vec2{-1.5f, 8});
 }
 
 }  // namespace content

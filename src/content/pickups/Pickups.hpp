@@ -38,10 +38,9 @@ inline constexpr int kMapRows = 6;
 
 // Registers the templates above.
 void registerPickupTemplates(eng::World& world);
-// A scene with every pickup, the bumper, a small block map and a row of blocks showing each
-// crack stage.
-void buildPickupGallery(eng::World& world);
-inline constexpr const char* kPickupGalleryScene = "PickupGallery";
+// Every pickup, the bumper, a small block map and a row of blocks showing each crack stage, on a
+// 16-unit stretch of floor centred on `origin` (a floor top), up to 9 units high.
+void placePickupExhibits(eng::World& world, eng::Vec2 origin);
 
 // The art and sound behind the templates, painted or synthesised once and shared.
 enum class BlockKind { GrassSurface, Grass, Rock, Gold };

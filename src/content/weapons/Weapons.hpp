@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Math.hpp"
 #include "engine/audio/AudioClip.hpp"
 
 namespace eng {
@@ -28,6 +29,10 @@ void registerWeaponTemplates(eng::World& world);
 // its root that shows the chosen one; the limbs move to the layer that weapons and shots pass
 // through. The weapons draw just under that arm, at `sortingOrder` + 8.
 void armWithWeapons(eng::World& world, const FighterRig& rig, int sortingOrder);
+
+// Nine fighters hanging side by side from the ceiling, facing left, fighter N holding weapon N,
+// the first with its waist at `origin` + (0, 2.3) and the others 1.6 units apart to the left.
+void placeWeaponRack(eng::World& world, eng::Vec2 origin);
 
 // The scene's shot-sound player.
 eng::GameObject& buildGunSound(eng::World& world);
