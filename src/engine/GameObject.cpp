@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.hpp"
 #include "engine/World.hpp"
 
 namespace eng {
@@ -43,6 +44,13 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
+    // Two things that grab each other in the same step (two arrows meeting) would close a loop.
+    for (const GameObject* up = parent; up; up = up->parent_)
+        if (up == this) {
+            Log::warn("setParent: '" + parent->name() + "' lies below '" + name_ +
+                      "'; the parent stays as it was");
+            return;
+        }
     Vec2 worldPos = position();
     float worldRot = rotation();
     Vec2 worldScale = lossyScale();

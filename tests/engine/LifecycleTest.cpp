@@ -259,5 +259,19 @@ TEST(Lifecycle, ChildFollowsParentTransform) {
     EXPECT_NEAR(parent.inverseTransformPoint(child.position()).y, 2, 1e-5);
 }
 
+// Two objects that grab each other in one step: the second grab would close a loop and is refused.
+TEST(Lifecycle, ReparentingUnderOwnDescendantIsRefused) {
+    World world;
+    GameObject& a = world.create("a");
+    GameObject& b = world.create("b");
+    GameObject& c = world.create("c", &b);
+    b.setParent(&a);
+    a.setParent(&c);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(c.parent(), &b);
+    EXPECT_EQ(b.parent(), &a);
+    EXPECT_EQ(c.root(), &a);
+}
+
 }  // namespace
 }  // namespace eng

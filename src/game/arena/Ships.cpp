@@ -73,7 +73,7 @@ void Ships::twoPlayerHurt(const eng::Collision& contact, eng::GameObject& limb) 
     makeBloody();
     int& health = twoPlayerHealth(limb);
     health -= kStab;
-    if (sideOne) eng::Log::info("D" + std::to_string(health));
+    if (sideOne) eng::Log::info(std::string("D").append(std::to_string(health)));
 }
 
 void Ships::takePoint(const eng::Collision& contact) {

@@ -19,8 +19,11 @@ namespace {
 
 using nlohmann::json;
 
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) about a literal + string at -O2.
 std::string inQuotes(std::string_view id) {
-    return "\"" + std::string(id) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(id).push_back('"');
+    return quoted;
 }
 
 // The reason part of nlohmann's message, without its "[json.exception...] ... column N: " prefix.
