@@ -60,7 +60,7 @@ void startPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
     ui::button(w, c, "CloseToStart1Button", centred({0, 74}, kWide), "panel.start.play",
                "UIPlayMode.CloseToStart1", ui::colour::kGo);
     eng::GameObject& again =
-        ui::button(w, c, "DontShowButton", centred({150, 170}, {330, 56}), "panel.start.dont_show",
+        ui::button(w, c, "DontShowButton", centred({170, 170}, {400, 56}), "panel.start.dont_show",
                    "UIPlayMode.DontShow", ui::colour::kSecondary);
     again.findChild("Label")->getComponent<eng::UIRect>()->position = {22, 0};
     eng::GameObject& box =
