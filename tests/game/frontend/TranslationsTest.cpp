@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "content/countin/CountInWord.hpp"
@@ -32,9 +31,18 @@ std::string lowered(std::string_view key) {
     return out;
 }
 
+// Every "{name}" in the text, name in lower case letters and underscores.
 std::set<std::string> placeholders(const std::string& text) {
-    static const std::regex kBrace(R"(\{[a-z_]+\})");
-    return {std::sregex_token_iterator(text.begin(), text.end(), kBrace), {}};
+    std::set<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t close = open + 1;
+        while (close < text.size() &&
+               (std::islower(static_cast<unsigned char>(text[close])) || text[close] == '_'))
+            ++close;
+        if (close > open + 1 && close < text.size() && text[close] == '}')
+            found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
 }
 
 // The shipped table, read straight from the data folder.
