@@ -199,13 +199,14 @@ class SceneCopy {
         }
     }
 
-    // Everything here collides with everything, unless the layer matrix says otherwise.
+    // Everything here collides with everything, unless the layer matrix says otherwise. Only
+    // colliders in the simulation count: the fighters' hidden weapons are not.
     void checkLayers() {
         std::set<int> layers;
         for (eng::GameObject* o : source_.objects())
             for (auto& c : o->components())
                 if (auto* collider = dynamic_cast<eng::Collider*>(c.get()))
-                    layers.insert(collider->layer());
+                    if (collider->shapeCount() > 0) layers.insert(collider->layer());
         for (int a : layers)
             for (int b : layers)
                 if (!source_.physics().layersCollide(a, b))
