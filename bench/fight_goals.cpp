@@ -6,10 +6,11 @@
 //   fight_goals [fights per pairing, default 20]
 //
 // Pairings: the sandbox (the bot against an enemy of its own skin) and the online duel (the bot
-// against the computer side). For each: the bot's share of wins, the median and longest fight
-// (from the end of the count-in to the death), fights that ran out of time, the health lost
-// before the count-in ended, and the largest hinge anchor separation seen on any joined hinge.
-// Then one 60 s bot fight per pairing, for the joints alone.
+// against the computer side); then the bot with each weapon against two enemies. For each: the
+// bot's share of wins, the median and longest fight (from the end of the count-in to the death),
+// fights that ran out of time, the health lost before the count-in ended, and the largest hinge
+// anchor separation seen on any joined hinge. Then one 60 s bot fight per pairing, for the joints
+// alone.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@
 #include "engine/ui/UIAutomation.hpp"
 #include "game/campaign/CountDown.hpp"
 #include "game/campaign/MPCountDown.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/campaign/WeaponLVL.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/combat/P1.hpp"
@@ -56,6 +59,7 @@ struct Fight {
 struct Setup {
     bool botWaitsForFight = false;
     int extraEnemies = 0;
+    int weapon = 0;  // 1 to 9: the bot's fighter holds it from the click on
 };
 
 class Run {
@@ -147,6 +151,10 @@ Fight fight(const std::string& scene, uint64_t seed, const Setup& setup) {
         std::fprintf(stderr, "%s: no start button\n", scene.c_str());
         std::exit(1);
     }
+    if (setup.weapon > 0) {
+        hf::UIPlayMode::SetWeapon = setup.weapon;
+        hf::WeaponLVL::isActive = true;
+    }
     while (!run.fightOpen()) run.frame();
     f.lostBeforeFight = run.lost().first + run.lost().second;
     int frames = 0;
@@ -198,6 +206,28 @@ void pairing(const char* title, const std::string& scene, int count, const Setup
     std::printf("  largest joined-hinge anchor separation: %.4f\n", worst);
 }
 
+// Whether the weapons make a difference a player feels: the bot with each in turn against the two
+// enemies it cannot beat with its fists.
+void weaponTable(int count) {
+    static const char* const kNames[] = {"fists", "Stick", "Motuga", "Kirka",      "Sword",
+                                         "Luk",   "Molot", "Kosa",   "SuperSword", "Egg"};
+    std::printf("\nEach weapon against two enemies (FighterSandbox), %d fights each\n", count);
+    std::printf("  weapon       bot wins  ended  median fight s\n");
+    for (int weapon = 0; weapon <= 9; ++weapon) {
+        int wins = 0, ended = 0;
+        std::vector<float> lengths;
+        for (int seed = 1; seed <= count; ++seed) {
+            Fight f =
+                fight("FighterSandbox", uint64_t(seed), {.extraEnemies = 1, .weapon = weapon});
+            if (!f.ended) continue;
+            ++ended;
+            wins += f.botWon;
+            lengths.push_back(f.seconds);
+        }
+        std::printf("  %-11s  %8d  %5d  %14.1f\n", kNames[weapon], wins, ended, median(lengths));
+    }
+}
+
 // The bot fights from the click on for a minute whatever happens, as the duel's own joint test
 // does.
 void minuteOfJoints(const std::string& scene) {
@@ -224,6 +254,7 @@ int main(int argc, char** argv) {
     pairing("Duel, the bot still until the count-in ends", "Multiplayer", count,
             {.botWaitsForFight = true});
     pairing("Bot against two enemies", "FighterSandbox", count, {.extraEnemies = 1});
+    weaponTable(count);
     std::printf("\nJoints over one minute of bot fighting (goal: below 0.05)\n");
     minuteOfJoints("FighterSandbox");
     minuteOfJoints("Multiplayer");
