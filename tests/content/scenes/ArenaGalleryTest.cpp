@@ -1,39 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "content/Content.hpp"
+#include "SceneFixture.hpp"
 #include "content/hazards/Hazards.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/scenes/ArenaGallery.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
-#include "engine/Random.hpp"
-#include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "game/campaign/WeaponLVL.hpp"
-#include "game/state/SharedFlags.hpp"
 
 namespace content {
 namespace {
 
-class ArenaGallery : public ::testing::Test {
+class ArenaGallery : public test::GameScene {
   protected:
-    void SetUp() override {
-        hf::resetSharedFlags();
-        eng::Random::seed(3);
-        eng::Log::setEchoToStderr(false);
-        world.setStore(store.get());
-        world.setInput(&input);
-        registerAll(world);
-    }
-    void TearDown() override {
-        hf::resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
-    }
+    ArenaGallery() : GameScene(3) {}
+
     int clones(std::string_view name) const {
         const std::string clone = std::string(name) + "(Clone)";
         int n = 0;
@@ -41,10 +27,6 @@ class ArenaGallery : public ::testing::Test {
             if (!o->destroyPending() && o->name() == clone) ++n;
         return n;
     }
-
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
 };
 
 // Someone walking through the hall meets every hazard, pickup and weapon, and they work: the
@@ -59,9 +41,8 @@ TEST_F(ArenaGallery, ShowsEveryHazardPickupAndWeaponAtWork) {
         EXPECT_EQ(clones(name), 1) << name;
 
     int arrows = 0, eggs = 0;
-    for (int frame = 0; frame < 11 * 60; ++frame) {
-        world.runFrame(1.0f / 60);
-        input.beginFrame();
+    for (int k = 0; k < 11 * 60; ++k) {
+        frame();
         arrows = std::max(arrows, clones(weapons::kArrow));
         eggs = std::max(eggs, clones(weapons::kEggShot));
     }

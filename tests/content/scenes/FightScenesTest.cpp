@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SceneFixture.hpp"
 #include "content/Content.hpp"
 #include "content/effects/Effects.hpp"
 #include "content/fighters/Fighters.hpp"
@@ -35,27 +36,10 @@ namespace {
 
 using Outcome = SandboxFightEnd::Outcome;
 
-class FightScene : public ::testing::Test {
+class FightScene : public test::GameScene {
   protected:
-    void SetUp() override {
-        hf::resetSharedFlags();
-        eng::Random::seed(11);
-        eng::Log::setEchoToStderr(false);
-        world.setStore(store.get());
-        world.setInput(&input);
-        registerAll(world);
-    }
-    void TearDown() override {
-        hf::resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
-    }
-    void frame() {
-        world.runFrame(1.0f / 60);
-        input.beginFrame();
-    }
-    void seconds(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) frame();
-    }
+    FightScene() : GameScene(11) {}
+
     // Runs until `done` or the time is up; false when it never came.
     template <class Done>
     bool runUntil(float limitSeconds, Done done) {
@@ -93,10 +77,6 @@ class FightScene : public ::testing::Test {
         const eng::GameObject* o = world.find(name);
         return o && o->activeInHierarchy();
     }
-
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
 };
 
 TEST_F(FightScene, TheSandboxEnemyWearsThePlayersSkinAndTheHitsAreWired) {
