@@ -62,7 +62,10 @@ void startPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
     eng::GameObject& again =
         ui::button(w, c, "DontShowButton", centred({170, 170}, {400, 56}), "panel.start.dont_show",
                    "UIPlayMode.DontShow", ui::colour::kSecondary);
-    again.findChild("Label")->getComponent<eng::UIRect>()->position = {22, 0};
+    // The label reads on from the box, whatever the language's length.
+    eng::GameObject* label = again.findChild("Label");
+    label->getComponent<eng::UIRect>()->position = {54, 0};
+    label->getComponent<eng::Text>()->align = eng::TextAlign::Left;
     eng::GameObject& box =
         eng::createElement(w, "Box", again, RectDef::at(eng::anchor::left, {28, 0}, {26, 26}));
     auto& square = box.addComponent<eng::Panel>(eng::Color::white());
