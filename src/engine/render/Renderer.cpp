@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpritePass.hpp"
+#include "engine/render/ViewClip.hpp"
 #include "engine/ui/UIDraw.hpp"
 
 namespace eng {
@@ -21,11 +24,45 @@ SDL_FRect toSdl(Rect r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+void setColor(DrawCommand& c, Color color) {
+    c.rgba[0] = byte(color.r), c.rgba[1] = byte(color.g), c.rgba[2] = byte(color.b);
+    c.rgba[3] = byte(color.a);
+}
+
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// SDL's software renderer blits directly only between surfaces of one format; its headless target
+// and most window surfaces are ARGB8888. A GPU takes the painted RGBA as it is.
+uint32_t uploadFormat(SDL_Renderer* r) {
+    return softwareRenderer(r) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+// The software renderer turns a sprite with linear sampling at several times the cost of nearest
+// sampling. Shown within this factor of its texture's size, a sprite's painted anti-aliasing
+// already does what linear sampling would, so nearest loses nothing worth that cost.
+constexpr float kNearestBand = 1.3f;
+
+bool aboutTextureSize(Rect dest, const Texture& t) {
+    auto near = [](float shown, int painted) {
+        float k = shown / float(painted);
+        return k <= kNearestBand && k * kNearestBand >= 1;
+    };
+    return near(dest.w, t.width()) && near(dest.h, t.height());
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : renderer_(renderer), window_(window), surface_(surface), textures_(renderer) {
+    : renderer_(renderer),
+      window_(window),
+      surface_(surface),
+      textures_(renderer, uploadFormat(renderer)),
+      software_(softwareRenderer(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    view_ = outputSize();
 }
 
 Renderer::~Renderer() {
@@ -100,14 +137,18 @@ void Renderer::drawFrame(World& world) {
     present();
 }
 
-void Renderer::clear(Color c) {
+void Renderer::clear(Color color) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
     // The frame is always opaque, whatever alpha the background was given.
-    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
-    SDL_RenderClear(renderer_);
+    setColor(c, color.withAlpha(1));
+    submit(std::move(c));
 }
 
 void Renderer::render(World& world) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    view_ = outputSize();
+    drawList_.clear();
     Camera* camera = Camera::main(world);
     clear(camera ? camera->background : Color::black());
     if (camera) drawSprites(world, *camera, *this);
@@ -144,66 +185,176 @@ bool Renderer::saveScreenshot(const std::string& path) {
     return ok;
 }
 
-SDL_Texture* Renderer::prepare(const Texture& texture, Color tint) {
-    SDL_Texture* t = textures_.get(texture);
-    if (!t) return nullptr;
-    SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
-    SDL_SetTextureAlphaMod(t, byte(tint.a));
-    return t;
+void Renderer::recordDrawList(bool on) {
+    recording_ = on;
+    if (!on) drawList_.clear();
+}
+
+void Renderer::submit(DrawCommand c) {
+    SDL_FRect d = toSdl(c.dest);
+    SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
+    auto flip =
+        SDL_RendererFlip((c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0));
+    SDL_BlendMode blend = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    const uint8_t* k = c.rgba;
+    if (c.kind == DrawCommand::Kind::Clear) {
+        SDL_SetRenderDrawColor(renderer_, k[0], k[1], k[2], 255);
+        SDL_RenderClear(renderer_);
+    } else if (c.kind == DrawCommand::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, k[0], k[1], k[2], k[3]);
+        SDL_RenderFillRectF(renderer_, &d);
+    } else {
+        SDL_Texture* t = c.texture;
+        SDL_SetTextureColorMod(t, k[0], k[1], k[2]);
+        SDL_SetTextureAlphaMod(t, k[3]);
+        SDL_SetTextureBlendMode(t, blend);
+        // A GPU renderer binds the texture to change this, so it is set only when it differs.
+        SDL_ScaleMode mode = SDL_ScaleModeLinear, want = c.smooth ? mode : SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(t, &mode) == 0 && mode != want)
+            SDL_SetTextureScaleMode(t, want);
+        if (c.kind == DrawCommand::Kind::Triangles) {
+            SDL_Color color{k[0], k[1], k[2], k[3]};
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+            std::vector<SDL_Vertex> v;
+            v.reserve(c.vertices.size());
+            for (const auto& p : c.vertices)
+                v.push_back({{p.position.x, p.position.y}, color, {p.uv.x, p.uv.y}});
+            SDL_RenderGeometry(renderer_, t, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+        } else if (c.kind == DrawCommand::Kind::CopyRotated) {
+            SDL_FPoint center{c.center.x, c.center.y};
+            SDL_RenderCopyExF(renderer_, t, &src, &d, c.sdlAngle, &center, flip);
+        } else if (flip != SDL_FLIP_NONE) {
+            SDL_RenderCopyExF(renderer_, t, &src, &d, 0, nullptr, flip);
+        } else {
+            SDL_RenderCopyF(renderer_, t, &src, &d);
+        }
+    }
+    if (recording_) drawList_.push_back(std::move(c));
 }
 
 void Renderer::fillRect(Rect dest, Color color) {
-    drawTexture(*Texture::whitePixel(), dest, color);
+    if (color.a <= 0 || dest.w <= 0 || dest.h <= 0 || outsideView(dest, view_)) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.dest = dest;
+    setColor(c, color);
+    c.blend = c.rgba[3] < 255;
+    submit(std::move(c));
 }
 
 void Renderer::drawTexture(const Texture& texture, Rect dest, Color tint) {
-    if (tint.a <= 0 || dest.w <= 0 || dest.h <= 0) return;
-    if (SDL_Texture* t = prepare(texture, tint)) {
-        SDL_FRect d = toSdl(dest);
-        SDL_RenderCopyF(renderer_, t, nullptr, &d);
-    }
+    const int all[4] = {0, 0, texture.width(), texture.height()};
+    drawUnturned(texture, dest, all, {}, tint);
 }
 
 void Renderer::drawTexture(const Texture& texture, Rect dest, Rect src, Color tint) {
-    if (tint.a <= 0 || dest.w <= 0 || dest.h <= 0 || src.w <= 0 || src.h <= 0) return;
-    if (SDL_Texture* t = prepare(texture, tint)) {
-        // Whole texels, at least one, inside the texture: a fraction of a one-pixel colour
-        // texture is still that pixel.
-        auto span = [](float from, float to, int size, int& start, int& length) {
-            start = std::clamp(int(std::lround(from)), 0, size - 1);
-            length = std::clamp(int(std::lround(to)), start + 1, size) - start;
-        };
-        SDL_Rect s{};
-        span(src.x, src.right(), texture.width(), s.x, s.w);
-        span(src.y, src.bottom(), texture.height(), s.y, s.h);
-        SDL_FRect d = toSdl(dest);
-        SDL_RenderCopyF(renderer_, t, &s, &d);
+    if (src.w <= 0 || src.h <= 0) return;
+    // Whole texels, at least one, inside the texture: a fraction of a one-pixel colour
+    // texture is still that pixel.
+    auto span = [](float from, float to, int size, int& start, int& length) {
+        start = std::clamp(int(std::lround(from)), 0, size - 1);
+        length = std::clamp(int(std::lround(to)), start + 1, size) - start;
+    };
+    int s[4];
+    span(src.x, src.right(), texture.width(), s[0], s[2]);
+    span(src.y, src.bottom(), texture.height(), s[1], s[3]);
+    drawUnturned(texture, dest, s, {}, tint);
+}
+
+void Renderer::drawUnturned(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
+                            Color tint) {
+    if (tint.a <= 0 || dest.w <= 0 || dest.h <= 0 || outsideView(dest, view_)) return;
+    if (texture.width() == 1 && texture.height() == 1) {
+        // A one-pixel texture stretched is a plain rectangle of its colour.
+        Color p = texture.pixel(0, 0);
+        fillRect(dest, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a});
+        return;
+    }
+    TextureCache::Copy copy = textures_.get(texture, software_ ? mirror : Mirror{});
+    if (!copy.texture) return;
+    DrawCommand style;
+    style.texture = copy.texture;
+    setColor(style, tint);
+    style.blend = !(copy.opaque && style.rgba[3] == 255);
+    style.smooth = texture.smooth();
+    drawPieces(texture, dest, src, mirror, style);
+}
+
+void Renderer::drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
+                          const DrawCommand& style) {
+    // Cut in the mirrored picture's own texels: the software renderer draws from a mirrored
+    // copy, a GPU mirrors the original, whose texels are turned back for it below.
+    const int tw = texture.width(), th = texture.height();
+    int x0 = mirror.x ? tw - src[0] - src[2] : src[0];
+    int y0 = mirror.y ? th - src[1] - src[3] : src[1];
+    SpanList xs = clipSpans(dest.x, dest.right(), x0, x0 + src[2], view_.x, software_);
+    SpanList ys = clipSpans(dest.y, dest.bottom(), y0, y0 + src[3], view_.y, software_);
+    bool gpuFlipX = mirror.x && !software_, gpuFlipY = mirror.y && !software_;
+    for (int j = 0; j < ys.count; ++j) {
+        const TexelSpan& y = ys.spans[size_t(j)];
+        for (int i = 0; i < xs.count; ++i) {
+            const TexelSpan& x = xs.spans[size_t(i)];
+            DrawCommand c = style;
+            c.dest = {x.dst0, y.dst0, x.dst1 - x.dst0, y.dst1 - y.dst0};
+            c.src[0] = gpuFlipX ? tw - x.src1 : x.src0;
+            c.src[1] = gpuFlipY ? th - y.src1 : y.src0;
+            c.src[2] = x.src1 - x.src0;
+            c.src[3] = y.src1 - y.src0;
+            c.flipX = gpuFlipX, c.flipY = gpuFlipY;
+            submit(std::move(c));
+        }
     }
 }
 
 void Renderer::drawTextureRotated(const Texture& texture, Rect dest, Vec2 pivot, float degrees,
                                   bool flipX, bool flipY, Color tint) {
+    if (std::fmod(degrees, 360.0f) == 0) {
+        const int all[4] = {0, 0, texture.width(), texture.height()};
+        drawUnturned(texture, dest, all, {flipX, flipY}, tint);
+        return;
+    }
     if (tint.a <= 0 || dest.w <= 0 || dest.h <= 0) return;
-    SDL_Texture* t = prepare(texture, tint);
-    if (!t) return;
-    SDL_FRect d = toSdl(dest);
-    SDL_FPoint c{pivot.x, pivot.y};
-    auto flip =
-        SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    // However it turns, the picture stays within its farthest corner's distance of the pivot.
+    float reach =
+        Vec2{std::max(pivot.x, dest.w - pivot.x), std::max(pivot.y, dest.h - pivot.y)}.length();
+    Vec2 at = dest.position() + pivot;
+    if (outsideView({at.x - reach, at.y - reach, 2 * reach, 2 * reach}, view_)) return;
+    TextureCache::Copy copy = textures_.get(texture);
+    if (!copy.texture) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::CopyRotated;
+    c.texture = copy.texture;
+    c.src[2] = texture.width(), c.src[3] = texture.height();
+    c.dest = dest;
     // SDL turns clockwise on screen; the game's angles turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, t, nullptr, &d, -double(degrees), &c, flip);
+    c.sdlAngle = -double(degrees);
+    c.center = pivot;
+    c.flipX = flipX, c.flipY = flipY;
+    setColor(c, tint);
+    c.smooth = texture.smooth() && !(software_ && aboutTextureSize(dest, texture));
+    submit(std::move(c));
 }
 
 void Renderer::drawTriangles(const Texture& texture, const std::vector<TexturedVertex>& vertices,
                              Color tint) {
     if (tint.a <= 0 || vertices.size() < 3) return;
-    SDL_Texture* t = prepare(texture, Color::white());
-    if (!t) return;
-    SDL_Color c{byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
-    std::vector<SDL_Vertex> v;
-    v.reserve(vertices.size());
-    for (const auto& p : vertices) v.push_back({{p.position.x, p.position.y}, c, {p.uv.x, p.uv.y}});
-    SDL_RenderGeometry(renderer_, t, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+    Vec2 lo = vertices[0].position, hi = lo;
+    for (const auto& v : vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    if (outsideView({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, view_)) return;
+    TextureCache::Copy copy = textures_.get(texture);
+    if (!copy.texture) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Triangles;
+    c.texture = copy.texture;
+    setColor(c, tint);
+    c.smooth = texture.smooth();
+    c.vertices = vertices;
+    submit(std::move(c));
 }
 
 }  // namespace eng

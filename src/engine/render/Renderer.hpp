@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Rect.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/Texture.hpp"
@@ -28,15 +29,14 @@ struct Viewport {
     }
 };
 
-// A point of a textured triangle list: position in output pixels, texture coordinates in [0, 1].
-struct TexturedVertex {
-    Vec2 position;
-    Vec2 uv;
-};
-
 // Draws a World over an SDL_Renderer: the main camera's background, the sprites by sorting order,
 // then the UI canvases. The window and the headless kind differ only in where the SDL_Renderer
 // draws (the window, or a software surface); everything after construction is the same code.
+//
+// Only what the output shows reaches SDL: a draw wholly outside it is dropped, and an unturned one
+// is cut to its visible part (see ViewClip.hpp). SDL's software renderer gets more help, since it
+// has no GPU behind it: mirrored copies instead of its turning path, opaque draws without
+// blending, and nearest sampling for turned sprites shown at about their texture's size.
 //
 // Create the renderer after the window and destroy it before the window.
 class Renderer {
@@ -67,10 +67,16 @@ class Renderer {
     Viewport viewport() const;
     Vec2 outputSize() const { return viewport().pixels; }
     bool isHeadless() const { return surface_ != nullptr; }
+    // SDL's software renderer: always headless, and in a window that has no accelerated one.
+    bool isSoftware() const { return software_; }
     SDL_Renderer* sdl() const { return renderer_; }
     TextRenderer& text() { return text_; }
     TextureCache& textures() { return textures_; }
     uint64_t frameCount() const { return frames_; }
+    // Keeps the SDL calls of each frame rendered from now on, until switched off.
+    void recordDrawList(bool on);
+    // The calls of the frame last rendered (empty unless recording).
+    const DrawList& drawList() const { return drawList_; }
 
     // Primitives for the world and UI passes. Tints multiply the texture; alpha is the opacity.
     void fillRect(Rect dest, Color color);
@@ -86,8 +92,14 @@ class Renderer {
 
   private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
-    SDL_Texture* prepare(const Texture& texture, Color tint);
     void clear(Color color);
+    // An unturned draw of the texels `src` (whole texels, inside the texture) over `dest`.
+    void drawUnturned(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
+                      Color tint);
+    void drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
+                    const DrawCommand& style);
+    // The one place each kind of SDL call is made, and recorded.
+    void submit(DrawCommand command);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;
@@ -96,6 +108,10 @@ class Renderer {
     TextRenderer text_;
     std::optional<std::string> pendingScreenshot_;
     bool framePresented_ = false;
+    bool software_ = false;
+    Vec2 view_{1280, 720};  // output size, taken at the start of each frame
+    bool recording_ = false;
+    DrawList drawList_;
     uint64_t frames_ = 0;
 };
 

@@ -23,10 +23,7 @@ void drawOne(const SpriteRenderer& s, const Camera& camera, Vec2 viewport, float
     // Mirroring moves the pivot to the mirrored spot of the image, so the sprite flips about it.
     Vec2 p{(flipX ? 1 - pivot.x : pivot.x) * w, (flipY ? 1 - pivot.y : pivot.y) * h};
     Vec2 at = camera.worldToScreen(o.position(), viewport);
-    float reach = Vec2{std::max(p.x, w - p.x), std::max(p.y, h - p.y)}.length();
-    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > viewport.x ||
-        at.y - reach > viewport.y)
-        return;
+    // The renderer drops what the view does not show.
     r.drawTextureRotated(texture, {at.x - p.x, at.y - p.y, w, h}, p, o.rotation(), flipX, flipY,
                          s.color);
 }

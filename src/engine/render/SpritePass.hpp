@@ -7,7 +7,7 @@ class Camera;
 class Renderer;
 
 // Draws the live, visible sprites of the world as the camera sees them, lowest sorting order
-// first; equal orders keep creation order. Sprites wholly outside the view are skipped.
+// first; equal orders keep creation order.
 void drawSprites(const World& world, const Camera& camera, Renderer& renderer);
 
 }  // namespace eng
