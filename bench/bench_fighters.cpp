@@ -33,9 +33,9 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
-#include "game/campaign/BoostersLVL.hpp"
 #include "game/combat/IgnoreColl.hpp"
 #include "game/combat/move.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace {
 
@@ -372,7 +372,8 @@ struct RawScene {
             if (!mover || !mover->isLive() || !mover->_head) continue;
             b2Body* head = copy.bodyOf(mover->_head->getComponent<eng::Rigidbody>());
             if (!head) continue;
-            heads.push_back({head, hf::BoostersLVL::speedActive ? mover->Speed * 2 : mover->Speed});
+            heads.push_back(
+                {head, hf::match().boosters.speedActive ? mover->Speed * 2 : mover->Speed});
         }
         if (heads.size() != source.heads.size()) problem = "not every head has its push";
     }

@@ -28,16 +28,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/ui/UIAutomation.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/MPCountDown.hpp"
-#include "game/campaign/UIPlayMode.hpp"
-#include "game/campaign/WeaponLVL.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
-#include "game/combat/P1.hpp"
-#include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
-#include "game/modes/Spawner.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace {
@@ -99,13 +92,18 @@ class Run {
         for (int k = 0; k < int(s * 60 + 0.5f); ++k) frame();
     }
     bool click() { return eng::clickButton(world_, "StartButton"); }
-    bool fightOpen() const { return duel() ? hf::MPCountDown::Fight : hf::CountDown::Fight; }
+    bool fightOpen() const {
+        return duel() ? hf::match().fightOf(hf::CountdownKind::Online)
+                      : hf::match().fightOf(hf::CountdownKind::Campaign);
+    }
 
     // Health the bot's side and the other side have lost so far.
     std::pair<int, int> lost() const {
         if (duel()) {
-            int bot = hf::Spawner::PlayerCount == 0 ? hf::P1::Health : hf::P2::Health;
-            int other = hf::Spawner::PlayerCount == 0 ? hf::P2::Health : hf::P1::Health;
+            int bot =
+                hf::match().online.PlayerCount == 0 ? hf::match().p1Health : hf::match().p2Health;
+            int other =
+                hf::match().online.PlayerCount == 0 ? hf::match().p2Health : hf::match().p1Health;
             return {100 - bot, 100 - other};
         }
         auto* player = world_.findComponent<hf::PlayerHealth>();
@@ -116,8 +114,10 @@ class Run {
     // 1 the bot won, -1 it lost, 0 still fighting.
     int outcome() const {
         if (duel()) {
-            int bot = hf::Spawner::PlayerCount == 0 ? hf::P1::Health : hf::P2::Health;
-            int other = hf::Spawner::PlayerCount == 0 ? hf::P2::Health : hf::P1::Health;
+            int bot =
+                hf::match().online.PlayerCount == 0 ? hf::match().p1Health : hf::match().p2Health;
+            int other =
+                hf::match().online.PlayerCount == 0 ? hf::match().p2Health : hf::match().p1Health;
             return other <= 0 ? 1 : bot <= 0 ? -1 : 0;
         }
         auto* end = world_.findComponent<content::SandboxFightEnd>();
@@ -152,8 +152,8 @@ Fight fight(const std::string& scene, uint64_t seed, const Setup& setup) {
         std::exit(1);
     }
     if (setup.weapon > 0) {
-        hf::UIPlayMode::SetWeapon = setup.weapon;
-        hf::WeaponLVL::isActive = true;
+        hf::match().level.SetWeapon = setup.weapon;
+        hf::match().level.equipWeapon = true;
     }
     while (!run.fightOpen()) run.frame();
     f.lostBeforeFight = run.lost().first + run.lost().second;

@@ -28,9 +28,6 @@
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/UIPlayMode.hpp"
-#include "game/campaign/WeaponLVL.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/combat/PlayerHealth.hpp"
@@ -134,10 +131,10 @@ int main(int argc, char** argv) {
     if (!world.loadSceneNow("Soak")) return 1;
 
     // The fight is on from the first frame, the bow in hand.
-    hf::CountDown::Fight = true;
-    hf::UIPlayMode::isStart = true;
-    hf::UIPlayMode::SetWeapon = kBow;
-    hf::WeaponLVL::isActive = true;
+    hf::match().fightOf(hf::CountdownKind::Campaign) = true;
+    hf::match().level.isStart = true;
+    hf::match().level.SetWeapon = kBow;
+    hf::match().level.equipWeapon = true;
 
     Horde horde(world);
     std::printf("%s\n",

@@ -24,6 +24,7 @@
 #include "game/modes/P2GameSelected.hpp"
 #include "game/modes/SpawnAI.hpp"
 #include "game/modes/Spawner.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
@@ -145,7 +146,7 @@ void buildLevelScene(eng::World& w, const LevelRow& row) {
     buildEnemies(w, row, parts);
     w.create("Boosters").addComponent<hf::BoostersLVL>();
     // The layout follows the mode too; what is switched on and off is the switch's.
-    bool twoPlayers = storedSetting(w, hf::keys::k2PMode) != 0;
+    bool twoPlayers = hf::twoPlayerMode(w);
     buildScreen(w, row, parts, twoPlayers);
 }
 

@@ -12,13 +12,14 @@
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/frontend/TextLanguage.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
 
 void PlayerSpawn::onCreated() {
     eng::World& w = world();
-    if (storedSetting(w, hf::keys::k2PMode) != 0) return;
+    if (hf::twoPlayerMode(w)) return;
     int skin = storedSetting(w, hf::keys::kSkin);
     if (skin < 0 || skin >= kFighterSkinCount) {
         eng::Log::warn("PlayerSpawn: stored skin " + std::to_string(skin) +
@@ -48,7 +49,7 @@ void ExtraBooster::registerHandlers() {
 }
 
 void ExtraBooster::onCreated() {
-    bool twoPlayers = storedSetting(world(), hf::keys::k2PMode) != 0;
+    bool twoPlayers = hf::twoPlayerMode(world());
     bool offered = storedSetting(world(), key) > 0 && !(onePlayerOnly && twoPlayers);
     gameObject().setActive(offered);
 }

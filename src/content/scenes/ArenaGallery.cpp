@@ -15,7 +15,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
-#include "game/campaign/CountDown.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/state/SharedFlags.hpp"
 
@@ -33,7 +32,7 @@ class GalleryFightStart : public eng::Component {
   public:
     void onFrame() override {
         waited_ += world().time().deltaTime;
-        if (waited_ >= kFightOpensAfter) hf::CountDown::Fight = true;
+        if (waited_ >= kFightOpensAfter) hf::match().fightOf(hf::CountdownKind::Campaign) = true;
     }
 
   private:

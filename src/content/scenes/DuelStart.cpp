@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
-#include "game/modes/MPModeUI.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace content {
@@ -12,7 +11,7 @@ void DuelStart::onCreated() {
 }
 
 void DuelStart::Begin() {
-    hf::MPModeUI::isStart = true;
+    hf::match().online.isStart = true;
     gameObject().setActive(false);
 }
 

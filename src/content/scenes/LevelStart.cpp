@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
-#include "game/campaign/UIPlayMode.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace content {
@@ -12,7 +11,7 @@ void LevelStart::onCreated() {
 }
 
 void LevelStart::Begin() {
-    hf::UIPlayMode::isStart = true;
+    hf::match().level.isStart = true;
     gameObject().setActive(false);
 }
 

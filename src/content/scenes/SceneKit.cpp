@@ -14,6 +14,7 @@
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
@@ -30,7 +31,7 @@ eng::GameObject& buildMainCamera(eng::World& w, float size) {
 }
 
 int storedSetting(const eng::World& w, std::string_view key) {
-    return w.store() ? w.store()->getInt(key) : 0;
+    return hf::storedInt(w, key);
 }
 
 eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,

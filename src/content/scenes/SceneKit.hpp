@@ -17,7 +17,7 @@ namespace content {
 
 eng::GameObject& buildMainCamera(eng::World& world, float orthographicSize);
 
-// A stored setting, 0 when the world has no store.
+// A stored setting, 0 when the world has no store (the game's one reading, hf::storedInt).
 int storedSetting(const eng::World& world, std::string_view key);
 
 // An on-screen stick publishing the given axes, on the side the "Joy" setting asks for

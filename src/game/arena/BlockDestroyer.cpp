@@ -5,8 +5,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/campaign/CountDounBonus.hpp"
-#include "game/modes/BonusMenu.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
@@ -23,7 +22,7 @@ void BlockDestroyer::onCreated() {
 void BlockDestroyer::onContactBegun(const eng::Collision& contact) {
     // A block already breaking this frame may still hear other contacts of the same step; it
     // must not pay its coin twice.
-    if (!CountDounBonus::Fight || gameObject().destroyPending()) return;
+    if (!match().fightOf(CountdownKind::Bonus) || gameObject().destroyPending()) return;
     const eng::GameObject* other = contact.other.get();
     bool playerLimb =
         other && (other->compareTag(tags::kPlayer) || other->compareTag(tags::kPlayerBody));
@@ -33,7 +32,7 @@ void BlockDestroyer::onContactBegun(const eng::Collision& contact) {
         showCrack(stage);
         return;
     }
-    if (isGold) BonusMenu::CoinWin += 1;
+    if (isGold) match().bonus.CoinWin += 1;
     world().destroy(&gameObject());
 }
 

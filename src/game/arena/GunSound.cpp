@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "game/state/StoreKeys.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/Settings.hpp"
 
 namespace hf {
 
@@ -14,15 +14,15 @@ void GunSound::onCreated() {
 }
 
 void GunSound::onFrame() {
-    if (!isShoot) return;
-    if (world().store() && world().store()->getInt(keys::kSFX) != 0) return;
+    if (!match().sounds.shot) return;
+    if (!soundEffectsOn(world())) return;
     if (!aud) {
         if (!warned_) eng::Log::warn("GunSound on '" + gameObject().name() + "' has no source");
         warned_ = true;
         return;
     }
     aud->play();
-    isShoot = false;
+    match().sounds.shot = false;
 }
 
 }  // namespace hf

@@ -9,14 +9,11 @@ class AudioSource;
 
 namespace hf {
 
-// Plays the shot sound that the shooters ask for: any number of shots in a frame give one sound.
-// With sound effects off the request waits until they are switched on. One per fight scene.
+// Plays the shot sound that the shooters ask for through the match state: any number of shots in a
+// frame give one sound. With sound effects off the request waits until they are switched on. One
+// per fight scene.
 class GunSound : public eng::Component {
   public:
-    // The request belongs to the process, survives scene loads and is put back only by the reset
-    // points of the game.
-    static inline bool isShoot = false;  // request to play one shot sound
-
     eng::Ref<eng::AudioSource> aud;  // the source on this object, taken at creation when unset
 
     void onCreated() override;

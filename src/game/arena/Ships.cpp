@@ -4,19 +4,17 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/campaign/BoostersLVL.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/LimbHealth.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
-#include "game/combat/kick.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/StoreKeys.hpp"
+#include "game/state/Settings.hpp"
 
 namespace hf {
 
@@ -37,7 +35,7 @@ void Ships::onContactBegun(const eng::Collision& contact) {
     const std::string& scene = world().activeScene();
     if (scene == scenes::kMultiplayer)
         twoPlayerHurt(contact, *other);
-    else if (!BoostersLVL::shieldActive && !BoostersLVL::InvulnerabilityActive)
+    else if (!match().boosters.shieldActive && !match().boosters.InvulnerabilityActive)
         campaignHurt(contact, *other);
     // The duel scene hurts on top of whatever the campaign rules did, boosters or not.
     if (scene == scenes::kTwoPlayerDuel) twoPlayerHurt(contact, *other);
@@ -58,7 +56,7 @@ void Ships::campaignHurt(const eng::Collision& contact, eng::GameObject& limb) {
     }
     PlayerHealth* health = limb.getComponentInParent<PlayerHealth>();
     if (!health || health->iHealth < 1) return;
-    kick::isKick = true;
+    match().sounds.kick = true;
     takePoint(contact);
     splash();
     makeBloody();
@@ -67,7 +65,7 @@ void Ships::campaignHurt(const eng::Collision& contact, eng::GameObject& limb) {
 
 void Ships::twoPlayerHurt(const eng::Collision& contact, eng::GameObject& limb) {
     const bool sideOne = drivenByP1(limb);
-    kick::isKick = true;
+    match().sounds.kick = true;
     takePoint(contact);
     splash();
     makeBloody();
@@ -94,7 +92,7 @@ void Ships::makeBloody() {
 }
 
 bool Ships::bloodShown() const {
-    return !world().store() || world().store()->getInt(keys::kPRT) == 0;
+    return bloodOn(world());
 }
 
 }  // namespace hf

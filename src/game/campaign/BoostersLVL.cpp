@@ -10,7 +10,9 @@
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/HealthFill.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
@@ -50,7 +52,7 @@ void BoostersLVL::registerHandlers() {
 }
 
 bool BoostersLVL::twoPlayer() const {
-    return world().store() && world().store()->getInt(keys::k2PMode) != 0;
+    return twoPlayerMode(world());
 }
 
 bool BoostersLVL::spend(std::string_view key) {
@@ -61,33 +63,33 @@ bool BoostersLVL::spend(std::string_view key) {
 }
 
 void BoostersLVL::onCreated() {
-    shieldActive = false;
-    InvulnerabilityActive = false;
-    forceActive = false;
-    speedActive = false;
+    match().boosters.shieldActive = false;
+    match().boosters.InvulnerabilityActive = false;
+    match().boosters.forceActive = false;
+    match().boosters.speedActive = false;
 }
 
 void BoostersLVL::SetShield() {
     if (!spend(keys::kShield)) return;
     setShown(shield, true);
     if (twoPlayer()) setShown(shield2, true);
-    shieldActive = true;
+    match().boosters.shieldActive = true;
 }
 
 void BoostersLVL::SetForce() {
     if (!spend(keys::kForce)) return;
-    forceActive = true;
+    match().boosters.forceActive = true;
 }
 
 void BoostersLVL::SetSpeed() {
     if (!spend(keys::kSpeed)) return;
-    speedActive = true;
+    match().boosters.speedActive = true;
 }
 
 void BoostersLVL::SetPower() {
     if (!spend(keys::kPower)) return;
-    forceActive = true;
-    speedActive = true;
+    match().boosters.forceActive = true;
+    match().boosters.speedActive = true;
 }
 
 // A heal that would pass full health fills it up and keeps the booster.
@@ -115,7 +117,7 @@ void BoostersLVL::SetDead() {
 
 void BoostersLVL::SetInvulnerability() {
     if (!spend(keys::kInvulnerability)) return;
-    InvulnerabilityActive = true;
+    match().boosters.InvulnerabilityActive = true;
 }
 
 void BoostersLVL::onFrame() {
@@ -161,17 +163,17 @@ void BoostersLVL::findOnePlayerParts() {
 
 void BoostersLVL::runTimers() {
     float dt = world().time().deltaTime;
-    if (shieldActive) {
+    if (match().boosters.shieldActive) {
         shieldTimer += dt;
         if (shieldTimer > kShieldSeconds) {
-            shieldActive = false;
+            match().boosters.shieldActive = false;
             if (twoPlayer()) setShown(shield2, false);
             setShown(shield, false);
         }
     }
-    if (InvulnerabilityActive) {
+    if (match().boosters.InvulnerabilityActive) {
         InvTimer += dt;
-        if (InvTimer > kInvulnerabilitySeconds) InvulnerabilityActive = false;
+        if (InvTimer > kInvulnerabilitySeconds) match().boosters.InvulnerabilityActive = false;
     }
 }
 

@@ -6,20 +6,14 @@ namespace hf {
 
 // Spends the boosters of a fight: each setter takes one unit of its count from the store and
 // switches its effect on. It runs the timers of the two timed boosters and shows the shield
-// pictures; the fighters' steering and the damage code honour the flags. One per fight scene.
+// pictures; the fighters' steering and the damage code honour the booster flags of the match
+// state, which this script clears when it is created. One per fight scene.
 class BoostersLVL : public eng::Component {
   public:
     static constexpr float kShieldSeconds = 5;
     static constexpr float kInvulnerabilitySeconds = 30;
     static constexpr int kHealthBoost = 50;
     static constexpr int kDeadBlow = 50;
-
-    // Shared with the damage code and the fighters' steering. They belong to the process,
-    // survive scene loads and are cleared when a scene with this script starts.
-    static inline bool shieldActive = false;           // the shield booster is running
-    static inline bool InvulnerabilityActive = false;  // the invulnerability booster is running
-    static inline bool forceActive = false;  // the force booster is on for the rest of the fight
-    static inline bool speedActive = false;  // the speed booster is on for the rest of the fight
 
     eng::ObjectRef shield;   // shield picture of the (first) player's fighter
     eng::ObjectRef shield2;  // the second player's, with two players

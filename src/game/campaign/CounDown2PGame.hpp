@@ -6,12 +6,10 @@ namespace hf {
 
 // The count-in of campaign levels played by two; the one/two-player switch enables it in place
 // of CountDown on the same object.
-// Its Fight flag belongs to the process and survives scene loads; the count-in clears it when it is
-// created and every mode controller clears it when its scene starts.
+// Its fight flag lives in the match state; the count-in clears it when it is created and every
+// mode controller clears it when its scene starts.
 class CounDown2PGame : public CountDownBase {
   public:
-    static inline bool Fight = false;  // count-in of two-player campaign levels is over
-
     CounDown2PGame() : CountDownBase(CountdownKind::Campaign2P) {}
 };
 

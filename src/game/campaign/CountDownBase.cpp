@@ -15,36 +15,39 @@
 #include "game/campaign/CountDownInvMode.hpp"
 #include "game/campaign/CountDownZombie2P.hpp"
 #include "game/campaign/MPCountDown.hpp"
-#include "game/campaign/UIPlayMode.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
-#include "game/modes/InvUIMenu.hpp"
-#include "game/modes/MPModeUI.hpp"
-#include "game/modes/Zom2PModeUI.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 namespace {
-
-// Indexed by CountdownKind. The two campaign members wait for the same controller.
-const std::array<CountDownWiring, kCountdownKinds> kWiring{{
-    {"CountDown", &UIPlayMode::isStart, &CountDown::Fight, nullptr},
-    {"CounDown2PGame", &UIPlayMode::isStart, &CounDown2PGame::Fight, nullptr},
-    {"CountDounBonus", &BonusMenu::isStart, &CountDounBonus::Fight, &BonusMenu::isTime},
-    {"CountDownDeff", &DeffenceModeUI::isStart, &CountDownDeff::Fight, nullptr},
-    {"CountDownInv", &InvUIMenu::isStart, &CountDownInv::Fight, &InvUIMenu::isTime},
-    {"CountDownInvMode", &InvModeUIMenu::isStart, &CountDownInvMode::Fight, nullptr},
-    {"CountDownZombie2P", &Zom2PModeUI::isStart, &CountDownZombie2P::Fight, &Zom2PModeUI::isTime},
-    {"MPCountDown", &MPModeUI::isStart, &MPCountDown::Fight, nullptr},
-}};
 
 // The order in which the scenes' joystick parts are switched, kept as the scenes expect it.
 constexpr std::array<size_t, CountDownBase::kJoysticksUsed> kJoyOrder{0, 1, 3, 2};
 
 }  // namespace
 
-const CountDownWiring& countDownWiring(CountdownKind kind) {
-    return kWiring[size_t(kind)];
+// The two campaign members wait for the same controller.
+CountDownWiring countDownWiring(CountdownKind kind) {
+    MatchState& m = match();
+    bool* fight = &m.fightOf(kind);
+    switch (kind) {
+        case CountdownKind::Campaign:
+            return {"CountDown", &m.level.isStart, fight, nullptr};
+        case CountdownKind::Campaign2P:
+            return {"CounDown2PGame", &m.level.isStart, fight, nullptr};
+        case CountdownKind::Bonus:
+            return {"CountDounBonus", &m.bonus.isStart, fight, &m.bonus.isTime};
+        case CountdownKind::Defence:
+            return {"CountDownDeff", &m.defence.isStart, fight, nullptr};
+        case CountdownKind::Duel:
+            return {"CountDownInv", &m.duel.isStart, fight, &m.duel.isTime};
+        case CountdownKind::Zombie:
+            return {"CountDownInvMode", &m.zombie.isStart, fight, nullptr};
+        case CountdownKind::Zombie2P:
+            return {"CountDownZombie2P", &m.zombie2P.isStart, fight, &m.zombie2P.isTime};
+        case CountdownKind::Online:
+            break;
+    }
+    return {"MPCountDown", &m.online.isStart, fight, nullptr};
 }
 
 void CountDownBase::onCreated() {
@@ -53,7 +56,7 @@ void CountDownBase::onCreated() {
 }
 
 void CountDownBase::onFrame() {
-    const CountDownWiring& w = wiring();
+    const CountDownWiring w = wiring();
     if (!*w.start) return;
     i += world().time().deltaTime;
     if (i > kShowJoysticksAfter) switchJoysticks(true);

@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace eng {
 class GameObject;
@@ -10,21 +11,9 @@ class GameObject;
 
 namespace hf {
 
-// The fight scene controllers that run a count-in, one member of the countdown family each.
-enum class CountdownKind {
-    Campaign,    // CountDown: one-player campaign levels
-    Campaign2P,  // CounDown2PGame: campaign levels played by two
-    Bonus,       // CountDounBonus: the gold-mining bonus game
-    Defence,     // CountDownDeff
-    Duel,        // CountDownInv: the two-player duel
-    Zombie,      // CountDownInvMode: zombie survival
-    Zombie2P,    // CountDownZombie2P
-    Online,      // MPCountDown: the simulated online duel
-};
-inline constexpr int kCountdownKinds = 8;
-
 // What one member reads and writes: its controller's start flag, its own Fight flag and, for the
 // three modes with an on-screen clock, the controller's clock flag.
+// All three point into the match state.
 struct CountDownWiring {
     const char* member;  // class name, for log lines
     const bool* start;
@@ -32,7 +21,7 @@ struct CountDownWiring {
     bool* clock;  // null when the mode has no clock
 };
 
-const CountDownWiring& countDownWiring(CountdownKind kind);
+CountDownWiring countDownWiring(CountdownKind kind);
 
 // The pre-fight count-in shared by all eight members. It waits for its controller's start flag,
 // then counts scaled time in `i`: the joysticks come back just after 3.7 s and the fight opens
@@ -48,7 +37,7 @@ class CountDownBase : public eng::Component {
     std::vector<eng::ObjectRef> Joy;  // joystick parts; the first four are hidden until the end
 
     CountdownKind kind() const { return kind_; }
-    const CountDownWiring& wiring() const { return countDownWiring(kind_); }
+    CountDownWiring wiring() const { return countDownWiring(kind_); }
 
     void onCreated() override;
     void onFrame() override;

@@ -5,6 +5,7 @@
 #include "engine/World.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/EnemyHealth.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
@@ -25,7 +26,7 @@ void MoreAIWinLose::onFixedStep() {
         const EnemyHealth* health = entry ? entry->getComponent<EnemyHealth>() : nullptr;
         if (health && health->Health < 1) ++aiCount;
     }
-    if (!UIPlayMode::isStart || isWL) return;
+    if (!match().level.isStart || isWL) return;
     // An empty group would count as all dead and win the level the moment the fight starts.
     if (Enemy.empty()) {
         if (!warnedEmpty_)
@@ -34,7 +35,7 @@ void MoreAIWinLose::onFixedStep() {
         return;
     }
     if (aiCount == int(Enemy.size())) {
-        UIPlayMode::isWin = true;
+        match().level.isWin = true;
         UIPlayMode::WinLose(world());
         isWL = true;
     }

@@ -21,11 +21,7 @@ class SOUND321 : public eng::Component {
     void onFrame() override;
 
   private:
-    bool soundEffectsOn() const;
     bool warnedNoSource_ = false;
 };
-
-// True when any of the seven mode controllers has closed its start panel.
-bool anyControllerStarted();
 
 }  // namespace hf

@@ -10,16 +10,13 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/campaign/CounDown2PGame.hpp"
-#include "game/campaign/CountDown.hpp"
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/campaign/WinLose.hpp"
 #include "game/combat/FightEnd.hpp"
-#include "game/combat/P1.hpp"
-#include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
@@ -35,30 +32,23 @@ bool isShown(const eng::ObjectRef& o) {
     return o && o->activeSelf();
 }
 
-int readInt(const eng::World& w, std::string_view key) {
-    return w.store() ? w.store()->getInt(key) : 0;
-}
-
-bool twoPlayerMode(const eng::World& w) {
-    return readInt(w, keys::k2PMode) != 0;
-}
-
 const PlayerHealth* healthOf(const eng::ObjectRef& fighter) {
     return fighter ? fighter->getComponentInParent<PlayerHealth>() : nullptr;
 }
 
-// One player: the fighter's own health. Two players: both statics, the health the bars show and
-// the enemies lower (the fighters' PlayerHealth is switched off and stays at 100).
+// One player: the fighter's own health. Two players: both sides' health in the match state, the
+// health the bars show and the enemies lower (the fighters' PlayerHealth is switched off and stays
+// at 100).
 bool fightersHealthy(bool twoPlayers) {
     if (twoPlayers)
-        return P1::Health >= UIPlayMode::kHealthyAtLeast &&
-               P2::Health >= UIPlayMode::kHealthyAtLeast;
+        return match().p1Health >= UIPlayMode::kHealthyAtLeast &&
+               match().p2Health >= UIPlayMode::kHealthyAtLeast;
     const PlayerHealth* h = healthOf(UIPlayMode::Player1);
     return h && h->iHealth >= UIPlayMode::kHealthyAtLeast;
 }
 
 bool fightersLost(bool twoPlayers) {
-    if (twoPlayers) return P1::Health <= 0 || P2::Health <= 0;
+    if (twoPlayers) return match().p1Health <= 0 || match().p2Health <= 0;
     const PlayerHealth* h = healthOf(UIPlayMode::Player1);
     return h && h->iHealth <= 0;
 }
@@ -131,16 +121,16 @@ void UIPlayMode::onCreated() {
     PanelWinS = PanelWin;
     myLevelS = myLevel;
     mySetS = mySet;
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     offerOwned();
     isBooster = false;
     clearMatchStart(world());  // every start and fight flag, and the time scale back to 1
-    isWin = false;
+    match().level.isWin = false;
     for (auto* o : {&ok1, &ok2, &ok3, &ImgTimer, &PanelInfo, &PausePanel, &PanelWin, &PanelLose,
                     &PanelMoney, &X2BTN})
         setShown(*o, false);
     // Exactly one of the two opening panels, whichever the scene had shown.
-    bool skipIntro = readInt(world(), keys::kDShow) != 0;
+    bool skipIntro = storedInt(world(), keys::kDShow) != 0;
     setShown(StartPanel, !skipIntro);
     setShown(PanelInfo, skipIntro);
     // The fighters of the last level are gone; these are found again below, every frame.
@@ -155,10 +145,10 @@ void UIPlayMode::offerOwned() {
     for (auto& control : Boosters) setShown(control, false);
     for (auto& control : Weapons) setShown(control, false);
     for (int slot = 0; slot < kWeaponSlots; ++slot)
-        if (readInt(world(), *keys::weaponKeyForSlot(slot)) > 0) setShown(Weapons[slot], true);
+        if (storedInt(world(), *keys::weaponKeyForSlot(slot)) > 0) setShown(Weapons[slot], true);
     int offered = twoPlayer() ? kTwoPlayerBoosterSlots : kBoosterSlots;
     for (int slot = 0; slot < offered; ++slot) {
-        int count = readInt(world(), *keys::boosterKeyForSlot(slot));
+        int count = storedInt(world(), *keys::boosterKeyForSlot(slot));
         // Invulnerability is offered on any count but 0, the others on a positive one.
         bool offer = keys::kBoosterSlots[slot] == keys::kInvulnerability ? count != 0 : count > 0;
         if (offer) setShown(Boosters[slot], true);
@@ -183,8 +173,8 @@ void UIPlayMode::onFrame() {
             Pause();
     }
     findFighters();
-    if (twoPlayer() && P1::Health <= 0 && P2::Health <= 0) WinLose(world());
-    if (isWin) showStars();
+    if (twoPlayer() && match().p1Health <= 0 && match().p2Health <= 0) WinLose(world());
+    if (match().level.isWin) showStars();
 }
 
 void UIPlayMode::findFighters() {
@@ -217,7 +207,7 @@ void UIPlayMode::CloseToStart2() {
     if (eng::Camera* camera = eng::Camera::main(world()))
         if (auto* watcher = camera->gameObject().getComponent<hf::WinLose>()) watcher->GetEnemy();
     setShown(PanelInfo, false);
-    isStart = true;
+    match().level.isStart = true;
     setShown(ImgTimer, true);
 }
 
@@ -227,7 +217,8 @@ void UIPlayMode::CloseToLVL() {
 }
 
 void UIPlayMode::Pause() {
-    bool fightOpen = twoPlayer() ? CounDown2PGame::Fight : CountDown::Fight;
+    bool fightOpen = twoPlayer() ? match().fightOf(CountdownKind::Campaign2P)
+                                 : match().fightOf(CountdownKind::Campaign);
     if (!fightOpen) return;
     setShown(PausePanel, true);
     world().time().timeScale = 0;
@@ -246,7 +237,7 @@ void UIPlayMode::Restart() {
 }
 
 void UIPlayMode::BackToMenu() {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     leaveTo(std::string(scenes::kMenu));
 }
 
@@ -300,7 +291,7 @@ void UIPlayMode::collectPrize() {
 }
 
 void UIPlayMode::NextWin() {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     if (auto* store = world().store()) advanceAdsCount(*store);
     collectPrize();
     world().time().timeScale = 1;
@@ -315,7 +306,7 @@ void UIPlayMode::NextWin() {
 }
 
 void UIPlayMode::BackToMenuWin() {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     world().time().timeScale = 1;
     if (auto* store = world().store()) advanceAdsCount(*store);
     collectPrize();
@@ -323,18 +314,18 @@ void UIPlayMode::BackToMenuWin() {
 }
 
 void UIPlayMode::Next() {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     leaveTo(nextLVL);
 }
 
 void UIPlayMode::RestartLose() {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     setShown(PanelLose, false);
     leaveTo(levelScene());
 }
 
 void UIPlayMode::BackToMenuLose() {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     leaveTo(std::string(scenes::kMenu));
 }
 
@@ -356,9 +347,9 @@ void UIPlayMode::useBooster(int slot) {
 void UIPlayMode::chooseWeapon(int slot) {
     setShown(Weapons[size_t(slot - 1)], false);
     isBooster = true;
-    SetWeapon = slot;
+    match().level.SetWeapon = slot;
     if (!twoPlayer()) {
-        WeaponLVL::isActive = true;
+        match().level.equipWeapon = true;
         return;
     }
     if (slot == 6 && Player1) eng::Log::info(Player1->name());
@@ -370,13 +361,13 @@ void UIPlayMode::chooseWeapon(int slot) {
 }
 
 void UIPlayMode::WinLose(eng::World& w) {
-    SetWeapon = 0;
+    match().level.SetWeapon = 0;
     const bool twoPlayers = twoPlayerMode(w);
     if (fightersLost(twoPlayers)) {
         w.time().timeScale = 0;
         setShown(PanelLoseS, true);
     }
-    if (isWin) {
+    if (match().level.isWin) {
         w.time().timeScale = 0;
         // Shown on the first report only: a report repeated every frame (two players both down)
         // must not pull the money panel back over the win panel the player has moved on to.

@@ -37,10 +37,6 @@ class UIPlayMode : public eng::Component {
     eng::Ref<eng::Text> TextMoneyWin;
     int SetMoneyWin = 0;  // the prize
 
-    // Shared with the other scripts of a level.
-    static inline bool isStart = false;  // the start panel was closed
-    static inline bool isWin = false;    // every enemy of the level is dead
-    static inline int SetWeapon = 0;     // weapon slot chosen, 1 to 9, 0 for none
     // This controller's own statics, reached by the static WinLose. isBooster is public as well so
     // that booster controls beyond the five slots can cost the second star too.
     static inline eng::ObjectRef PanelWinS, PanelLoseS, PanelMoneyS;

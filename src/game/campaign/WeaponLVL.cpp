@@ -3,19 +3,16 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "game/campaign/UIPlayMode.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
 namespace {
 
 bool named(int weapon) {
-    return UIPlayMode::SetWeapon == weapon || InvModeUIMenu::SetWeapon == weapon ||
-           DeffenceModeUI::SetWeapon == weapon ||
-           (weapon == WeaponLVL::kBonusWeapon && BonusMenu::SetWeapon == weapon);
+    return match().level.SetWeapon == weapon || match().zombie.SetWeapon == weapon ||
+           match().defence.SetWeapon == weapon ||
+           (weapon == WeaponLVL::kBonusWeapon && match().bonus.SetWeapon == weapon);
 }
 
 }  // namespace
@@ -37,12 +34,12 @@ void WeaponLVL::onCreated() {
 // Each number that a mode names hides all and shows its own, so the highest one stays shown. A
 // request with nothing chosen stays raised for the next fighter's frame.
 void WeaponLVL::onFrame() {
-    if (!isActive && !isActive2) return;
+    if (!match().level.equipWeapon && !isActive2) return;
     for (int n = 1; n <= kWeaponCount; ++n) {
         if (!named(n)) continue;
         Wreset();
         if (eng::ObjectRef& w = Weapons[size_t(n - 1)]) w->setActive(true);
-        isActive = false;
+        match().level.equipWeapon = false;
     }
     isActive2 = false;
 }

@@ -7,16 +7,13 @@
 namespace hf {
 
 // One per player fighter: holds its nine weapon objects, all hidden, and shows the one the running
-// mode chose when an equip request comes. Weapon N is element N - 1 of `Weapons`:
+// mode chose when an equip request comes (the match state's equipWeapon, which the first fighter
+// whose frame sees it uses up). Weapon N is element N - 1 of `Weapons`:
 // 1 Stick, 2 Motuga, 3 Kirka, 4 Sword, 5 Luk, 6 Molot, 7 Kosa, 8 SuperSword, 9 Egg.
 class WeaponLVL : public eng::Component {
   public:
     static constexpr int kWeaponCount = 9;
     static constexpr int kBonusWeapon = 3;  // the gold mode always digs with the pickaxe
-
-    // Shared with the mode controllers. It belongs to the process, survives scene loads and is put
-    // back only by the reset points of the game. The first fighter whose frame sees it uses it up.
-    static inline bool isActive = false;  // request to equip the chosen weapon
 
     std::array<eng::ObjectRef, kWeaponCount> Weapons;
     bool isActive2 = false;  // this fighter's own request (two players on one device)

@@ -7,7 +7,7 @@
 #include "engine/World.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/EnemyHealth.hpp"
-#include "game/modes/SpawnAI.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
@@ -20,12 +20,12 @@ const EnemyHealth* healthOf(const eng::ObjectRef& enemy) {
 }  // namespace
 
 void WinLose::onCreated() {
-    aiCount = 0;
+    match().level.aiCount = 0;
     isWL = false;
 }
 
 void WinLose::GetEnemy() {
-    if (aiCount == 0) {
+    if (match().level.aiCount == 0) {
         Enemy.clear();
         for (eng::GameObject* o : world().findAllWithTag(tags::kEnemy)) Enemy.emplace_back(o);
         eng::Log::info("D1");
@@ -42,14 +42,14 @@ void WinLose::GetEnemy() {
 }
 
 void WinLose::onFixedStep() {
-    if (!UIPlayMode::isStart) return;
+    if (!match().level.isStart) return;
     countDeaths();
     if (Enemy.empty() || !Enemy.front()) {
         GetEnemy();
         eng::Log::info("D");
     }
-    if (!isWL && aiCount == MaxAiCount) {
-        UIPlayMode::isWin = true;
+    if (!isWL && match().level.aiCount == MaxAiCount) {
+        match().level.isWin = true;
         UIPlayMode::WinLose(world());
         isWL = true;
     }
@@ -59,10 +59,10 @@ void WinLose::countDeaths() {
     for (eng::ObjectRef& entry : Enemy) {
         const EnemyHealth* health = healthOf(entry);
         if (!health || health->Health >= 1) continue;
-        ++aiCount;
+        ++match().level.aiCount;
         entry = {};
-        eng::Log::info(std::to_string(aiCount));
-        if (aiCount != MaxAiCount) SpawnAI::isSpawn = true;
+        eng::Log::info(std::to_string(match().level.aiCount));
+        if (match().level.aiCount != MaxAiCount) match().level.spawnEnemy = true;
     }
 }
 

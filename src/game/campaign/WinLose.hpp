@@ -12,9 +12,6 @@ namespace hf {
 // be started and works in the physics step.
 class WinLose : public eng::Component {
   public:
-    // Shared with the enemy spawner, which takes the next spawn point by it.
-    static inline int aiCount = 0;  // enemies of the level killed so far
-
     std::vector<eng::ObjectRef> Enemy;  // watched enemies; an entry is emptied once counted
     bool isWL = false;                  // the win has been reported
     int MaxAiCount = 1;                 // deaths that win the level

@@ -1,27 +1,15 @@
 #include "game/combat/AI.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/CountDownDeff.hpp"
-#include "game/campaign/CountDownInvMode.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/SharedFlags.hpp"
-#include "game/state/StoreKeys.hpp"
 
 namespace hf {
-namespace {
-
-bool twoPlayerCampaign(const eng::World& world) {
-    return world.store() && world.store()->getInt(keys::k2PMode) == 1;
-}
-
-}  // namespace
-
 void AI::onCreated() {
     chooseTarget();
 }
@@ -31,7 +19,7 @@ void AI::chooseTarget() {
     eng::World& w = world();
     if (w.activeScene() == scenes::kDefence) {
         player = w.findWithTag(tags::kDefObj);
-    } else if (twoPlayerCampaign(w)) {
+    } else if (twoPlayerMode(w)) {
         j = eng::Random::range(0, 2);
         player = w.find(j == 1 ? names::kP2Head : names::kP1Head);
     } else {
@@ -52,8 +40,9 @@ bool AI::alive() const {
 
 // The two-player count-ins open enemies only when the campaign is played by two.
 bool AI::fightOpen() const {
-    if (twoPlayerCampaign(world())) return anyEnemyFight();
-    return CountDown::Fight || CountDownInvMode::Fight || CountDownDeff::Fight;
+    if (twoPlayerMode(world())) return anyEnemyFight();
+    return match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Zombie) ||
+           match().fightOf(CountdownKind::Defence);
 }
 
 // The pause timer runs before the distance test, so a pause that ends while the enemy is still

@@ -1,26 +1,19 @@
 #include "game/combat/DamagedImg.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/campaign/BoostersLVL.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/CountDownDeff.hpp"
-#include "game/campaign/CountDownInvMode.hpp"
-#include "game/campaign/CountDownZombie2P.hpp"
 #include "game/combat/ContactPush.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
-#include "game/combat/kick.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/SharedFlags.hpp"
-#include "game/state/StoreKeys.hpp"
 
 namespace hf {
 namespace {
@@ -46,10 +39,6 @@ void DamagedImg::forEachKind(Fn&& fn) const {
     if (isHend) fn(Kind::Arm);
     if (isBody) fn(Kind::Body);
     if (isLeg) fn(Kind::Leg);
-}
-
-int DamagedImg::storedInt(std::string_view key) const {
-    return world().store() ? world().store()->getInt(key) : 0;
 }
 
 void DamagedImg::onCreated() {
@@ -94,7 +83,7 @@ void DamagedImg::onFrame() {
             world().time().timeScale = 1;
         }
     }
-    PlForse = BoostersLVL::forceActive ? kForceStrike : kPlayerStrike;
+    PlForse = match().boosters.forceActive ? kForceStrike : kPlayerStrike;
 }
 
 // The four rule sets are tested one after the other; a contact may fall under more than one.
@@ -102,15 +91,16 @@ void DamagedImg::onContactBegun(const eng::Collision& contact) {
     eng::GameObject* other = contact.other.get();
     if (!other) return;
     const std::string& scene = world().activeScene();
-    if (storedInt(keys::k2PMode) == 1 && anyEnemyFight()) twoPlayerCampaign(contact, *other);
-    if (scene != scenes::kTwoPlayerDuel && (CountDown::Fight || CountDownInvMode::Fight ||
-                                            CountDownDeff::Fight || CountDownZombie2P::Fight))
+    if (twoPlayerMode(world()) && anyEnemyFight()) twoPlayerCampaign(contact, *other);
+    if (scene != scenes::kTwoPlayerDuel &&
+        (match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Zombie) ||
+         match().fightOf(CountdownKind::Defence) || match().fightOf(CountdownKind::Zombie2P)))
         onePlayer(contact, *other);
     if (scene == scenes::kTwoPlayerDuel || scene == scenes::kMultiplayer) duel(contact, *other);
 }
 
 void DamagedImg::strikeEnemy(const eng::Collision& contact, int& enemyHealth) {
-    kick::isKick = true;
+    match().sounds.kick = true;
     forEachKind([&](Kind kind) {
         splash(contact);
         hitPicture(kind);
@@ -120,7 +110,7 @@ void DamagedImg::strikeEnemy(const eng::Collision& contact, int& enemyHealth) {
 }
 
 // The two-player campaign and the two-player zombie game: an enemy's blows go to the touched
-// fighter's static health.
+// fighter's health in the match state.
 void DamagedImg::twoPlayerCampaign(const eng::Collision& contact, eng::GameObject& other) {
     if (IsPlayer) {
         EnemyHealth* enemy = other.getComponentInParent<EnemyHealth>();
@@ -128,16 +118,16 @@ void DamagedImg::twoPlayerCampaign(const eng::Collision& contact, eng::GameObjec
             strikeEnemy(contact, enemy->Health);
         return;
     }
-    if (!hurtsEnemyLimb(other) || BoostersLVL::shieldActive) return;
-    kick::isKick = true;
+    if (!hurtsEnemyLimb(other) || match().boosters.shieldActive) return;
+    match().sounds.kick = true;
     const EnemyHealth* self = gameObject().getComponentInParent<EnemyHealth>();
-    if (BoostersLVL::InvulnerabilityActive || !self || self->Health <= 0) return;
+    if (match().boosters.InvulnerabilityActive || !self || self->Health <= 0) return;
     const P1* p1 = other.getComponentInParent<P1>();
     const P2* p2 = other.getComponentInParent<P2>();
     forEachKind([&](Kind) {
         markHit();
-        if (p1 && p1->isLive()) P1::Health -= kEnemyStrike;
-        if (p2 && p2->isLive()) P2::Health -= kEnemyStrike;
+        if (p1 && p1->isLive()) match().p1Health -= kEnemyStrike;
+        if (p2 && p2->isLive()) match().p2Health -= kEnemyStrike;
     });
 }
 
@@ -151,11 +141,11 @@ void DamagedImg::onePlayer(const eng::Collision& contact, eng::GameObject& other
             strikeEnemy(contact, enemy->Health);
         return;
     }
-    if (!hurtsEnemyLimb(other) || BoostersLVL::shieldActive) return;
-    kick::isKick = true;
+    if (!hurtsEnemyLimb(other) || match().boosters.shieldActive) return;
+    match().sounds.kick = true;
     PlayerHealth* victim = other.getComponentInParent<PlayerHealth>();
     const EnemyHealth* self = gameObject().getComponentInParent<EnemyHealth>();
-    if (BoostersLVL::InvulnerabilityActive || !victim || victim->iHealth <= 0 || !self ||
+    if (match().boosters.InvulnerabilityActive || !victim || victim->iHealth <= 0 || !self ||
         self->Health <= 0)
         return;
     forEachKind([&](Kind) {
@@ -170,9 +160,9 @@ void DamagedImg::duel(const eng::Collision& contact, eng::GameObject& other) {
     if (!isPlayerLimb(other)) return;
     if (!parentNamed(other, isP1 ? names::kP2 : names::kP1)) return;
     if (isP1) pushApart(gameObject(), contact, kDuelPush);
-    kick::isKick = true;
-    if (P1::Health <= 0 || P2::Health <= 0) return;
-    int& health = isP1 ? P1::Health : P2::Health;
+    match().sounds.kick = true;
+    if (match().p1Health <= 0 || match().p2Health <= 0) return;
+    int& health = isP1 ? match().p1Health : match().p2Health;
     forEachKind([&](Kind kind) {
         splash(contact);
         if (isP1) hitPicture(kind);
@@ -189,7 +179,7 @@ void DamagedImg::markHit() {
 
 void DamagedImg::splash(const eng::Collision& contact) {
     if (contact.pointCount > 0) point = contact.points[0];
-    if (storedInt(keys::kPRT) == 0) spawnEffect(blood);
+    if (bloodOn(world())) spawnEffect(blood);
 }
 
 void DamagedImg::hitPicture(Kind kind) {

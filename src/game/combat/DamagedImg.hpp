@@ -60,7 +60,6 @@ class DamagedImg : public eng::Component {
     void splash(const eng::Collision& contact);
     void hitPicture(Kind kind);
     eng::GameObject* spawnEffect(const std::string& templateName);
-    int storedInt(std::string_view key) const;
 };
 
 }  // namespace hf

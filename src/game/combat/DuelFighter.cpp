@@ -4,19 +4,15 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/campaign/MPCountDown.hpp"
-#include "game/combat/P1.hpp"
-#include "game/combat/P2.hpp"
 #include "game/combat/PlayerPush.hpp"
-#include "game/modes/MPModeUI.hpp"
-#include "game/modes/Spawner.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -27,10 +23,6 @@ constexpr float kCastEnd = 10;
 
 bool inside(float v, float low, float high) {
     return low < v && v < high;
-}
-
-int storedInt(const eng::World& world, std::string_view key) {
-    return world.store() ? world.store()->getInt(key) : 0;
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ void DuelFighter::onCreated() {
 
 bool DuelFighter::computerDriven() const {
     return world().activeScene() == scenes::kMultiplayer &&
-           Spawner::PlayerCount != side_.humanPlayerCount;
+           match().online.PlayerCount != side_.humanPlayerCount;
 }
 
 void DuelFighter::collectLimbs() {
@@ -80,7 +72,7 @@ void DuelFighter::setUpShield() {
     s = body ? body->findChild(names::kShield) : nullptr;
     if (!s) return;
     const std::string& scene = world().activeScene();
-    if (storedInt(world(), keys::k2PMode) == 1) {
+    if (twoPlayerMode(world())) {
         bool duelScene = scene == scenes::kMultiplayer || scene == scenes::kTwoPlayerDuel ||
                          scene == scenes::kTwoPlayerZombie;
         s->setActive(!duelScene);
@@ -121,7 +113,8 @@ void DuelFighter::pushByPlayer(eng::Rigidbody& head) {
 }
 
 void DuelFighter::steer(eng::Rigidbody& head) {
-    if (!MPCountDown::Fight || P1::Health <= 0 || P2::Health <= 0) return;
+    if (!match().fightOf(CountdownKind::Online) || match().p1Health <= 0 || match().p2Health <= 0)
+        return;
     if (!Opplayer) Opplayer = world().find(side_.opponentHeadName);
     if (!Opplayer) return;
     eng::GameObject& self = head.gameObject();
@@ -169,7 +162,7 @@ void DuelFighter::dismantle() {
     for (auto& limb : Parts2)
         if (limb)
             if (auto* hinge = limb->getComponent<eng::HingeJoint>()) hinge->setEnabled(false);
-    MPModeUI::Win = true;
+    match().online.Win = true;
     isDead = true;
 }
 

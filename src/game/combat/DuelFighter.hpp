@@ -5,6 +5,7 @@
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/Math.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace eng {
 class Rigidbody;
@@ -25,7 +26,7 @@ class DuelFighter : public eng::Component {
     static constexpr eng::Color kGreen{0, 1, 0, 1};
     static constexpr eng::Color kRed{1, 0, 0, 1};
 
-    int iHealth = 0;          // copy of the side's static Health, refreshed every physics step
+    int iHealth = 0;  // copy of the side's health in the match state, refreshed every physics step
     eng::ObjectRef _head;     // this fighter's head
     eng::ObjectRef Opplayer;  // the opponent's head
     // 0 head, 1 "Hend_d_l", 2 "Hend_u_l", 3 "Hend_d_r", 4 "Hend_u_r", 5 "Leg_d_l", 6 "Leg_u_l",
@@ -46,14 +47,14 @@ class DuelFighter : public eng::Component {
 
   protected:
     struct Side {
-        int& health;                        // the side's static Health
+        int& health;                        // the side's health in the match state
         float speed;                        // set at creation, whatever the scene says
         std::string_view headName;          // "P1Head" / "P2Head"
         std::string_view opponentHeadName;  // the other side's
         std::string_view stickHorizontal;   // the joystick axes outside the online duel
         std::string_view stickVertical;
         std::string_view menuSkinKey;  // skin chosen for this side in the two-player menu
-        int humanPlayerCount;          // Spawner::PlayerCount when the player holds this side
+        int humanPlayerCount;          // match().online.PlayerCount when the player holds this side
         eng::Color tint;               // for skin 0, so that the sides tell apart
     };
     explicit DuelFighter(const Side& side) : side_(side) {}

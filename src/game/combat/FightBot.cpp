@@ -5,7 +5,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
-#include "game/modes/Spawner.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 
@@ -21,7 +20,7 @@ eng::Vec2 clampAxes(eng::Vec2 v) {
 eng::GameObject* FightBot::ownHead() const {
     const eng::World& w = world();
     if (w.activeScene() == scenes::kMultiplayer)
-        return w.find(Spawner::PlayerCount == 0 ? names::kP1Head : names::kP2Head);
+        return w.find(match().online.PlayerCount == 0 ? names::kP1Head : names::kP2Head);
     if (auto* head = w.findWithTag(tags::kPlayer)) return head;
     return w.find(names::kP1Head);
 }

@@ -27,8 +27,4 @@ void HealthPlayerSlider::onFrame() {
     if (img) img->fillAmount = i;
 }
 
-void HealthPlayerSlider::onDestroyed() {
-    Player = {};
-}
-
 }  // namespace hf

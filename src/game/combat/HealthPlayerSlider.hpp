@@ -12,16 +12,13 @@ namespace hf {
 // one known is gone, so the bar follows a fighter that was replaced (a skin change, a respawn).
 class HealthPlayerSlider : public eng::Component {
   public:
-    // The fighter object the bar shows; found again when empty. Dropped when the bar goes, so a
-    // reference never outlives the scene it was found in.
-    static inline eng::ObjectRef Player;
+    eng::ObjectRef Player;  // the fighter object the bar shows; found again when empty
 
     eng::Ref<eng::Image> img;  // the bar, taken from this object at creation
     float i = 0;               // last fill written
 
     void onCreated() override;
     void onFrame() override;
-    void onDestroyed() override;
 };
 
 }  // namespace hf

@@ -5,19 +5,15 @@
 #include "engine/World.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/P1.hpp"
-#include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/StoreKeys.hpp"
+#include "game/state/Settings.hpp"
 
 namespace hf {
 
 bool isPlayerLimb(const eng::GameObject& limb) {
     return limb.compareTag(tags::kPlayerBody) || limb.compareTag(tags::kPlayer);
-}
-
-bool twoPlayerMode(const eng::World& world) {
-    return world.store() && world.store()->getInt(keys::k2PMode) != 0;
 }
 
 EnemyHealth* enemyOfLimb(const eng::GameObject& limb) {
@@ -36,7 +32,7 @@ bool drivenByP1(const eng::GameObject& limb) {
 }
 
 int& twoPlayerHealth(const eng::GameObject& limb) {
-    return drivenByP1(limb) ? P1::Health : P2::Health;
+    return drivenByP1(limb) ? match().p1Health : match().p2Health;
 }
 
 int* playerLimbHealth(const eng::GameObject& limb) {

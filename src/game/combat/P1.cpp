@@ -1,12 +1,13 @@
 #include "game/combat/P1.hpp"
 
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
 
 P1::P1()
-    : DuelFighter(Side{.health = Health,
+    : DuelFighter(Side{.health = match().p1Health,
                        .speed = 32,
                        .headName = names::kP1Head,
                        .opponentHeadName = names::kP2Head,

@@ -7,8 +7,6 @@ namespace hf {
 // at death. Its joystick is the first one ("Horizontal", "Vertical"); the default skin turns green.
 class P1 : public DuelFighter {
   public:
-    static inline int Health = 0;  // health of fighter one
-
     P1();
 };
 

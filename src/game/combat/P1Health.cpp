@@ -3,7 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/HealthFill.hpp"
-#include "game/combat/P1.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
@@ -14,7 +14,7 @@ void P1Health::onCreated() {
 }
 
 void P1Health::onFrame() {
-    i = healthFill(P1::Health);
+    i = healthFill(match().p1Health);
     if (img) img->fillAmount = i;
 }
 

@@ -1,12 +1,13 @@
 #include "game/combat/P2.hpp"
 
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
 
 P2::P2()
-    : DuelFighter(Side{.health = Health,
+    : DuelFighter(Side{.health = match().p2Health,
                        .speed = 35,
                        .headName = names::kP2Head,
                        .opponentHeadName = names::kP1Head,

@@ -8,8 +8,6 @@ namespace hf {
 // the default skin turns red.
 class P2 : public DuelFighter {
   public:
-    static inline int Health = 0;  // health of fighter two
-
     P2();
 };
 

@@ -3,7 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/HealthFill.hpp"
-#include "game/combat/P2.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
@@ -14,7 +14,7 @@ void P2Health::onCreated() {
 }
 
 void P2Health::onFrame() {
-    i = healthFill(P2::Health);
+    i = healthFill(match().p2Health);
     if (img) img->fillAmount = i;
 }
 

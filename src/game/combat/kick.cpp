@@ -4,11 +4,11 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "game/state/StoreKeys.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/Settings.hpp"
 
 namespace hf {
 
@@ -17,8 +17,8 @@ void kick::onCreated() {
 }
 
 void kick::onFrame() {
-    if (!isKick) return;
-    if (world().store() && world().store()->getInt(keys::kSFX) != 0) return;
+    if (!match().sounds.kick) return;
+    if (!soundEffectsOn(world())) return;
     int choices = int(std::min<size_t>(audClips.size(), 2));
     if (!aud || choices == 0) {
         if (!warned_)
@@ -28,7 +28,7 @@ void kick::onFrame() {
     }
     aud->clip = audClips[size_t(eng::Random::range(0, choices))];
     aud->play();
-    isKick = false;
+    match().sounds.kick = false;
 }
 
 }  // namespace hf

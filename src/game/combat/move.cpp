@@ -3,8 +3,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/campaign/BoostersLVL.hpp"
 #include "game/combat/PlayerPush.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
@@ -12,7 +12,7 @@ void move::onFrame() {
     const eng::Input* input = world().input();
     eng::Rigidbody* head = _head ? _head->getComponent<eng::Rigidbody>() : nullptr;
     if (!input || !head) return;
-    float speed = BoostersLVL::speedActive ? Speed * 2 : Speed;
+    float speed = match().boosters.speedActive ? Speed * 2 : Speed;
     pushByPlayer(*head, *input, "Horizontal", "Vertical", speed);
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "game/campaign/CounDown2PGame.hpp"
 #include "game/campaign/CountDown.hpp"
@@ -12,7 +11,7 @@
 #include "game/combat/P2Health.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/modes/Spawner.hpp"
-#include "game/state/StoreKeys.hpp"
+#include "game/state/Settings.hpp"
 
 namespace hf {
 namespace {
@@ -41,7 +40,7 @@ void switchInChildren(const eng::ObjectRef& o, bool on) {
 // the same object, which then run their creation step at once, so a part to be switched off must
 // be off before its neighbour is touched.
 void P2GameSelected::onCreated() {
-    bool twoPlayers = world().store() && world().store()->getInt(keys::k2PMode) != 0;
+    bool twoPlayers = twoPlayerMode(world());
     switchBars(twoPlayers);
     setShown(JoyP2, twoPlayers);
     setShown(JoyP1, true);

@@ -2,22 +2,22 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
-#include "game/campaign/WinLose.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
 
 void SpawnAI::onCreated() {
-    isSpawn = true;
+    match().level.spawnEnemy = true;
 }
 
 // A draw of the player's own skin is thrown away and drawn again on the next frame.
 void SpawnAI::onFrame() {
-    if (!isSpawn) return;
-    isSpawn = false;
+    if (!match().level.spawnEnemy) return;
+    match().level.spawnEnemy = false;
     if (Skins.empty()) {
         if (!warned_)
             eng::Log::warn("SpawnAI on '" + gameObject().name() + "': no enemy templates");
@@ -25,9 +25,9 @@ void SpawnAI::onFrame() {
         return;
     }
     int skin = eng::Random::range(0, int(Skins.size()));
-    int playerSkin = world().store() ? world().store()->getInt(keys::kSkin) : 0;
+    int playerSkin = storedInt(world(), keys::kSkin);
     if (skin == playerSkin) {
-        isSpawn = true;
+        match().level.spawnEnemy = true;
         return;
     }
     if (!world().instantiate(Skins[size_t(skin)], spawnPoint(), 0))
@@ -37,7 +37,7 @@ void SpawnAI::onFrame() {
 // A level with more enemies than spawn points sends the extra ones in at the spawner itself.
 eng::Vec2 SpawnAI::spawnPoint() {
     if (!isMoreAI) return gameObject().position();
-    int turn = WinLose::aiCount;
+    int turn = match().level.aiCount;
     if (turn >= 0 && size_t(turn) < Spawners.size() && Spawners[size_t(turn)])
         return Spawners[size_t(turn)]->position();
     eng::Log::warn("SpawnAI: no spawn point " + std::to_string(turn) + " of " +

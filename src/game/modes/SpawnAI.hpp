@@ -10,14 +10,11 @@ namespace hf {
 
 // The enemy spawner of campaign levels. Whenever an enemy is due it creates one from a template
 // drawn at random, never in the player's own skin: at its own place, or with `isMoreAI` at the
-// spawn point of the enemy's turn (one point per enemy already dead). The level's watcher asks for
-// each next enemy.
+// spawn point of the enemy's turn (one point per enemy already dead). An enemy is due when the
+// match state's spawn request is up: the spawner raises it when it is created, the level's watcher
+// after each death that does not end the level.
 class SpawnAI : public eng::Component {
   public:
-    // Request to spawn the next enemy; raised at creation and by the watcher after a death that
-    // does not end the level. Belongs to the process, survives scene loads.
-    static inline bool isSpawn = false;
-
     bool isMoreAI = false;                 // spawn at Spawners[deaths so far]
     std::vector<eng::ObjectRef> Spawners;  // spawn points
     std::vector<std::string> Skins;        // enemy templates, one per skin number

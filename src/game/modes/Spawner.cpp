@@ -10,8 +10,9 @@
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/move.hpp"
-#include "game/modes/MPModeUI.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -46,20 +47,20 @@ eng::GameObject* Spawner::spawn(int skin, const eng::ObjectRef& at) {
 }
 
 void Spawner::onCreated() {
-    PlayerCount = eng::Random::range(0, 2);
-    MPModeUI::nameB = true;
+    match().online.PlayerCount = eng::Random::range(0, 2);
+    match().online.nameB = true;
     OPCount = eng::Random::range(0, kOpponentSkins);
     eng::ProgressStore* store = world().store();
     if (store) store->setInt(keys::kOPCount, OPCount);
-    auto read = [store](std::string_view key) { return store ? store->getInt(key) : 0; };
+    auto read = [this](std::string_view key) { return storedInt(world(), key); };
 
     // One batch, so the fighters' own set-up runs after they are named and handed to their scripts.
     world().beginBatch();
     eng::GameObject *first = nullptr, *second = nullptr;
     if (world().activeScene() == scenes::kMultiplayer) {
         int player = read(keys::kSkin);
-        first = spawn(PlayerCount == 1 ? OPCount : player, P1S);
-        second = spawn(PlayerCount == 1 ? player : OPCount, P2S);
+        first = spawn(match().online.PlayerCount == 1 ? OPCount : player, P1S);
+        second = spawn(match().online.PlayerCount == 1 ? player : OPCount, P2S);
     } else {
         first = spawn(read(keys::kP1), P1S);
         second = spawn(read(keys::kP2), P2S);

@@ -8,13 +8,10 @@
 namespace hf {
 
 // Creates the two fighters of a two-fighter scene with their skins, names them "P1" and "P2" and
-// hands each to its control script. In the online duel it also draws the player's side and the
-// opponent's skin.
+// hands each to its control script. In the online duel it also draws the player's side (into the
+// match state) and the opponent's skin.
 class Spawner : public eng::Component {
   public:
-    static inline int PlayerCount =
-        0;  // side the human took in the online duel: 0 fighter one, 1 fighter two
-
     std::vector<std::string> Skins;  // fighter templates in skin order
     eng::ObjectRef P1S, P2S;         // spawn points
     eng::ObjectRef p1, p2;           // the created fighters

@@ -2,22 +2,20 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
-#include "game/campaign/CountDounBonus.hpp"
 #include "game/combat/ContactPush.hpp"
-#include "game/combat/kick.hpp"
-#include "game/modes/BonusMenu.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
 
 void DamagedBonus::onContactBegun(const eng::Collision& contact) {
-    if (!CountDounBonus::Fight || BonusMenu::isTimeEnd) return;
+    if (!match().fightOf(CountdownKind::Bonus) || match().bonus.isTimeEnd) return;
     const eng::GameObject* other = contact.other.get();
     if (!other || !(other->compareTag(tags::kPlayerBody) || other->compareTag(tags::kPlayer)))
         return;
-    kick::isKick = true;
+    match().sounds.kick = true;
     pushApart(gameObject(), contact, force);
-    BonusMenu::CoinWin += kCoinsPerHit;
+    match().bonus.CoinWin += kCoinsPerHit;
 }
 
 }  // namespace hf

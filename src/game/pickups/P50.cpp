@@ -5,6 +5,7 @@
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -15,8 +16,7 @@ void P50::onCreated() {
 
 void P50::onStarted() {
     img = &gameObject();
-    const eng::ProgressStore* store = world().store();
-    if (aud && (!store || store->getInt(keys::kBGM) == 0)) aud->play();
+    if (aud && storedInt(world(), keys::kBGM) == 0) aud->play();
     const auto* sprite = gameObject().getComponent<eng::SpriteRenderer>();
     if (!sprite || sprite->color.a <= kFadeStep) return;
     // The routine belongs to the object: it stops by itself once the object is gone.

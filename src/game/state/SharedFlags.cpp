@@ -4,39 +4,93 @@
 
 #include "engine/Flags.hpp"
 #include "engine/World.hpp"
-#include "game/arena/GunSound.hpp"
-#include "game/campaign/BoostersLVL.hpp"
-#include "game/campaign/CounDown2PGame.hpp"
-#include "game/campaign/CountDounBonus.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/CountDownDeff.hpp"
-#include "game/campaign/CountDownInv.hpp"
-#include "game/campaign/CountDownInvMode.hpp"
-#include "game/campaign/CountDownZombie2P.hpp"
-#include "game/campaign/MPCountDown.hpp"
-#include "game/campaign/UIPlayMode.hpp"
-#include "game/campaign/WeaponLVL.hpp"
-#include "game/campaign/WinLose.hpp"
-#include "game/combat/HealthPlayerSlider.hpp"
-#include "game/combat/P1.hpp"
-#include "game/combat/P2.hpp"
-#include "game/combat/kick.hpp"
-#include "game/frontend/BTNSkinRESET.hpp"
-#include "game/frontend/NoMoney.hpp"
-#include "game/frontend/RGBGradient.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffObj.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
-#include "game/modes/InvUIMenu.hpp"
-#include "game/modes/MPModeUI.hpp"
-#include "game/modes/SpawnAI.hpp"
-#include "game/modes/Spawner.hpp"
-#include "game/modes/Zom2PModeUI.hpp"
-#include "game/services/SplashStartSceneScreen.hpp"
 
 namespace hf {
 namespace {
+
+// The field a row stands for, as a function of the state it lives in.
+#define HF_FIELD(path) (+[](MatchState & m) -> auto& { return m.path; })
+
+// The one list of shared flags. Every automation name the game has ever used stays as it is:
+// scripts in the field and the tests reach the flags by them.
+std::vector<MatchFlag> buildTable() {
+    using K = CountdownKind;
+    const FlagRole start = FlagRole::Start, fight = FlagRole::Fight;
+    return {
+        {"CountDown.Fight", HF_FIELD(fightOf(K::Campaign)), false, fight},
+        {"CounDown2PGame.Fight", HF_FIELD(fightOf(K::Campaign2P)), false, fight},
+        {"CountDounBonus.Fight", HF_FIELD(fightOf(K::Bonus)), false, fight},
+        {"CountDownDeff.Fight", HF_FIELD(fightOf(K::Defence)), false, fight},
+        {"CountDownInv.Fight", HF_FIELD(fightOf(K::Duel)), false, fight},
+        {"CountDownInvMode.Fight", HF_FIELD(fightOf(K::Zombie)), false, fight},
+        {"CountDownZombie2P.Fight", HF_FIELD(fightOf(K::Zombie2P)), false, fight},
+        {"MPCountDown.Fight", HF_FIELD(fightOf(K::Online)), false, fight},
+
+        {"UIPlayMode.isStart", HF_FIELD(level.isStart), false, start},
+        {"UIPlayMode.isWin", HF_FIELD(level.isWin), false},
+        {"UIPlayMode.SetWeapon", HF_FIELD(level.SetWeapon), 0},
+        {"WeaponLVL.isActive", HF_FIELD(level.equipWeapon), false},
+        {"WinLose.aiCount", HF_FIELD(level.aiCount), 0},
+        {"SpawnAI.isSpawn", HF_FIELD(level.spawnEnemy), false},
+
+        {"BoostersLVL.shieldActive", HF_FIELD(boosters.shieldActive), false},
+        {"BoostersLVL.InvulnerabilityActive", HF_FIELD(boosters.InvulnerabilityActive), false},
+        {"BoostersLVL.forceActive", HF_FIELD(boosters.forceActive), false},
+        {"BoostersLVL.speedActive", HF_FIELD(boosters.speedActive), false},
+
+        {"InvUIMenu.isStart", HF_FIELD(duel.isStart), false, start},
+        {"InvUIMenu.isTime", HF_FIELD(duel.isTime), false},
+        {"InvModeUIMenu.isStart", HF_FIELD(zombie.isStart), false, start},
+        {"InvModeUIMenu.SetWeapon", HF_FIELD(zombie.SetWeapon), 0},
+        {"InvModeUIMenu.CountAIDes", HF_FIELD(zombie.CountAIDes), 0},
+        {"Zom2PModeUI.isStart", HF_FIELD(zombie2P.isStart), false, start},
+        {"Zom2PModeUI.isTime", HF_FIELD(zombie2P.isTime), false},
+        {"Zom2PModeUI.CountAIDes", HF_FIELD(zombie2P.CountAIDes), 0},
+        {"DeffenceModeUI.isStart", HF_FIELD(defence.isStart), false, start},
+        {"DeffenceModeUI.SetWeapon", HF_FIELD(defence.SetWeapon), 0},
+        {"DeffObj.HealthS", HF_FIELD(defence.HealthS), 0},
+        {"BonusMenu.isStart", HF_FIELD(bonus.isStart), false, start},
+        {"BonusMenu.isTime", HF_FIELD(bonus.isTime), false},
+        {"BonusMenu.isTimeEnd", HF_FIELD(bonus.isTimeEnd), false},
+        {"BonusMenu.SetWeapon", HF_FIELD(bonus.SetWeapon), 0},
+        {"BonusMenu.CoinWin", HF_FIELD(bonus.CoinWin), 0},
+        {"MPModeUI.isStart", HF_FIELD(online.isStart), false, start},
+        {"MPModeUI.Win", HF_FIELD(online.Win), false},
+        {"MPModeUI.nameB", HF_FIELD(online.nameB), false},
+        {"Spawner.PlayerCount", HF_FIELD(online.PlayerCount), 0},
+
+        {"P1.Health", HF_FIELD(p1Health), 0},
+        {"P2.Health", HF_FIELD(p2Health), 0},
+        {"kick.isKick", HF_FIELD(sounds.kick), false},
+        {"GunSound.isShoot", HF_FIELD(sounds.shot), false},
+        {"NoMoney.isNoMoney", HF_FIELD(sounds.noMoney), false},
+        {"BTNSkinRESET.IsReset", HF_FIELD(menus.skinShopReset), false},
+        {"RGBGradient.c", HF_FIELD(menus.rainbow), eng::Color{0, 0, 0, 0}},
+        {"SplashStartSceneScreen.loadScene", HF_FIELD(transition.loadScene), std::string()},
+        {"SplashStartSceneScreen.startTimer", HF_FIELD(transition.startTimer), false},
+    };
+}
+
+#undef HF_FIELD
+
+void putBack(const MatchFlag& flag, MatchState& state) {
+    std::visit(
+        [&](auto field) {
+            auto& value = field(state);
+            value = std::get<std::remove_reference_t<decltype(value)>>(flag.initial);
+        },
+        flag.field);
+}
+
+bool isRaised(const MatchFlag& flag, FlagRole role) {
+    return flag.role == role && std::get<MatchField<bool>>(flag.field)(match());
+}
+
+bool anyRaised(FlagRole role) {
+    for (const MatchFlag& flag : matchFlags())
+        if (isRaised(flag, role)) return true;
+    return false;
+}
 
 std::string formatColor(eng::Color c) {
     char text[64];
@@ -44,137 +98,63 @@ std::string formatColor(eng::Color c) {
     return text;
 }
 
+void registerFlag(std::string name, MatchField<eng::Color> field) {
+    eng::Flags::add(
+        std::move(name), [field] { return formatColor(field(match())); },
+        [](std::string_view) { return false; });
+}
+
+template <class T>
+void registerFlag(std::string name, MatchField<T> field) {
+    eng::Flags::add(std::move(name), &field(match()));
+}
+
 }  // namespace
 
+const std::vector<MatchFlag>& matchFlags() {
+    static const std::vector<MatchFlag> table = buildTable();
+    return table;
+}
+
+MatchState& match() {
+    static MatchState state = [] {
+        MatchState fresh{};
+        for (const MatchFlag& flag : matchFlags()) putBack(flag, fresh);
+        return fresh;
+    }();
+    return state;
+}
+
 void resetSharedFlags() {
-    HealthPlayerSlider::Player = {};
-    CountDown::Fight = false;
-    CounDown2PGame::Fight = false;
-    CountDownDeff::Fight = false;
-    CountDownInvMode::Fight = false;
-    CountDownZombie2P::Fight = false;
-    CountDownInv::Fight = false;
-    CountDounBonus::Fight = false;
-    MPCountDown::Fight = false;
-    UIPlayMode::isStart = false;
-    UIPlayMode::isWin = false;
-    UIPlayMode::SetWeapon = 0;
-    BoostersLVL::shieldActive = false;
-    BoostersLVL::InvulnerabilityActive = false;
-    BoostersLVL::forceActive = false;
-    BoostersLVL::speedActive = false;
-    WeaponLVL::isActive = false;
-    WinLose::aiCount = 0;
-    InvUIMenu::isStart = false;
-    InvUIMenu::isTime = false;
-    InvModeUIMenu::isStart = false;
-    InvModeUIMenu::SetWeapon = 0;
-    InvModeUIMenu::CountAIDes = 0;
-    Zom2PModeUI::isStart = false;
-    Zom2PModeUI::isTime = false;
-    Zom2PModeUI::CountAIDes = 0;
-    DeffenceModeUI::isStart = false;
-    DeffenceModeUI::SetWeapon = 0;
-    BonusMenu::isStart = false;
-    BonusMenu::isTime = false;
-    BonusMenu::isTimeEnd = false;
-    BonusMenu::SetWeapon = 0;
-    BonusMenu::CoinWin = 0;
-    MPModeUI::isStart = false;
-    MPModeUI::Win = false;
-    MPModeUI::nameB = false;
-    SpawnAI::isSpawn = false;
-    Spawner::PlayerCount = 0;
-    DeffObj::HealthS = 0;
-    P1::Health = 0;
-    P2::Health = 0;
-    kick::isKick = false;
-    GunSound::isShoot = false;
-    NoMoney::isNoMoney = false;
-    BTNSkinRESET::IsReset = false;
-    RGBGradient::c = eng::Color{0, 0, 0, 0};
-    SplashStartSceneScreen::loadScene = {};
-    SplashStartSceneScreen::startTimer = false;
+    for (const MatchFlag& flag : matchFlags()) putBack(flag, match());
 }
 
 void registerSharedFlags() {
-    eng::Flags::add("CountDown.Fight", &CountDown::Fight);
-    eng::Flags::add("CounDown2PGame.Fight", &CounDown2PGame::Fight);
-    eng::Flags::add("CountDownDeff.Fight", &CountDownDeff::Fight);
-    eng::Flags::add("CountDownInvMode.Fight", &CountDownInvMode::Fight);
-    eng::Flags::add("CountDownZombie2P.Fight", &CountDownZombie2P::Fight);
-    eng::Flags::add("CountDownInv.Fight", &CountDownInv::Fight);
-    eng::Flags::add("CountDounBonus.Fight", &CountDounBonus::Fight);
-    eng::Flags::add("MPCountDown.Fight", &MPCountDown::Fight);
-    eng::Flags::add("UIPlayMode.isStart", &UIPlayMode::isStart);
-    eng::Flags::add("UIPlayMode.isWin", &UIPlayMode::isWin);
-    eng::Flags::add("UIPlayMode.SetWeapon", &UIPlayMode::SetWeapon);
-    eng::Flags::add("BoostersLVL.shieldActive", &BoostersLVL::shieldActive);
-    eng::Flags::add("BoostersLVL.InvulnerabilityActive", &BoostersLVL::InvulnerabilityActive);
-    eng::Flags::add("BoostersLVL.forceActive", &BoostersLVL::forceActive);
-    eng::Flags::add("BoostersLVL.speedActive", &BoostersLVL::speedActive);
-    eng::Flags::add("WeaponLVL.isActive", &WeaponLVL::isActive);
-    eng::Flags::add("WinLose.aiCount", &WinLose::aiCount);
-    eng::Flags::add("InvUIMenu.isStart", &InvUIMenu::isStart);
-    eng::Flags::add("InvUIMenu.isTime", &InvUIMenu::isTime);
-    eng::Flags::add("InvModeUIMenu.isStart", &InvModeUIMenu::isStart);
-    eng::Flags::add("InvModeUIMenu.SetWeapon", &InvModeUIMenu::SetWeapon);
-    eng::Flags::add("InvModeUIMenu.CountAIDes", &InvModeUIMenu::CountAIDes);
-    eng::Flags::add("Zom2PModeUI.isStart", &Zom2PModeUI::isStart);
-    eng::Flags::add("Zom2PModeUI.isTime", &Zom2PModeUI::isTime);
-    eng::Flags::add("Zom2PModeUI.CountAIDes", &Zom2PModeUI::CountAIDes);
-    eng::Flags::add("DeffenceModeUI.isStart", &DeffenceModeUI::isStart);
-    eng::Flags::add("DeffenceModeUI.SetWeapon", &DeffenceModeUI::SetWeapon);
-    eng::Flags::add("BonusMenu.isStart", &BonusMenu::isStart);
-    eng::Flags::add("BonusMenu.isTime", &BonusMenu::isTime);
-    eng::Flags::add("BonusMenu.isTimeEnd", &BonusMenu::isTimeEnd);
-    eng::Flags::add("BonusMenu.SetWeapon", &BonusMenu::SetWeapon);
-    eng::Flags::add("BonusMenu.CoinWin", &BonusMenu::CoinWin);
-    eng::Flags::add("MPModeUI.isStart", &MPModeUI::isStart);
-    eng::Flags::add("MPModeUI.Win", &MPModeUI::Win);
-    eng::Flags::add("MPModeUI.nameB", &MPModeUI::nameB);
-    eng::Flags::add("SpawnAI.isSpawn", &SpawnAI::isSpawn);
-    eng::Flags::add("Spawner.PlayerCount", &Spawner::PlayerCount);
-    eng::Flags::add("DeffObj.HealthS", &DeffObj::HealthS);
-    eng::Flags::add("P1.Health", &P1::Health);
-    eng::Flags::add("P2.Health", &P2::Health);
-    eng::Flags::add("kick.isKick", &kick::isKick);
-    eng::Flags::add("GunSound.isShoot", &GunSound::isShoot);
-    eng::Flags::add("NoMoney.isNoMoney", &NoMoney::isNoMoney);
-    eng::Flags::add("BTNSkinRESET.IsReset", &BTNSkinRESET::IsReset);
-    eng::Flags::add(
-        "RGBGradient.c", [] { return formatColor(RGBGradient::c); },
-        [](std::string_view) { return false; });
-    eng::Flags::add("SplashStartSceneScreen.loadScene", &SplashStartSceneScreen::loadScene);
-    eng::Flags::add("SplashStartSceneScreen.startTimer", &SplashStartSceneScreen::startTimer);
+    for (const MatchFlag& flag : matchFlags())
+        std::visit([&](auto field) { registerFlag(std::string(flag.name), field); }, flag.field);
 }
 
 void clearMatchStart(eng::World& world) {
-    UIPlayMode::isStart = false;
-    InvUIMenu::isStart = false;
-    InvModeUIMenu::isStart = false;
-    Zom2PModeUI::isStart = false;
-    DeffenceModeUI::isStart = false;
-    BonusMenu::isStart = false;
-    MPModeUI::isStart = false;
-    CountDown::Fight = false;
-    CounDown2PGame::Fight = false;
-    CountDownDeff::Fight = false;
-    CountDownInvMode::Fight = false;
-    CountDownZombie2P::Fight = false;
-    CountDownInv::Fight = false;
-    CountDounBonus::Fight = false;
-    MPCountDown::Fight = false;
+    for (const MatchFlag& flag : matchFlags())
+        if (flag.role != FlagRole::Kept) putBack(flag, match());
     world.time().timeScale = 1;
 }
 
 bool anyEnemyFight() {
-    return CountDown::Fight || CounDown2PGame::Fight || CountDownDeff::Fight ||
-           CountDownInvMode::Fight || CountDownZombie2P::Fight;
+    const MatchState& m = match();
+    for (CountdownKind kind :
+         {CountdownKind::Campaign, CountdownKind::Campaign2P, CountdownKind::Defence,
+          CountdownKind::Zombie, CountdownKind::Zombie2P})
+        if (m.fightOf(kind)) return true;
+    return false;
 }
 
 bool anyFightOn() {
-    return anyEnemyFight() || CountDownInv::Fight || CountDounBonus::Fight || MPCountDown::Fight;
+    return anyRaised(FlagRole::Fight);
+}
+
+bool anyControllerStarted() {
+    return anyRaised(FlagRole::Start);
 }
 
 }  // namespace hf

@@ -8,7 +8,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "game/arena/GunSound.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 namespace {
@@ -34,7 +34,7 @@ void passOwnWeapon(eng::World& w, eng::GameObject& weapon, eng::GameObject& shot
 void Shooter::onFrame() {
     time += world().time().deltaTime;
     if (time <= timeMax) return;
-    if (fire()) GunSound::isShoot = true;
+    if (fire()) match().sounds.shot = true;
     time = 0;
 }
 

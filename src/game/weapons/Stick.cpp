@@ -2,15 +2,14 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
-#include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/LimbHealth.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
 void Stick::onContactEnded(const eng::Collision& contact) {
-    if (!UIPlayMode::isStart && !DeffenceModeUI::isStart) return;
+    if (!match().level.isStart && !match().defence.isStart) return;
     if (EnemyHealth* enemy = livingEnemyOf(contact.other.get())) enemy->Health -= dmg;
 }
 

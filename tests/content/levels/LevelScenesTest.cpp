@@ -90,7 +90,8 @@ class LevelScene : public ::testing::Test {
         click("CloseToStart1Button");
         click("CloseToStart2Button");
         seconds(4.2f);
-        ASSERT_TRUE(hf::CountDown::Fight || hf::CounDown2PGame::Fight);
+        ASSERT_TRUE(hf::match().fightOf(hf::CountdownKind::Campaign) ||
+                    hf::match().fightOf(hf::CountdownKind::Campaign2P));
     }
     std::vector<hf::EnemyHealth*> living() const {
         std::vector<hf::EnemyHealth*> out;
@@ -111,7 +112,7 @@ TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
     open("LVL_1");
     EXPECT_TRUE(shown("StartPanel"));
     startFight();
-    ASSERT_TRUE(runUntil(120, [] { return hf::UIPlayMode::isWin; })) << "won within two minutes";
+    ASSERT_TRUE(runUntil(120, [] { return hf::match().level.isWin; })) << "won within two minutes";
     EXPECT_EQ(world.time().timeScale, 0);
     EXPECT_TRUE(shown("PanelMoney"));
     EXPECT_EQ(store->getInt("1"), 1);
@@ -198,7 +199,7 @@ TEST_P(LevelPlay, RunsFromTheStartPanelToTheWayOn) {
     EXPECT_EQ(living().size(), c.atOnce);
     eng::Log::takeSinceMark();
     int kills = 0;
-    while (!hf::UIPlayMode::isWin && kills < 10) {
+    while (!hf::match().level.isWin && kills < 10) {
         // The next of successive enemies may take a few frames to arrive.
         ASSERT_TRUE(runUntil(2, [this] { return !living().empty(); })) << "after " << kills;
         for (hf::EnemyHealth* e : living()) {
@@ -282,10 +283,10 @@ TEST_F(LevelScene, TwoPlayersLoseOnceBothAreDown) {
     store->setInt(hf::keys::k2PMode, 1);
     open("LVL_1");
     startFight();
-    hf::P1::Health = 0;
+    hf::match().p1Health = 0;
     frames(3);
     EXPECT_FALSE(shown("PanelLose"));
-    hf::P2::Health = 0;
+    hf::match().p2Health = 0;
     frames(3);
     EXPECT_TRUE(shown("PanelLose"));
 }
@@ -359,22 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoosterCase{"Shield", "Booster1Button", hf::keys::kShield, true, nullptr,
                     [](LevelScene& s) {
-                        return hf::BoostersLVL::shieldActive &&
+                        return hf::match().boosters.shieldActive &&
                                as(s).scene().findWithTag(hf::tags::kShield) != nullptr;
                     }},
         BoosterCase{"Power", "Booster2Button", hf::keys::kPower, true, nullptr,
                     [](LevelScene&) {
-                        return hf::BoostersLVL::forceActive && hf::BoostersLVL::speedActive;
+                        return hf::match().boosters.forceActive && hf::match().boosters.speedActive;
                     }},
         BoosterCase{"Force", "Booster3Button", hf::keys::kForce, true, nullptr,
-                    [](LevelScene&) { return hf::BoostersLVL::forceActive; }},
+                    [](LevelScene&) { return hf::match().boosters.forceActive; }},
         BoosterCase{"Health", "Booster4Button", hf::keys::kHealth, false,
                     [](LevelScene& s) { as(s).player()->iHealth = 40; },
                     [](LevelScene& s) { return as(s).player()->iHealth >= 88; }},
         BoosterCase{"Invulnerability", "Booster5Button", hf::keys::kInvulnerability, false, nullptr,
-                    [](LevelScene&) { return hf::BoostersLVL::InvulnerabilityActive; }},
+                    [](LevelScene&) { return hf::match().boosters.InvulnerabilityActive; }},
         BoosterCase{"Speed", "SpeedBoosterButton", hf::keys::kSpeed, false, nullptr,
-                    [](LevelScene&) { return hf::BoostersLVL::speedActive; }},
+                    [](LevelScene&) { return hf::match().boosters.speedActive; }},
         BoosterCase{"DeathBlow", "DeadBoosterButton", hf::keys::kDead, true, nullptr,
                     [](LevelScene& s) {
                         auto enemies = as(s).living();

@@ -39,7 +39,7 @@ class DuelScene : public ::testing::Test {
         bot.addComponent<hf::FightBot>();
     }
     eng::GameObject& head(bool player) {
-        bool p1IsPlayer = hf::Spawner::PlayerCount == 0;
+        bool p1IsPlayer = hf::match().online.PlayerCount == 0;
         return *world.find(player == p1IsPlayer ? "P1Head" : "P2Head");
     }
 
@@ -53,12 +53,12 @@ TEST_F(DuelScene, StartButtonOpensTheCountInAndTheFightFourSecondsLater) {
     seconds(1);
     auto* stick = world.find("Joystick")->getComponent<eng::Joystick>();
     EXPECT_FALSE(stick->enabled()) << "hidden until the fight";
-    EXPECT_FALSE(hf::MPCountDown::Fight);
+    EXPECT_FALSE(hf::match().fightOf(hf::CountdownKind::Online));
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
     seconds(3.9f);
-    EXPECT_FALSE(hf::MPCountDown::Fight);
+    EXPECT_FALSE(hf::match().fightOf(hf::CountdownKind::Online));
     seconds(0.3f);
-    EXPECT_TRUE(hf::MPCountDown::Fight);
+    EXPECT_TRUE(hf::match().fightOf(hf::CountdownKind::Online));
     EXPECT_TRUE(stick->enabled());
     EXPECT_EQ(world.find("StartButton"), nullptr);
 }

@@ -101,7 +101,7 @@ TEST_F(FightScene, TheBotFightsTheSandboxEnemyToADeath) {
     world.loadSceneNow("FighterSandbox");
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
     seconds(3.9f);
-    EXPECT_FALSE(hf::CountDown::Fight);
+    EXPECT_FALSE(hf::match().fightOf(hf::CountdownKind::Campaign));
     EXPECT_EQ(player().getComponent<hf::PlayerHealth>()->iHealth, 100);
     EXPECT_EQ(enemy().getComponent<hf::EnemyHealth>()->Health, 100);
 
@@ -124,7 +124,7 @@ TEST_F(FightScene, ThePlayersDeathShowsTheKnockOutOnce) {
     world.loadSceneNow("FighterSandbox");
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
     seconds(4.2f);
-    ASSERT_TRUE(hf::CountDown::Fight);
+    ASSERT_TRUE(hf::match().fightOf(hf::CountdownKind::Campaign));
     player().getComponent<hf::PlayerHealth>()->iHealth = 0;
     seconds(0.1f);
     EXPECT_EQ(fightEnd().outcome(), Outcome::Lost);
@@ -147,25 +147,27 @@ TEST_F(FightScene, TheDuelDealsDamageAfterTheCountInAndNotBefore) {
     seconds(5);
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
     seconds(3.9f);
-    EXPECT_FALSE(hf::MPCountDown::Fight);
-    EXPECT_EQ(hf::P1::Health, 100);
-    EXPECT_EQ(hf::P2::Health, 100);
+    EXPECT_FALSE(hf::match().fightOf(hf::CountdownKind::Online));
+    EXPECT_EQ(hf::match().p1Health, 100);
+    EXPECT_EQ(hf::match().p2Health, 100);
     // The computer side closes in on the idle player as soon as the fight opens.
-    ASSERT_TRUE(runUntil(20, [] { return hf::P1::Health < 100; }));
-    EXPECT_LE(std::abs(hf::P1::Health - hf::P2::Health), 2) << "each contact costs both sides 2";
+    ASSERT_TRUE(runUntil(20, [] { return hf::match().p1Health < 100; }));
+    EXPECT_LE(std::abs(hf::match().p1Health - hf::match().p2Health), 2)
+        << "each contact costs both sides 2";
     seconds(0.1f);
-    EXPECT_FLOAT_EQ(barFill("P1HealthBar"), float(hf::P1::Health) / 100);
-    EXPECT_FLOAT_EQ(barFill("P2HealthBar"), float(hf::P2::Health) / 100);
+    EXPECT_FLOAT_EQ(barFill("P1HealthBar"), float(hf::match().p1Health) / 100);
+    EXPECT_FLOAT_EQ(barFill("P2HealthBar"), float(hf::match().p2Health) / 100);
 }
 
 TEST_F(FightScene, TheBotsDuelEndsWithTheWinnerNamed) {
     addBot();
     world.loadSceneNow("Multiplayer");
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));
-    ASSERT_TRUE(runUntil(95, [] { return hf::P1::Health <= 0 || hf::P2::Health <= 0; }));
+    ASSERT_TRUE(
+        runUntil(95, [] { return hf::match().p1Health <= 0 || hf::match().p2Health <= 0; }));
     seconds(0.1f);
-    bool p1Won = hf::P1::Health > 0;
-    EXPECT_GT(p1Won ? hf::P1::Health : hf::P2::Health, 0) << "only one side falls";
+    bool p1Won = hf::match().p1Health > 0;
+    EXPECT_GT(p1Won ? hf::match().p1Health : hf::match().p2Health, 0) << "only one side falls";
     eng::GameObject& loser = *world.find(p1Won ? "P2" : "P1");
     EXPECT_TRUE(loser.getComponent<hf::DuelFighter>()->isDead);
     EXPECT_TRUE(visible("DuelResultPanel"));

@@ -6,7 +6,7 @@
 #include "content/pickups/Pickups.hpp"
 #include "game/arena/BlockDestroyer.hpp"
 #include "game/campaign/CountDounBonus.hpp"
-#include "game/modes/BonusMenu.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(Blocks, CrackPictureFollowsEachTenPointsOfHealth) {
 }
 
 TEST_F(Blocks, PlayerLimbsChipByDmgAndAnythingElseByThreeTimesAsMuch) {
-    CountDounBonus::Fight = true;
+    match().fightOf(CountdownKind::Bonus) = true;
     struct Row {
         std::string_view tag;
         int health, stage;
@@ -79,25 +79,25 @@ TEST_F(Blocks, NothingHappensBeforeTheBonusFightOpens) {
 }
 
 TEST_F(Blocks, BreakingPaysOneCoinForGoldOnlyAndOnlyOnce) {
-    CountDounBonus::Fight = true;
-    BonusMenu::CoinWin = 4;
+    match().fightOf(CountdownKind::Bonus) = true;
+    match().bonus.CoinWin = 4;
     eng::GameObject& gold = block(15, 10, true);
     eng::GameObject& rock = block(5, 10);
     eng::GameObject& limb = hitter(tags::kPlayerBody);
     hit(gold, limb);  // 5 left: the last crack
     EXPECT_EQ(shown(gold), cracks[9]);
-    EXPECT_EQ(BonusMenu::CoinWin, 4);
+    EXPECT_EQ(match().bonus.CoinWin, 4);
     hit(gold, limb);
     hit(gold, hitter(tags::kUntagged));  // a second contact of the same step
     hit(rock, limb);
     frames(1);
     EXPECT_EQ(countNamed("Block"), 0);
-    EXPECT_EQ(BonusMenu::CoinWin, 5);
+    EXPECT_EQ(match().bonus.CoinWin, 5);
 }
 
 TEST_F(Blocks, TemplateBlockTakesARealLimbHitAndShowsItsFirstCrack) {
     content::registerPickupTemplates(world);
-    CountDounBonus::Fight = true;
+    match().fightOf(CountdownKind::Bonus) = true;
     eng::GameObject* b = world.instantiate(content::pickups::kBlockRock, {0, 0});
     ASSERT_NE(b, nullptr);
     auto* destroyer = b->getComponent<BlockDestroyer>();

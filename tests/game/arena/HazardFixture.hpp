@@ -9,6 +9,7 @@
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 
@@ -53,9 +54,9 @@ class HazardWorld : public CombatWorld {
             case Victim::OnePlayer:
                 return limb.getComponentInParent<PlayerHealth>()->iHealth;
             case Victim::SideOne:
-                return P1::Health;
+                return match().p1Health;
             case Victim::SideTwo:
-                return P2::Health;
+                return match().p2Health;
             case Victim::Enemy:
                 break;
         }

@@ -5,6 +5,7 @@
 #include "game/arena/LaserMap.hpp"
 #include "game/arena/Lasers.hpp"
 #include "game/campaign/BoostersLVL.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::test {
@@ -48,8 +49,8 @@ TEST_F(HazardWorld, APlayerLimbEnteringTheLitBeamLosesOneEvenShielded) {
         w.instantiate(content::hazards::kLaserEmitter, {0, 5});
         limb = &victimLimb(w, Victim::OnePlayer, {0, 3});
     });
-    BoostersLVL::shieldActive = true;
-    BoostersLVL::InvulnerabilityActive = true;
+    match().boosters.shieldActive = true;
+    match().boosters.InvulnerabilityActive = true;
     int& health = healthOf(*limb, Victim::OnePlayer);
     seconds(9.8f);
     EXPECT_EQ(health, 100);

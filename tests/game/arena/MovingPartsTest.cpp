@@ -12,6 +12,7 @@
 #include "game/arena/CircleBorder.hpp"
 #include "game/arena/OBJTransform.hpp"
 #include "game/campaign/CountDown.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(HazardWorld, MoverWaitsForTheFightThenWalksItsPointsAndLoops) {
     EXPECT_EQ(platform->local().position.x, 0) << "still through the count-in";
     EXPECT_EQ(path->i, 0);
 
-    CountDown::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;
     seconds(0.5f);
     EXPECT_NEAR(platform->local().position.x, -speed * 0.5f, 1e-3f);
     EXPECT_EQ(path->i, 0);
@@ -62,7 +63,7 @@ TEST_F(HazardWorld, MoverWaitsForTheFightThenWalksItsPointsAndLoops) {
     frames(1);
     EXPECT_NEAR(platform->local().position.x, last - speed * kFrame, 1e-4f);
 
-    CountDown::Fight = false;
+    match().fightOf(CountdownKind::Campaign) = false;
     const float stopped = platform->local().position.x;
     seconds(1);
     EXPECT_EQ(platform->local().position.x, stopped) << "it walks only while the fight is open";
@@ -89,7 +90,7 @@ TEST_F(HazardWorld, SwingRingIsFrozenUntilTheFightThenSwingsPinnedAtItsPivot) {
     EXPECT_NEAR(ring->rotation(), tilt, 1e-3f);
     EXPECT_NEAR((ring->position() - pivot).length(), 0, 1e-4f);
 
-    CountDown::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;
     frames(1);
     EXPECT_TRUE(hinge->enabled());
     EXPECT_TRUE(hinge->isJoined());

@@ -7,6 +7,7 @@
 #include "game/arena/Ships.hpp"
 #include "game/campaign/BoostersLVL.hpp"
 #include "game/combat/kick.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::test {
@@ -90,10 +91,10 @@ TEST_F(HazardWorld, SpikesHurtByModeBoostersAndBloodSetting) {
         frames(1);
         ASSERT_EQ(look->texture, spikes->normalS) << "clean at start";
 
-        BoostersLVL::shieldActive = r.boost == Boost::Shield || r.boost == Boost::Both;
-        BoostersLVL::InvulnerabilityActive =
+        match().boosters.shieldActive = r.boost == Boost::Shield || r.boost == Boost::Both;
+        match().boosters.InvulnerabilityActive =
             r.boost == Boost::Invulnerable || r.boost == Boost::Both;
-        kick::isKick = false;
+        match().sounds.kick = false;
         eng::Log::clear();
         int& health = healthOf(*limb, r.who);
         health = r.startHealth;
@@ -104,7 +105,7 @@ TEST_F(HazardWorld, SpikesHurtByModeBoostersAndBloodSetting) {
         EXPECT_EQ(spikes->isBlood, r.bloody);
         EXPECT_EQ(look->texture, r.bloody ? spikes->bloodS : spikes->normalS);
         EXPECT_EQ(clones(content::effects::kBlood), r.splashes);
-        EXPECT_EQ(kick::isKick, r.kicked);
+        EXPECT_EQ(match().sounds.kick, r.kicked);
         if (other) {
             EXPECT_EQ(healthOf(*other, otherSide), 100) << "the other side is spared";
         }

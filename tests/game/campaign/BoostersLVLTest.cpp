@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LevelFixture.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -43,23 +44,23 @@ TEST_P(BoosterSetter, SpendsOneUnitAndSwitchesOnOnlyWhenOneIsOwned) {
     EXPECT_TRUE(c.on());
     EXPECT_EQ(store->getInt(c.key), 1);
     loadWithBoosters();  // the next scene with boosters starts with every flag off
-    EXPECT_FALSE(BoostersLVL::shieldActive || BoostersLVL::InvulnerabilityActive ||
-                 BoostersLVL::forceActive || BoostersLVL::speedActive);
+    EXPECT_FALSE(match().boosters.shieldActive || match().boosters.InvulnerabilityActive ||
+                 match().boosters.forceActive || match().boosters.speedActive);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Setters, BoosterSetter,
     ::testing::Values(
         SetterCase{"Shield", &BoostersLVL::SetShield, keys::kShield,
-                   [] { return BoostersLVL::shieldActive; }},
+                   [] { return match().boosters.shieldActive; }},
         SetterCase{"Force", &BoostersLVL::SetForce, keys::kForce,
-                   [] { return BoostersLVL::forceActive; }},
+                   [] { return match().boosters.forceActive; }},
         SetterCase{"Speed", &BoostersLVL::SetSpeed, keys::kSpeed,
-                   [] { return BoostersLVL::speedActive; }},
+                   [] { return match().boosters.speedActive; }},
         SetterCase{"Invulnerability", &BoostersLVL::SetInvulnerability, keys::kInvulnerability,
-                   [] { return BoostersLVL::InvulnerabilityActive; }},
+                   [] { return match().boosters.InvulnerabilityActive; }},
         SetterCase{"PowerIsForceAndSpeed", &BoostersLVL::SetPower, keys::kPower,
-                   [] { return BoostersLVL::forceActive && BoostersLVL::speedActive; }}),
+                   [] { return match().boosters.forceActive && match().boosters.speedActive; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Boosters, TheShieldShowsForFiveSecondsOfPlayAndTheTimerStandsWhilePaused) {
@@ -71,13 +72,13 @@ TEST_F(Boosters, TheShieldShowsForFiveSecondsOfPlayAndTheTimerStandsWhilePaused)
     seconds(2);
     world.time().timeScale = 0;
     seconds(10);
-    EXPECT_TRUE(BoostersLVL::shieldActive);
+    EXPECT_TRUE(match().boosters.shieldActive);
     world.time().timeScale = 1;
     seconds(2.9f);
-    EXPECT_TRUE(BoostersLVL::shieldActive);
+    EXPECT_TRUE(match().boosters.shieldActive);
     EXPECT_TRUE(shield->activeSelf());
     seconds(0.2f);
-    EXPECT_FALSE(BoostersLVL::shieldActive);
+    EXPECT_FALSE(match().boosters.shieldActive);
     EXPECT_FALSE(shield->activeSelf());
 }
 
@@ -86,9 +87,9 @@ TEST_F(Boosters, InvulnerabilityLastsThirtySeconds) {
     loadWithBoosters();
     boosters->SetInvulnerability();
     seconds(29.9f);
-    EXPECT_TRUE(BoostersLVL::InvulnerabilityActive);
+    EXPECT_TRUE(match().boosters.InvulnerabilityActive);
     seconds(0.2f);
-    EXPECT_FALSE(BoostersLVL::InvulnerabilityActive);
+    EXPECT_FALSE(match().boosters.InvulnerabilityActive);
 }
 
 struct HealCase {
@@ -137,7 +138,7 @@ TEST_F(Boosters, InAGroupTheDeadBoosterStrikesTheFirstLivingEnemy) {
 TEST_F(Boosters, TwoPlayersFindBothShieldPicturesAndShowBoth) {
     store->setInt(keys::k2PMode, 1);
     store->setInt(keys::kShield, 1);
-    P1::Health = P2::Health = 100;
+    match().p1Health = match().p2Health = 100;
     eng::Log::takeSinceMark();
     loadWithBoosters();
     ASSERT_TRUE(boosters->shield && boosters->shield2);

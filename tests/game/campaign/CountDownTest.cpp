@@ -20,12 +20,6 @@
 #include "game/campaign/CountDownZombie2P.hpp"
 #include "game/campaign/MPCountDown.hpp"
 #include "game/campaign/UIPlayMode.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
-#include "game/modes/InvUIMenu.hpp"
-#include "game/modes/MPModeUI.hpp"
-#include "game/modes/Zom2PModeUI.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace hf {
@@ -99,11 +93,11 @@ struct CountDownScene : ::testing::Test {
 };
 
 TEST_F(CountDownScene, CreationClearsItsOwnFlagAndHidesTheFirstFourPartsInOrder) {
-    CountDown::Fight = true;  // left over from the previous fight
-    CountDownInv::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;  // left over from the previous fight
+    match().fightOf(CountdownKind::Duel) = true;
     load(CountdownKind::Campaign);
-    EXPECT_FALSE(CountDown::Fight);
-    EXPECT_TRUE(CountDownInv::Fight) << "a member clears only its own flag";
+    EXPECT_FALSE(match().fightOf(CountdownKind::Campaign));
+    EXPECT_TRUE(match().fightOf(CountdownKind::Duel)) << "a member clears only its own flag";
     EXPECT_TRUE(joysticksHidden());
     EXPECT_TRUE(parts[4]->shown()) << "only the first four entries are used";
     EXPECT_EQ(switchedOff, (std::vector<int>{0, 1, 3, 2}));
@@ -114,13 +108,13 @@ TEST_F(CountDownScene, WaitsWithTheStartPanelOpen) {
     frames(600);
     EXPECT_EQ(countdown->i, 0);
     EXPECT_TRUE(joysticksHidden());
-    EXPECT_FALSE(CountDown::Fight);
+    EXPECT_FALSE(match().fightOf(CountdownKind::Campaign));
     EXPECT_TRUE(timer->activeSelf());
 }
 
 TEST_F(CountDownScene, BothThresholdsAreStrict) {
     load(CountdownKind::Campaign);
-    UIPlayMode::isStart = true;
+    match().level.isStart = true;
     // A frame of no time runs the checks on the value set here, unchanged.
     countdown->i = 3.7f;
     world.runFrame(0);
@@ -130,16 +124,16 @@ TEST_F(CountDownScene, BothThresholdsAreStrict) {
     EXPECT_TRUE(joysticksShown());
     countdown->i = 4.0f;
     world.runFrame(0);
-    EXPECT_FALSE(CountDown::Fight);
+    EXPECT_FALSE(match().fightOf(CountdownKind::Campaign));
     EXPECT_TRUE(timer->activeSelf());
     world.runFrame(1.0f / 60);
-    EXPECT_TRUE(CountDown::Fight);
+    EXPECT_TRUE(match().fightOf(CountdownKind::Campaign));
     EXPECT_FALSE(timer->activeSelf());
 }
 
 TEST_F(CountDownScene, QuarterSecondFramesOpenTheFightOnTheSeventeenth) {
     load(CountdownKind::Campaign);
-    UIPlayMode::isStart = true;
+    match().level.isStart = true;
     frames(14, 0.25f);
     EXPECT_EQ(countdown->i, 3.5f);
     EXPECT_TRUE(joysticksHidden());
@@ -147,9 +141,10 @@ TEST_F(CountDownScene, QuarterSecondFramesOpenTheFightOnTheSeventeenth) {
     EXPECT_TRUE(joysticksShown());
     frames(1, 0.25f);
     EXPECT_EQ(countdown->i, 4.0f);
-    EXPECT_FALSE(CountDown::Fight) << "exactly four seconds is not yet over four";
+    EXPECT_FALSE(match().fightOf(CountdownKind::Campaign))
+        << "exactly four seconds is not yet over four";
     frames(1, 0.25f);
-    EXPECT_TRUE(CountDown::Fight);
+    EXPECT_TRUE(match().fightOf(CountdownKind::Campaign));
     EXPECT_FALSE(timer->activeSelf());
     frames(10, 0.25f);
     EXPECT_EQ(countdown->i, 4.25f) << "no frames once its object is off";
@@ -157,39 +152,39 @@ TEST_F(CountDownScene, QuarterSecondFramesOpenTheFightOnTheSeventeenth) {
 
 TEST_F(CountDownScene, OneLongFrameShowsTheJoysticksAndOpensTheFightTogether) {
     load(CountdownKind::Duel);
-    InvUIMenu::isStart = true;
+    match().duel.isStart = true;
     countdown->i = 3.68f;
     // The engine caps a frame at 0.333 s, still enough to cross both thresholds at once.
     world.runFrame(0.5f);
     EXPECT_TRUE(joysticksShown());
-    EXPECT_TRUE(CountDownInv::Fight);
-    EXPECT_TRUE(InvUIMenu::isTime);
+    EXPECT_TRUE(match().fightOf(CountdownKind::Duel));
+    EXPECT_TRUE(match().duel.isTime);
     EXPECT_FALSE(timer->activeSelf());
 }
 
 TEST_F(CountDownScene, StandsStillWhileTimeIsStopped) {
     load(CountdownKind::Campaign);
-    UIPlayMode::isStart = true;
+    match().level.isStart = true;
     frames(60);
     float counted = countdown->i;
     world.time().timeScale = 0;
     frames(600);
     EXPECT_EQ(countdown->i, counted);
-    EXPECT_FALSE(CountDown::Fight);
+    EXPECT_FALSE(match().fightOf(CountdownKind::Campaign));
 }
 
 TEST_F(CountDownScene, TheFlagOutlivesTheFightUntilTheNextControllerClearsIt) {
     load(CountdownKind::Defence);
-    DeffenceModeUI::isStart = true;
+    match().defence.isStart = true;
     frames(250);
-    ASSERT_TRUE(CountDownDeff::Fight);
+    ASSERT_TRUE(match().fightOf(CountdownKind::Defence));
     world.time().timeScale = 0;  // the result panel
     frames(120);
     world.registerScene("Menu", [](eng::World& w) { w.create("Nothing"); });
     world.loadSceneNow("Menu");
-    EXPECT_TRUE(CountDownDeff::Fight);
+    EXPECT_TRUE(match().fightOf(CountdownKind::Defence));
     clearMatchStart(world);  // what the next mode controller does when its scene starts
-    EXPECT_FALSE(CountDownDeff::Fight);
+    EXPECT_FALSE(match().fightOf(CountdownKind::Defence));
 }
 
 // Each member waits for its own controller and opens its own fight (and clock) only.
@@ -201,34 +196,37 @@ struct Member {
     bool* clock;
 };
 const Member kMembers[] = {
-    {CountdownKind::Campaign, "CountDown", &UIPlayMode::isStart, &CountDown::Fight, nullptr},
-    {CountdownKind::Campaign2P, "CounDown2PGame", &UIPlayMode::isStart, &CounDown2PGame::Fight,
-     nullptr},
-    {CountdownKind::Bonus, "CountDounBonus", &BonusMenu::isStart, &CountDounBonus::Fight,
-     &BonusMenu::isTime},
-    {CountdownKind::Defence, "CountDownDeff", &DeffenceModeUI::isStart, &CountDownDeff::Fight,
-     nullptr},
-    {CountdownKind::Duel, "CountDownInv", &InvUIMenu::isStart, &CountDownInv::Fight,
-     &InvUIMenu::isTime},
-    {CountdownKind::Zombie, "CountDownInvMode", &InvModeUIMenu::isStart, &CountDownInvMode::Fight,
-     nullptr},
-    {CountdownKind::Zombie2P, "CountDownZombie2P", &Zom2PModeUI::isStart, &CountDownZombie2P::Fight,
-     &Zom2PModeUI::isTime},
-    {CountdownKind::Online, "MPCountDown", &MPModeUI::isStart, &MPCountDown::Fight, nullptr},
+    {CountdownKind::Campaign, "CountDown", &match().level.isStart,
+     &match().fightOf(CountdownKind::Campaign), nullptr},
+    {CountdownKind::Campaign2P, "CounDown2PGame", &match().level.isStart,
+     &match().fightOf(CountdownKind::Campaign2P), nullptr},
+    {CountdownKind::Bonus, "CountDounBonus", &match().bonus.isStart,
+     &match().fightOf(CountdownKind::Bonus), &match().bonus.isTime},
+    {CountdownKind::Defence, "CountDownDeff", &match().defence.isStart,
+     &match().fightOf(CountdownKind::Defence), nullptr},
+    {CountdownKind::Duel, "CountDownInv", &match().duel.isStart,
+     &match().fightOf(CountdownKind::Duel), &match().duel.isTime},
+    {CountdownKind::Zombie, "CountDownInvMode", &match().zombie.isStart,
+     &match().fightOf(CountdownKind::Zombie), nullptr},
+    {CountdownKind::Zombie2P, "CountDownZombie2P", &match().zombie2P.isStart,
+     &match().fightOf(CountdownKind::Zombie2P), &match().zombie2P.isTime},
+    {CountdownKind::Online, "MPCountDown", &match().online.isStart,
+     &match().fightOf(CountdownKind::Online), nullptr},
 };
 
 std::vector<bool*> allStarts() {
-    return {&UIPlayMode::isStart,  &InvUIMenu::isStart,      &InvModeUIMenu::isStart,
-            &Zom2PModeUI::isStart, &DeffenceModeUI::isStart, &BonusMenu::isStart,
-            &MPModeUI::isStart};
+    return {&match().level.isStart,    &match().duel.isStart,    &match().zombie.isStart,
+            &match().zombie2P.isStart, &match().defence.isStart, &match().bonus.isStart,
+            &match().online.isStart};
 }
 std::vector<bool*> allFights() {
-    return {&CountDown::Fight,        &CounDown2PGame::Fight,    &CountDownDeff::Fight,
-            &CountDownInvMode::Fight, &CountDownZombie2P::Fight, &CountDownInv::Fight,
-            &CountDounBonus::Fight,   &MPCountDown::Fight};
+    return {&match().fightOf(CountdownKind::Campaign), &match().fightOf(CountdownKind::Campaign2P),
+            &match().fightOf(CountdownKind::Defence),  &match().fightOf(CountdownKind::Zombie),
+            &match().fightOf(CountdownKind::Zombie2P), &match().fightOf(CountdownKind::Duel),
+            &match().fightOf(CountdownKind::Bonus),    &match().fightOf(CountdownKind::Online)};
 }
 std::vector<bool*> allClocks() {
-    return {&InvUIMenu::isTime, &Zom2PModeUI::isTime, &BonusMenu::isTime};
+    return {&match().duel.isTime, &match().zombie2P.isTime, &match().bonus.isTime};
 }
 
 TEST(CountDownFamily, EachMemberWaitsForItsControllerAndOpensOnlyItsOwnFight) {
@@ -265,9 +263,9 @@ TEST(CountDownFamily, MissingJoystickPartsAreLoggedAndSkipped) {
     world.loadSceneNow("Fight");
     EXPECT_TRUE(
         eng::Log::contains("CountDownInvMode on 'ImgTimer': Joy[0] is missing or has no image"));
-    InvModeUIMenu::isStart = true;
+    match().zombie.isStart = true;
     for (int k = 0; k < 250; ++k) world.runFrame(1.0f / 60);
-    EXPECT_TRUE(CountDownInvMode::Fight) << "the fight still opens";
+    EXPECT_TRUE(match().fightOf(CountdownKind::Zombie)) << "the fight still opens";
     resetSharedFlags();
 }
 

@@ -150,7 +150,7 @@ TEST_F(CountInScreen, DrawsOnlyWhileCountingAndKeepsTheSticksHiddenUntilTheEnd) 
     EXPECT_EQ(inkedPixels(), 0) << "nothing shows behind the start panel";
     for (auto* s : sticks) EXPECT_FALSE(s->shown());
 
-    hf::UIPlayMode::isStart = true;
+    hf::match().level.isStart = true;
     secondsOf(0.5f);
     int three = inkedPixels();
     EXPECT_GT(three, 200) << "a big number in the middle of the screen";
@@ -160,7 +160,7 @@ TEST_F(CountInScreen, DrawsOnlyWhileCountingAndKeepsTheSticksHiddenUntilTheEnd) 
     world.time().timeScale = 1;
     secondsOf(3.6f);
     for (auto* s : sticks) EXPECT_TRUE(s->shown());
-    EXPECT_TRUE(hf::CountDown::Fight);
+    EXPECT_TRUE(hf::match().fightOf(hf::CountdownKind::Campaign));
     EXPECT_EQ(inkedPixels(), 0) << "gone once the fight is on";
 }
 

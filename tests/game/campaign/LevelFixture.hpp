@@ -195,9 +195,9 @@ class LevelWorld : public ::testing::Test {
     void startFight() {
         level->CloseToStart2();
         if (twoPlayers())
-            CounDown2PGame::Fight = true;
+            match().fightOf(CountdownKind::Campaign2P) = true;
         else
-            CountDown::Fight = true;
+            match().fightOf(CountdownKind::Campaign) = true;
     }
 
     // An enemy template: a root tagged "Enemy" with its health.

@@ -10,12 +10,6 @@
 #include "engine/audio/AudioSource.hpp"
 #include "game/campaign/SOUND321.hpp"
 #include "game/campaign/UIPlayMode.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
-#include "game/modes/InvUIMenu.hpp"
-#include "game/modes/MPModeUI.hpp"
-#include "game/modes/Zom2PModeUI.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -51,9 +45,9 @@ struct CountInSound : ::testing::Test {
 };
 
 TEST_F(CountInSound, StartsWithAnyControllersCountInAndPlaysOnce) {
-    bool* starts[] = {&Zom2PModeUI::isStart,   &UIPlayMode::isStart, &InvUIMenu::isStart,
-                      &InvModeUIMenu::isStart, &MPModeUI::isStart,   &DeffenceModeUI::isStart,
-                      &BonusMenu::isStart};
+    bool* starts[] = {&match().zombie2P.isStart, &match().level.isStart,  &match().duel.isStart,
+                      &match().zombie.isStart,   &match().online.isStart, &match().defence.isStart,
+                      &match().bonus.isStart};
     for (bool* start : starts) {
         resetSharedFlags();
         load();
@@ -75,7 +69,7 @@ TEST_F(CountInSound, StartsWithAnyControllersCountInAndPlaysOnce) {
 TEST_F(CountInSound, StaysSilentWithSoundEffectsOff) {
     store->setInt(keys::kSFX, 1);
     load();
-    UIPlayMode::isStart = true;
+    match().level.isStart = true;
     for (int k = 0; k < 300; ++k) {
         world.runFrame(kFrame);
         ASSERT_EQ(device->activeVoices(), 0);
@@ -85,7 +79,7 @@ TEST_F(CountInSound, StaysSilentWithSoundEffectsOff) {
 
 TEST_F(CountInSound, FreezesWhileTimeStandsStillAndResumesAfter) {
     load();
-    InvUIMenu::isStart = true;
+    match().duel.isStart = true;
     frames(30);
     world.time().timeScale = 0;
     frames(1);

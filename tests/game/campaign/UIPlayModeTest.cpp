@@ -7,6 +7,7 @@
 #include "LevelFixture.hpp"
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/services/AdController.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(LevelController, StartingTheFightTakesTheEnemiesAndShowsTheCountIn) {
     load({.enemies = 2, .maxAiCount = 2});
     level->CloseToStart1();
     level->CloseToStart2();
-    EXPECT_TRUE(UIPlayMode::isStart);
+    EXPECT_TRUE(match().level.isStart);
     EXPECT_FALSE(shown(level->PanelInfo));
     EXPECT_TRUE(shown(level->ImgTimer));
     EXPECT_EQ(watcher->Enemy.size(), 2u);
@@ -41,16 +42,16 @@ TEST_F(LevelController, StartingTheFightTakesTheEnemiesAndShowsTheCountIn) {
 
 // A scene start clears what a previous level or mode left behind.
 TEST_F(LevelController, SceneStartResetsTheSharedFlags) {
-    UIPlayMode::isStart = UIPlayMode::isWin = UIPlayMode::isBooster = true;
-    UIPlayMode::SetWeapon = 4;
-    CountDown::Fight = true;
+    match().level.isStart = match().level.isWin = UIPlayMode::isBooster = true;
+    match().level.SetWeapon = 4;
+    match().fightOf(CountdownKind::Campaign) = true;
     world.time().timeScale = 0;
     load();
-    EXPECT_FALSE(UIPlayMode::isStart);
-    EXPECT_FALSE(UIPlayMode::isWin);
+    EXPECT_FALSE(match().level.isStart);
+    EXPECT_FALSE(match().level.isWin);
     EXPECT_FALSE(UIPlayMode::isBooster);
-    EXPECT_EQ(UIPlayMode::SetWeapon, 0);
-    EXPECT_FALSE(CountDown::Fight);
+    EXPECT_EQ(match().level.SetWeapon, 0);
+    EXPECT_FALSE(match().fightOf(CountdownKind::Campaign));
     EXPECT_EQ(world.time().timeScale, 1);
     EXPECT_EQ(UIPlayMode::SetMoneyWinS, 150);
 }
@@ -97,8 +98,8 @@ TEST_F(LevelController, OffersOnlyOwnedWeaponsAndAWeaponChoiceRaisesTheEquipRequ
         EXPECT_EQ(shown(level->Weapons[size_t(slot)]), slot == 3 || slot == 8) << slot;
     level->Weapon4();
     EXPECT_FALSE(shown(level->Weapons[3]));
-    EXPECT_EQ(UIPlayMode::SetWeapon, 4);
-    EXPECT_TRUE(WeaponLVL::isActive);
+    EXPECT_EQ(match().level.SetWeapon, 4);
+    EXPECT_TRUE(match().level.equipWeapon);
     EXPECT_TRUE(UIPlayMode::isBooster);
 }
 
@@ -111,7 +112,7 @@ TEST_F(LevelController, EscapePausesOnlyOnceTheFightIsOpenAndResumesOnTheSecondP
     EXPECT_FALSE(shown(level->PausePanel));
     EXPECT_EQ(world.time().timeScale, 1);
 
-    CountDown::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;
     input.pressKey(eng::Key::Escape);
     frames(1);
     EXPECT_TRUE(shown(level->PausePanel));
@@ -125,11 +126,11 @@ TEST_F(LevelController, EscapePausesOnlyOnceTheFightIsOpenAndResumesOnTheSecondP
 TEST_F(LevelController, TwoPlayersPauseOnTheirOwnCountIn) {
     store->setInt(keys::k2PMode, 1);
     load();
-    P1::Health = P2::Health = 100;
-    CountDown::Fight = true;
+    match().p1Health = match().p2Health = 100;
+    match().fightOf(CountdownKind::Campaign) = true;
     level->Pause();
     EXPECT_FALSE(shown(level->PausePanel));
-    CounDown2PGame::Fight = true;
+    match().fightOf(CountdownKind::Campaign2P) = true;
     level->Pause();
     EXPECT_TRUE(shown(level->PausePanel));
 }
@@ -235,8 +236,8 @@ TEST_P(TwoPlayerResult, StoresTheThirdStarThatIsShown) {
     const TwoPlayerStarCase& c = GetParam();
     store->setInt(keys::k2PMode, 1);
     load();
-    P1::Health = c.p1;
-    P2::Health = c.p2;
+    match().p1Health = c.p1;
+    match().p2Health = c.p2;
     startFight();
     frames(1);
     winFight();
@@ -253,13 +254,13 @@ INSTANTIATE_TEST_SUITE_P(Stars, TwoPlayerResult,
 TEST_F(LevelController, TwoPlayersLoseWhenEitherIsDownButReportOnlyWhenBothAre) {
     store->setInt(keys::k2PMode, 1);
     load();
-    P1::Health = 0;
-    P2::Health = 40;
+    match().p1Health = 0;
+    match().p2Health = 40;
     startFight();
     frames(3);
     EXPECT_FALSE(shown(level->PanelLose)) << "one fighter fights on";
     EXPECT_FALSE(UIPlayMode::isAdShown);
-    P2::Health = -2;
+    match().p2Health = -2;
     frames(1);
     EXPECT_TRUE(shown(level->PanelLose));
     EXPECT_EQ(world.time().timeScale, 0);
@@ -269,10 +270,10 @@ TEST_F(LevelController, TwoPlayersLoseWhenEitherIsDownButReportOnlyWhenBothAre) 
 TEST_F(LevelController, AWinWithOnePlayerDownShowsBothResultsAndTheWinStaysReachable) {
     store->setInt(keys::k2PMode, 1);
     load();
-    P1::Health = 0;
-    P2::Health = 0;
+    match().p1Health = 0;
+    match().p2Health = 0;
     startFight();
-    UIPlayMode::isWin = true;
+    match().level.isWin = true;
     frames(1);  // both down: the controller reports every frame from here on
     EXPECT_TRUE(shown(level->PanelLose));
     EXPECT_TRUE(shown(level->PanelMoney));
@@ -339,12 +340,12 @@ TEST_P(LevelExit, AdvancesTheAdCounterAndLoadsItsScene) {
     for (auto [before, after] : {std::pair{0, 1}, {2, 3}, {3, 0}}) {
         store->setInt(keys::kAdsCount, before);
         load();
-        UIPlayMode::SetWeapon = 5;
+        match().level.SetWeapon = 5;
         world.time().timeScale = c.exit == &UIPlayMode::CloseToLVL ? 1 : 0;
         std::invoke(c.exit, level);
         EXPECT_EQ(store->getInt(keys::kAdsCount), after) << before;
         EXPECT_EQ(world.time().timeScale, 1);
-        EXPECT_EQ(UIPlayMode::SetWeapon, c.clearsWeapon ? 0 : 5);
+        EXPECT_EQ(match().level.SetWeapon, c.clearsWeapon ? 0 : 5);
         frames(1);
         EXPECT_EQ(world.activeScene(), c.scene);
     }

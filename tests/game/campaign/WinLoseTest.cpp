@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelFixture.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -42,10 +43,10 @@ TEST_F(SuccessiveEnemies, EachDeathIsCountedOnceAndBringsTheNextUntilTheLastWins
     eng::Log::takeSinceMark();
     level->CloseToStart2();
     for (int death = 1; death <= 3; ++death) {
-        EXPECT_FALSE(UIPlayMode::isWin) << "before death " << death;
+        EXPECT_FALSE(match().level.isWin) << "before death " << death;
         current().Health = 0;
         frames(30);  // a redraw of the player's skin may hold the next one back a few frames
-        EXPECT_EQ(hf::WinLose::aiCount, death);
+        EXPECT_EQ(hf::match().level.aiCount, death);
         if (death < 3) {
             EXPECT_EQ(current().gameObject().position(),
                       death == 1 ? (eng::Vec2{4, 1}) : (eng::Vec2{0, 1}))
@@ -53,7 +54,7 @@ TEST_F(SuccessiveEnemies, EachDeathIsCountedOnceAndBringsTheNextUntilTheLastWins
             EXPECT_NE(current().gameObject().name(), "E1(Clone)");
         }
     }
-    EXPECT_TRUE(UIPlayMode::isWin);
+    EXPECT_TRUE(match().level.isWin);
     EXPECT_TRUE(watcher->isWL);
     EXPECT_TRUE(livingEnemies().empty()) << "no enemy after the last";
     EXPECT_EQ(countLines(eng::Log::takeSinceMark()), (std::vector<std::string>{"1", "2", "3"}));
@@ -79,16 +80,16 @@ TEST_F(SuccessiveEnemies, NothingIsCountedBeforeTheFightStartsNorAnEnemyThatDied
     load({.enemies = 2, .maxAiCount = 2});
     enemies[0]->Health = 0;
     frames(5);
-    EXPECT_EQ(hf::WinLose::aiCount, 0);
+    EXPECT_EQ(hf::match().level.aiCount, 0);
     EXPECT_TRUE(watcher->Enemy.empty());
     level->CloseToStart2();
     EXPECT_EQ(watcher->Enemy.size(), 1u) << "the dead one lost its tag";
     frames(5);
-    EXPECT_EQ(hf::WinLose::aiCount, 0);
+    EXPECT_EQ(hf::match().level.aiCount, 0);
     enemies[1]->Health = 0;
     frames(3);
-    EXPECT_EQ(hf::WinLose::aiCount, 1);
-    EXPECT_FALSE(UIPlayMode::isWin) << "the early death never counts";
+    EXPECT_EQ(hf::match().level.aiCount, 1);
+    EXPECT_FALSE(match().level.isWin) << "the early death never counts";
 }
 
 TEST_F(SuccessiveEnemies, APlayersOwnSkinIsDrawnAgainSoTheOnlyTemplateOfItNeverSpawns) {
@@ -96,7 +97,7 @@ TEST_F(SuccessiveEnemies, APlayersOwnSkinIsDrawnAgainSoTheOnlyTemplateOfItNeverS
     load({.enemies = 0, .spawnTemplates = {"E0"}});
     frames(20);
     EXPECT_TRUE(livingEnemies().empty());
-    EXPECT_TRUE(SpawnAI::isSpawn) << "still drawing";
+    EXPECT_TRUE(match().level.spawnEnemy) << "still drawing";
 }
 
 // --- A group fighting at once.
@@ -111,10 +112,10 @@ TEST_F(EnemyGroup, IsWonOnlyWhenAllAreDeadHoweverLongOneHasLainDead) {
     enemies[2]->Health = 0;
     seconds(2);
     EXPECT_EQ(group->aiCount, 2);
-    EXPECT_FALSE(UIPlayMode::isWin);
+    EXPECT_FALSE(match().level.isWin);
     enemies[1]->Health = 0;
     frames(3);
-    EXPECT_TRUE(UIPlayMode::isWin);
+    EXPECT_TRUE(match().level.isWin);
     EXPECT_TRUE(group->isWL);
     EXPECT_TRUE(shown(level->PanelMoney));
 }
@@ -124,17 +125,17 @@ TEST_F(EnemyGroup, ReportsNothingBeforeTheFightStartsThenCountsTheEarlierDead) {
     for (EnemyHealth* e : enemies) e->Health = 0;
     seconds(1);
     EXPECT_EQ(group->aiCount, 2);
-    EXPECT_FALSE(UIPlayMode::isWin);
+    EXPECT_FALSE(match().level.isWin);
     level->CloseToStart2();
     frames(3);
-    EXPECT_TRUE(UIPlayMode::isWin);
+    EXPECT_TRUE(match().level.isWin);
 }
 
 TEST_F(EnemyGroup, AnEmptyGroupIsNotAWin) {
     load({.enemies = 0, .group = true});
     level->CloseToStart2();
     seconds(1);
-    EXPECT_FALSE(UIPlayMode::isWin);
+    EXPECT_FALSE(match().level.isWin);
 }
 
 TEST_F(EnemyGroup, GetEnemyTakesEveryLivingEnemy) {

@@ -8,6 +8,7 @@
 #include "game/campaign/CountDownZombie2P.hpp"
 #include "game/combat/AI.hpp"
 #include "game/combat/EnemyHealth.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::test {
@@ -96,11 +97,11 @@ TEST_F(EnemySteering, TwoPlayerEnemiesSpreadOverBothFighters) {
 
 TEST_F(EnemySteering, StandsStillUntilTheCountInEnds) {
     build("LVL_4");
-    CounDown2PGame::Fight = true;  // not this mode's count-in
-    CountDownZombie2P::Fight = true;
+    match().fightOf(CountdownKind::Campaign2P) = true;  // not this mode's count-in
+    match().fightOf(CountdownKind::Zombie2P) = true;
     frames(60);
     EXPECT_EQ(headSpeed(), 0);
-    CountDown::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;
     frames(10);
     EXPECT_GT(head->getComponent<eng::Rigidbody>()->velocity().x, 0.1f) << "towards the player";
     EXPECT_NEAR(head->getComponent<eng::Rigidbody>()->velocity().y, 0, 0.01f);
@@ -109,13 +110,15 @@ TEST_F(EnemySteering, StandsStillUntilTheCountInEnds) {
 TEST_F(EnemySteering, TwoPlayerCountInsMoveEnemiesOnlyWhenPlayedByTwo) {
     store->setInt(keys::k2PMode, 1);
     build("LVL_4");
-    CounDown2PGame::Fight = true;
+    match().fightOf(CountdownKind::Campaign2P) = true;
     frames(10);
     EXPECT_GT(headSpeed(), 0.1f);
 }
 
 TEST_F(EnemySteering, EachOneOfTheModeCountInsOpensTheChase) {
-    for (bool* flag : {&CountDown::Fight, &CountDownInvMode::Fight, &CountDownDeff::Fight}) {
+    for (bool* flag :
+         {&match().fightOf(CountdownKind::Campaign), &match().fightOf(CountdownKind::Zombie),
+          &match().fightOf(CountdownKind::Defence)}) {
         resetSharedFlags();
         build("LVL_4");
         *flag = true;
@@ -126,7 +129,7 @@ TEST_F(EnemySteering, EachOneOfTheModeCountInsOpensTheChase) {
 
 TEST_F(EnemySteering, PausesTwoSecondsAfterClosingInAndResumesOnlyWhenFar) {
     build("LVL_4", 2);  // the player's head is 2 away: close enough to pause at once
-    CountDown::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;
     frames(1);
     EXPECT_TRUE(ai->isKick);
     frames(3);  // the push of the first frame acts in the next physics step
@@ -148,7 +151,7 @@ TEST_F(EnemySteering, PausesTwoSecondsAfterClosingInAndResumesOnlyWhenFar) {
 
 TEST_F(EnemySteering, ADeadEnemyStopsPushingOnTheNextFrame) {
     build("LVL_4");
-    CountDown::Fight = true;
+    match().fightOf(CountdownKind::Campaign) = true;
     frames(5);
     enemy->getComponent<EnemyHealth>()->Health = 0;
     frames(1);  // may still carry the push of the last living frame into this step

@@ -2,10 +2,11 @@
 
 #include "CombatFixture.hpp"
 #include "game/arena/Bounce.hpp"
+#include "game/arena/DesHingleToStart.hpp"
 #include "game/campaign/CountDown.hpp"
 #include "game/campaign/MPCountDown.hpp"
 #include "game/combat/AddForceToKick.hpp"
-#include "game/combat/DesHingleToStart.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(Pushes, DesHingleToStartKeepsTheBouncerAt300InTheFight) {
     bounce.force = 20;
     frames(3);
     EXPECT_EQ(bounce.force, 20) << "before the fight the scene's value stands";
-    for (bool* flag : {&CountDown::Fight, &MPCountDown::Fight}) {
+    for (bool* flag :
+         {&match().fightOf(CountdownKind::Campaign), &match().fightOf(CountdownKind::Online)}) {
         resetSharedFlags();
         *flag = true;
         bounce.force = 20;

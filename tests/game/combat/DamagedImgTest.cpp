@@ -12,6 +12,7 @@
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/kick.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::test {
@@ -54,9 +55,9 @@ struct Flags {
     bool shield = false, invulnerable = false, force = false;
     void apply() const {
         if (fight) *fight = true;
-        BoostersLVL::shieldActive = shield;
-        BoostersLVL::InvulnerabilityActive = invulnerable;
-        BoostersLVL::forceActive = force;
+        match().boosters.shieldActive = shield;
+        match().boosters.InvulnerabilityActive = invulnerable;
+        match().boosters.forceActive = force;
     }
 };
 
@@ -126,18 +127,19 @@ TEST_P(OnePlayerRules, ContactTakesHealthAndShowsEffects) {
             body->getComponent<DamagedImg>()->onContactBegun(contact(*body, *arrow, {0.2f, 1}));
             break;
     }
-    expectOutcome({enemyBefore - enemyHealth().Health, playerBefore - player().iHealth,
-                   kick::isKick, hitPictures(), clones(kBlood), bruised(*arm), bruised(*body)},
-                  c.expect);
+    expectOutcome(
+        {enemyBefore - enemyHealth().Health, playerBefore - player().iHealth, match().sounds.kick,
+         hitPictures(), clones(kBlood), bruised(*arm), bruised(*body)},
+        c.expect);
     if (c.expect.pictures > 0) {
         EXPECT_GE(clones(kHandKick), 1) << "an arm shows the arm's picture";
     }
 }
 
-bool* const kCampaign = &CountDown::Fight;
-bool* const kZombie = &CountDownInvMode::Fight;
-bool* const kDefence = &CountDownDeff::Fight;
-bool* const kCampaign2P = &CounDown2PGame::Fight;
+bool* const kCampaign = &match().fightOf(CountdownKind::Campaign);
+bool* const kZombie = &match().fightOf(CountdownKind::Zombie);
+bool* const kDefence = &match().fightOf(CountdownKind::Defence);
+bool* const kCampaign2P = &match().fightOf(CountdownKind::Campaign2P);
 constexpr std::string_view kLevel = "LVL_1";
 
 const Expect kNothing{};
@@ -322,8 +324,8 @@ TEST_P(TwoPlayerCampaignRules, EnemyBlowsGoToTheTouchedSide) {
     });
     c.flags.apply();
     frames(1);
-    ASSERT_EQ(P1::Health, 100);
-    ASSERT_EQ(P2::Health, 100);
+    ASSERT_EQ(match().p1Health, 100);
+    ASSERT_EQ(match().p2Health, 100);
 
     eng::GameObject& side = c.fighterTwo ? *leg : *arm;
     if (c.hook == Hook::BulletOnEnemy)
@@ -331,9 +333,9 @@ TEST_P(TwoPlayerCampaignRules, EnemyBlowsGoToTheTouchedSide) {
     else
         touch(side, *body, c.hook != Hook::EnemyLimb, c.hook != Hook::PlayerLimb);
     EXPECT_EQ(100 - enemy->getComponent<EnemyHealth>()->Health, c.enemyLoss);
-    EXPECT_EQ(100 - P1::Health, c.p1Loss);
-    EXPECT_EQ(100 - P2::Health, c.p2Loss);
-    EXPECT_EQ(kick::isKick, c.sound);
+    EXPECT_EQ(100 - match().p1Health, c.p1Loss);
+    EXPECT_EQ(100 - match().p2Health, c.p2Loss);
+    EXPECT_EQ(match().sounds.kick, c.sound);
     EXPECT_EQ(bruised(*body), c.enemyBruised);
     EXPECT_EQ(hitPictures(), c.pictures);
     if (c.pictures > 0) {
@@ -412,15 +414,15 @@ TEST_P(DuelRules, EveryContactCostsTheTouchedSide) {
         leg = &limb(w, &two, "Leg_d_l", tags::kPlayerBody, LimbKind::Leg, {0.25f, 1});
     });
     frames(1);
-    P2::Health = c.p2Health;
-    int p1Before = P1::Health, p2Before = P2::Health;
+    match().p2Health = c.p2Health;
+    int p1Before = match().p1Health, p2Before = match().p2Health;
     ASSERT_TRUE(arm->getComponent<DamagedImg>()->isP1);
     ASSERT_FALSE(leg->getComponent<DamagedImg>()->isP1);
 
     touch(*arm, *leg, !c.onlyFighterTwo, true);
-    EXPECT_EQ(p1Before - P1::Health, c.p1Loss);
-    EXPECT_EQ(p2Before - P2::Health, c.p2Loss);
-    EXPECT_TRUE(kick::isKick);
+    EXPECT_EQ(p1Before - match().p1Health, c.p1Loss);
+    EXPECT_EQ(p2Before - match().p2Health, c.p2Loss);
+    EXPECT_TRUE(match().sounds.kick);
     EXPECT_EQ(hitPictures(), c.pictures);
     EXPECT_EQ(clones(kHandKick), c.pictures) << "only fighter one's limb shows its picture";
     EXPECT_EQ(clones(kBlood), c.bloodSplashes);
@@ -466,7 +468,7 @@ class DamagedPicture : public CombatWorld {
             enemy.addComponent<EnemyHealth>();
             body = &limb(w, &enemy, "body_down", tags::kAIBody, LimbKind::Body, {0.2f, 1});
         });
-        CountDown::Fight = true;
+        match().fightOf(CountdownKind::Campaign) = true;
     }
 };
 
@@ -505,7 +507,7 @@ TEST_F(DamagedPicture, RealContactHurtsBothSidesOnceAndPlaysTheSound) {
         heard = heard || sound->getComponent<eng::AudioSource>()->isPlaying();
     }
     EXPECT_TRUE(heard);
-    EXPECT_FALSE(kick::isKick) << "the request was consumed";
+    EXPECT_FALSE(match().sounds.kick) << "the request was consumed";
     EXPECT_EQ(body->parent()->getComponent<EnemyHealth>()->Health, 97);
     EXPECT_EQ(arm->parent()->getComponent<PlayerHealth>()->iHealth, 98);
     EXPECT_EQ(clones(kHandKick), 1);

@@ -4,7 +4,7 @@
 
 #include "FighterFixture.hpp"
 #include "game/campaign/BoostersLVL.hpp"
-#include "game/modes/MPModeUI.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::fighter_test {
 namespace {
@@ -65,7 +65,7 @@ float pushed(const Push& p) {
     w.enterScene(scenes::kTwoPlayerDuel);
     w.noGravity();
     FighterRig rig = p.duelSide ? w.duelFighter(1, {0, 5}) : w.soloFighter({0, 5});
-    BoostersLVL::speedActive = p.booster;
+    match().boosters.speedActive = p.booster;
     w.input.setScriptAxis("Vertical", 1);
     if (p.joystickToo) w.input.setVirtualAxis("Vertical", 1);
     w.frames(30);
@@ -88,8 +88,8 @@ TEST(FighterControl, SpeedsAreSetAtCreationWhateverTheSceneSays) {
     auto* two = duel.two.root->getComponent<P2>();
     EXPECT_EQ(one->Speed, 32);
     EXPECT_EQ(two->Speed, 35);
-    EXPECT_EQ(P1::Health, 100);
-    EXPECT_EQ(P2::Health, 100);
+    EXPECT_EQ(match().p1Health, 100);
+    EXPECT_EQ(match().p2Health, 100);
     EXPECT_EQ(one->_head.get(), duel.one[content::Limb::Head]);
     EXPECT_EQ(one->Parts2[9].get(), duel.one[content::Limb::BodyDown]);
     EXPECT_EQ(two->Parts2[1]->name(), names::kHandDownLeft);
@@ -103,26 +103,26 @@ TEST(FighterDeath, DismantledOnceOnTheStepAfterHealthReachesZero) {
     auto* script = rig.root->getComponent<P1>();
     w.frames(10);
 
-    P1::Health = 1;
+    match().p1Health = 1;
     w.untilStep();
     EXPECT_FALSE(script->isDead) << "1 is still alive";
     EXPECT_EQ(script->iHealth, 1);
 
-    P1::Health = 0;
+    match().p1Health = 0;
     EXPECT_FALSE(script->isDead);
     EXPECT_TRUE(hinge(rig, content::Limb::Head).isJoined());
     w.untilStep();
     EXPECT_TRUE(script->isDead);
     EXPECT_EQ(script->iHealth, 0);
-    EXPECT_TRUE(MPModeUI::Win);
+    EXPECT_TRUE(match().online.Win);
     for (auto& limb : script->Parts2)
         EXPECT_FALSE(limb->getComponent<eng::HingeJoint>()->isJoined()) << limb->name();
     EXPECT_TRUE(hinge(rig, content::Limb::BodyUp).isJoined()) << "the torso holds together";
 
-    MPModeUI::Win = false;
-    P1::Health = -20;
+    match().online.Win = false;
+    match().p1Health = -20;
     w.seconds(1);
-    EXPECT_FALSE(MPModeUI::Win) << "reported once";
+    EXPECT_FALSE(match().online.Win) << "reported once";
     EXPECT_LT(hinge(rig, content::Limb::BodyUp).anchorSeparation(), 0.05f);
 }
 
@@ -131,7 +131,7 @@ TEST(FighterDeath, ADeadFighterTakesNoMorePushes) {
     w.enterScene(scenes::kTwoPlayerDuel);
     w.noGravity();
     FighterRig rig = w.duelFighter(2, {0, 5});
-    P2::Health = 0;
+    match().p2Health = 0;
     w.input.setScriptAxis("Horizontal", 1);
     w.seconds(0.5f);
     EXPECT_NEAR(momentum(rig).length(), 0, 1e-4f);

@@ -5,6 +5,7 @@
 #include "FighterFixture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/modes/Spawner.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::fighter_test {
@@ -47,7 +48,7 @@ TEST(FighterLooks, TheDefaultSkinIsTintedBySide) {
         w.store->setInt(keys::kP2, c.p2);
         w.store->setInt(keys::kSkin, c.skin);
         w.store->setInt(keys::kOPCount, c.opponent);
-        Spawner::PlayerCount = c.playerCount;
+        match().online.PlayerCount = c.playerCount;
         FighterRig one = w.duelFighter(1, {-3, 1});
         FighterRig two = w.duelFighter(2, {3, 1});
         expectTint(one, c.one, "fighter one");

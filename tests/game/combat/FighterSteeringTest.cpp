@@ -5,6 +5,7 @@
 #include "FighterFixture.hpp"
 #include "game/campaign/MPCountDown.hpp"
 #include "game/modes/Spawner.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::fighter_test {
 namespace {
@@ -23,12 +24,12 @@ struct OnlineDuel : FighterWorld {
     OnlineDuel() {
         enterScene(scenes::kMultiplayer);
         noGravity();
-        Spawner::PlayerCount = 0;
+        match().online.PlayerCount = 0;
         computer = duelFighter(2, {0, 5});
         script = computer.root->getComponent<P2>();
         target = &world.create(std::string(names::kP1Head));
-        P1::Health = 100;
-        MPCountDown::Fight = true;
+        match().p1Health = 100;
+        match().fightOf(CountdownKind::Online) = true;
     }
     Vec2 head() const { return computer[Limb::Head]->position(); }
     // Keeps the marker `distance` away from the head, to its right.
@@ -74,8 +75,8 @@ TEST(FighterSteering, WaitsForTheCountInAndForBothFightersAlive) {
          {Case{"count-in running", false, 100}, Case{"fighter one dead", true, 0}}) {
         SCOPED_TRACE(c.what);
         OnlineDuel duel;
-        MPCountDown::Fight = c.fight;
-        P1::Health = c.oneHealth;
+        match().fightOf(CountdownKind::Online) = c.fight;
+        match().p1Health = c.oneHealth;
         EXPECT_FALSE(duel.pushesWhileHeldAt(4, 0.5f));
     }
 }
@@ -117,7 +118,7 @@ TEST(FighterSteering, SpikesOverheadPushAwayByTheTableOtherwiseItChases) {
 
 TEST(FighterSteering, ThePlayersSideIsNeverSteered) {
     OnlineDuel duel;
-    Spawner::PlayerCount = 1;  // the player now holds fighter two
+    match().online.PlayerCount = 1;  // the player now holds fighter two
     EXPECT_FALSE(duel.script->computerDriven());
     EXPECT_FALSE(duel.pushesWhileHeldAt(4, 0.5f));
     duel.input.setVirtualAxis("Horizontal", 1);  // the one joystick of the online duel

@@ -11,13 +11,14 @@ namespace {
 class PlayerBar : public CombatWorld {
   protected:
     eng::Image* image = nullptr;
+    HealthPlayerSlider* slider = nullptr;
 
     void SetUp() override {
         CombatWorld::SetUp();
         loadScene("LVL_3", [this](eng::World& w) {
             eng::GameObject& bar = w.create("HealthBar");
             image = &bar.addComponent<eng::Image>();
-            bar.addComponent<HealthPlayerSlider>();
+            slider = &bar.addComponent<HealthPlayerSlider>();
         });
     }
     // A fighter root with PlayerHealth and its head tagged "Player", as the templates build it.
@@ -32,10 +33,10 @@ class PlayerBar : public CombatWorld {
 
 TEST_F(PlayerBar, ShowsTheFighterClampedAndFollowsAReplacement) {
     frames(3);
-    EXPECT_FALSE(HealthPlayerSlider::Player) << "no fighter yet";
+    EXPECT_FALSE(slider->Player) << "no fighter yet";
     PlayerHealth& first = spawnFighter(80);
     frames(1);  // the frame is spent finding it
-    ASSERT_TRUE(HealthPlayerSlider::Player);
+    ASSERT_TRUE(slider->Player);
     frames(1);
     EXPECT_FLOAT_EQ(image->fillAmount, 0.8f);
     first.iHealth = -10;
@@ -49,13 +50,17 @@ TEST_F(PlayerBar, ShowsTheFighterClampedAndFollowsAReplacement) {
     EXPECT_FLOAT_EQ(image->fillAmount, 0.45f);
 }
 
+// The fighter belongs to the bar: the bar of the next scene starts without one and takes that
+// scene's fighter.
 TEST_F(PlayerBar, ForgetsTheFighterWithTheScene) {
     spawnFighter(60);
     frames(2);
-    ASSERT_TRUE(HealthPlayerSlider::Player);
-    world.destroy(world.find("HealthBar"));
-    frames(1);
-    EXPECT_FALSE(HealthPlayerSlider::Player);
+    ASSERT_TRUE(slider->Player);
+    ASSERT_TRUE(world.loadSceneNow("LVL_3"));
+    EXPECT_FALSE(slider->Player);
+    spawnFighter(30);
+    frames(3);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.3f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/combat/P1Health.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/P2Health.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
@@ -27,8 +28,8 @@ TEST(P1Health, BarsShowTheirSideClampedToEmptyAndFull) {
     };
     for (Row r : {Row{100, 100, 1, 1}, Row{50, 73, 0.5f, 0.73f}, Row{-10, 0, 0, 0},
                   Row{140, 1, 1, 0.01f}}) {
-        P1::Health = r.p1;
-        P2::Health = r.p2;
+        match().p1Health = r.p1;
+        match().p2Health = r.p2;
         world.runFrame(kFrame);
         EXPECT_FLOAT_EQ(oneImage.fillAmount, r.fill1) << r.p1;
         EXPECT_FLOAT_EQ(oneBar.i, r.fill1);

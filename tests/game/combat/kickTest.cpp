@@ -5,6 +5,7 @@
 #include "CombatFixture.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/combat/kick.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::test {
@@ -27,9 +28,9 @@ TEST_F(KickSound, PlaysOneOfTwoClipsPerRequestAndClearsIt) {
     EXPECT_FALSE(source->isPlaying()) << "no request, no sound";
     std::set<const eng::AudioClip*> heard;
     for (int k = 0; k < 30; ++k) {
-        kick::isKick = true;
+        match().sounds.kick = true;
         frames(1);
-        EXPECT_FALSE(kick::isKick);
+        EXPECT_FALSE(match().sounds.kick);
         EXPECT_TRUE(source->isPlaying());
         heard.insert(source->clip.get());
         source->stop();
@@ -39,13 +40,13 @@ TEST_F(KickSound, PlaysOneOfTwoClipsPerRequestAndClearsIt) {
 
 TEST_F(KickSound, WithSoundOffTheRequestWaits) {
     store->setInt(keys::kSFX, 1);
-    kick::isKick = true;
+    match().sounds.kick = true;
     frames(5);
-    EXPECT_TRUE(kick::isKick);
+    EXPECT_TRUE(match().sounds.kick);
     EXPECT_FALSE(source->isPlaying());
     store->setInt(keys::kSFX, 0);
     frames(1);
-    EXPECT_FALSE(kick::isKick);
+    EXPECT_FALSE(match().sounds.kick);
     EXPECT_TRUE(source->isPlaying());
 }
 

@@ -8,7 +8,6 @@
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/move.hpp"
-#include "game/modes/MPModeUI.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -62,13 +61,13 @@ TEST_F(SpawnerTest, OnlineDuelPutsThePlayerOnTheDrawnSideAndHandsEachFighterItsS
         EXPECT_EQ(store->getInt(keys::kOPCount), s.OPCount);
         EXPECT_GE(s.OPCount, 0);
         EXPECT_LT(s.OPCount, 12);
-        EXPECT_TRUE(MPModeUI::nameB);
+        EXPECT_TRUE(match().online.nameB);
         // The player's own skin goes to the side the draw gave them.
-        eng::GameObject& player = Spawner::PlayerCount == 1 ? *s.p2 : *s.p1;
-        eng::GameObject& opponent = Spawner::PlayerCount == 1 ? *s.p1 : *s.p2;
-        EXPECT_NEAR(player.position().x, Spawner::PlayerCount == 1 ? 4 : -4, 1e-3);
+        eng::GameObject& player = match().online.PlayerCount == 1 ? *s.p2 : *s.p1;
+        eng::GameObject& opponent = match().online.PlayerCount == 1 ? *s.p1 : *s.p2;
+        EXPECT_NEAR(player.position().x, match().online.PlayerCount == 1 ? 4 : -4, 1e-3);
         EXPECT_NE(&player, &opponent);
-        EXPECT_EQ(P1::Health, 100) << "the fighters' own set-up ran after they were named";
+        EXPECT_EQ(match().p1Health, 100) << "the fighters' own set-up ran after they were named";
     }
 }
 
@@ -79,7 +78,7 @@ TEST_F(SpawnerTest, OtherScenesUseTheTwoPlayerMenuSkinsAndSurviveABadIndex) {
     ASSERT_TRUE(s.p1 && s.p2);
     EXPECT_NEAR(s.p1->position().x, -4, 1e-3);
     EXPECT_NEAR(s.p2->position().x, 4, 1e-3);
-    EXPECT_EQ(P2::Health, 100);
+    EXPECT_EQ(match().p2Health, 100);
 }
 
 }  // namespace

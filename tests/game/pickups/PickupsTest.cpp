@@ -8,11 +8,11 @@
 #include "game/campaign/CountDounBonus.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/kick.hpp"
-#include "game/modes/BonusMenu.hpp"
 #include "game/pickups/AddGold.hpp"
 #include "game/pickups/AddHealth.hpp"
 #include "game/pickups/DamagedBonus.hpp"
 #include "game/pickups/P50.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf::test {
@@ -138,23 +138,23 @@ TEST_F(Pickups, BumperPaysThreePerHitOnlyWhileTheBonusRoundRuns) {
         return &l;
     };
     hitBy(tags::kPlayerBody);
-    EXPECT_EQ(BonusMenu::CoinWin, 0) << "before the count-in ends";
-    EXPECT_FALSE(kick::isKick);
+    EXPECT_EQ(match().bonus.CoinWin, 0) << "before the count-in ends";
+    EXPECT_FALSE(match().sounds.kick);
 
-    CountDounBonus::Fight = true;
+    match().fightOf(CountdownKind::Bonus) = true;
     eng::GameObject* hitter = hitBy(tags::kPlayerBody);
     hitBy(tags::kPlayer);
     hitBy(tags::kAIBody);
-    EXPECT_EQ(BonusMenu::CoinWin, 6);
-    EXPECT_TRUE(kick::isKick);
+    EXPECT_EQ(match().bonus.CoinWin, 6);
+    EXPECT_TRUE(match().sounds.kick);
     frames(2);
     EXPECT_LT(hitter->getComponent<eng::Rigidbody>()->velocity().x, -1) << "thrown away";
     EXPECT_GT(bumper->getComponent<eng::Rigidbody>()->velocity().x, 0.2f)
         << "and the bumper swings";
 
-    BonusMenu::isTimeEnd = true;
+    match().bonus.isTimeEnd = true;
     hitBy(tags::kPlayerBody);
-    EXPECT_EQ(BonusMenu::CoinWin, 6) << "after the bonus time is over";
+    EXPECT_EQ(match().bonus.CoinWin, 6) << "after the bonus time is over";
 }
 
 }  // namespace

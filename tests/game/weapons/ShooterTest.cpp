@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "game/arena/GunSound.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/weapons/Egg.hpp"
 #include "game/weapons/Gun.hpp"
@@ -57,15 +58,15 @@ TEST_F(WeaponWorld, AShownShooterFiresEveryPeriodAlongItsMuzzleAndAHiddenOneNeve
         const std::string_view shotName = r.egg ? kEggShot : kArrow;
         frames(kFramesPerShot - 1);
         EXPECT_EQ(clones(shotName), 0);
-        EXPECT_FALSE(GunSound::isShoot);
+        EXPECT_FALSE(match().sounds.shot);
         frames(1);
         ASSERT_EQ(clones(shotName), 1);
-        EXPECT_TRUE(GunSound::isShoot);
+        EXPECT_TRUE(match().sounds.shot);
         eng::ObjectRef shot = world.find(std::string(shotName) + "(Clone)");
         eng::Vec2 muzzle = weapon->findChild("Spawn")->position();
         EXPECT_NEAR((shot->position() - muzzle).length(), 0, 1e-4f);
 
-        GunSound::isShoot = false;
+        match().sounds.shot = false;
         frames(10);
         ASSERT_TRUE(inFlight(shot)) << "the shot must not land in its own weapon";
         eng::Vec2 v = flight(*shot).rb->velocity();
@@ -75,13 +76,13 @@ TEST_F(WeaponWorld, AShownShooterFiresEveryPeriodAlongItsMuzzleAndAHiddenOneNeve
         EXPECT_EQ(clones(shotName), 1);
         frames(1);
         EXPECT_EQ(clones(shotName), 2) << "the count starts again at each shot";
-        EXPECT_TRUE(GunSound::isShoot);
+        EXPECT_TRUE(match().sounds.shot);
 
         weapon->setActive(false);
-        GunSound::isShoot = false;
+        match().sounds.shot = false;
         frames(4 * kFramesPerShot);
         EXPECT_EQ(clones(shotName), 2);
-        EXPECT_FALSE(GunSound::isShoot);
+        EXPECT_FALSE(match().sounds.shot);
     }
 }
 
@@ -121,16 +122,16 @@ class ShotSound : public ::testing::Test {
 TEST_F(ShotSound, WithEffectsOffTheShotWaitsAndPlaysOnceWhenTheyAreSwitchedOn) {
     store->setInt(keys::kSFX, 1);
     load(0);
-    GunSound::isShoot = true;
+    match().sounds.shot = true;
     frames(30);
     EXPECT_FALSE(source->isPlaying());
-    EXPECT_TRUE(GunSound::isShoot) << "the request waits";
+    EXPECT_TRUE(match().sounds.shot) << "the request waits";
     EXPECT_EQ(device->activeVoices(), 0);
 
     store->setInt(keys::kSFX, 0);
     frames(1);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_FALSE(GunSound::isShoot);
+    EXPECT_FALSE(match().sounds.shot);
     EXPECT_EQ(device->activeVoices(), 1);
     frames(60);
     EXPECT_FALSE(source->isPlaying()) << "the clip ended and nothing started it again";
@@ -151,7 +152,7 @@ TEST_F(ShotSound, TwoShotsInOneFrameGiveOneSound) {
     ASSERT_EQ(shots(), 2);
     if (!source->isPlaying()) frames(1);  // the sound plays in the frame of the shots or the next
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_FALSE(GunSound::isShoot);
+    EXPECT_FALSE(match().sounds.shot);
     EXPECT_EQ(device->activeVoices(), 1);
     frames(kFramesPerShot - 6);  // past the end of the clip, before the next shots
     EXPECT_FALSE(source->isPlaying()) << "one sound for both shots";

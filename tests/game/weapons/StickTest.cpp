@@ -3,7 +3,7 @@
 #include "WeaponFixture.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "game/campaign/UIPlayMode.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/weapons/Stick.hpp"
 
 namespace hf::test {
@@ -12,8 +12,8 @@ namespace {
 enum class Fight { None, Level, Defence };
 
 void startFight(Fight fight) {
-    UIPlayMode::isStart = fight == Fight::Level;
-    DeffenceModeUI::isStart = fight == Fight::Defence;
+    match().level.isStart = fight == Fight::Level;
+    match().defence.isStart = fight == Fight::Defence;
 }
 
 // A club swung into a floating enemy limb and pulled back: nothing while it touches, 10 when it

@@ -9,9 +9,7 @@
 #include "game/arena/GunSound.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/campaign/WeaponLVL.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/weapons/Egg.hpp"
 #include "game/weapons/Gun.hpp"
@@ -91,25 +89,25 @@ TEST_F(WeaponChoice, AnEquipRequestShowsTheNamedWeaponAlone) {
         resetSharedFlags();
         eng::GameObject& fighter = *fighters({0})[0];
         fighter.getComponent<WeaponLVL>()->Weapons[0]->setActive(true);  // one from before
-        UIPlayMode::SetWeapon = r.level;
-        InvModeUIMenu::SetWeapon = r.zombies;
-        DeffenceModeUI::SetWeapon = r.defence;
-        BonusMenu::SetWeapon = r.bonus;
-        WeaponLVL::isActive = true;
+        match().level.SetWeapon = r.level;
+        match().zombie.SetWeapon = r.zombies;
+        match().defence.SetWeapon = r.defence;
+        match().bonus.SetWeapon = r.bonus;
+        match().level.equipWeapon = true;
         frames(1);
         EXPECT_EQ(shown(fighter), std::vector<int>{r.expected ? r.expected : 1});
-        EXPECT_EQ(WeaponLVL::isActive, r.expected == 0);
+        EXPECT_EQ(match().level.equipWeapon, r.expected == 0);
     }
 }
 
 TEST_F(WeaponChoice, OnePlayersRequestArmsOnlyOneOfTwoFighters) {
     std::vector<eng::GameObject*> both = fighters({0, 1});
-    UIPlayMode::SetWeapon = 4;
-    WeaponLVL::isActive = true;
+    match().level.SetWeapon = 4;
+    match().level.equipWeapon = true;
     frames(1);
     size_t armed = shown(*both[0]).size() + shown(*both[1]).size();
     EXPECT_EQ(armed, 1u);
-    EXPECT_FALSE(WeaponLVL::isActive);
+    EXPECT_FALSE(match().level.equipWeapon);
     frames(10);
     EXPECT_EQ(shown(*both[0]).size() + shown(*both[1]).size(), 1u) << "and it stays one";
 }
@@ -131,7 +129,7 @@ TEST_F(WeaponChoice, InATwoPlayerLevelEachFightersOwnRequestArmsIt) {
     });
     frames(1);  // the level finds the two heads
     level->Weapon4();
-    EXPECT_FALSE(WeaponLVL::isActive) << "no shared request with two players";
+    EXPECT_FALSE(match().level.equipWeapon) << "no shared request with two players";
     EXPECT_TRUE(side[0]->getComponent<WeaponLVL>()->isActive2);
     EXPECT_TRUE(side[1]->getComponent<WeaponLVL>()->isActive2);
     frames(1);
@@ -141,7 +139,7 @@ TEST_F(WeaponChoice, InATwoPlayerLevelEachFightersOwnRequestArmsIt) {
     }
 
     // One side's own request changes that side only.
-    UIPlayMode::SetWeapon = 9;
+    match().level.SetWeapon = 9;
     side[1]->getComponent<WeaponLVL>()->isActive2 = true;
     frames(1);
     EXPECT_EQ(shown(*side[0]), std::vector<int>{4});
@@ -168,13 +166,13 @@ TEST_F(WeaponChoice, AWeaponHolderSetsTheLayerRulesOfTheFight) {
 TEST_F(WeaponChoice, ABowsArrowsFlyClearOfItsOwnFighter) {
     world.physics().setGravity({0, 0});  // the fighter stands as built, arm hanging
     eng::GameObject& fighter = *fighters({0})[0];
-    UIPlayMode::SetWeapon = 5;
-    WeaponLVL::isActive = true;
+    match().level.SetWeapon = 5;
+    match().level.equipWeapon = true;
     frames(1);
     ASSERT_EQ(shown(fighter), std::vector<int>{5});
     for (int k = 0; k < 90 && clones(content::weapons::kArrow) == 0; ++k) frames(1);
     ASSERT_EQ(clones(content::weapons::kArrow), 1) << "the bow fires within 1.5 s";
-    EXPECT_TRUE(GunSound::isShoot);
+    EXPECT_TRUE(match().sounds.shot);
     eng::ObjectRef arrow = world.find(std::string(content::weapons::kArrow) + "(Clone)");
     seconds(0.3f);
     EXPECT_TRUE(inFlight(arrow));

@@ -1,9 +1,8 @@
-#include "game/combat/DesHingleToStart.hpp"
+#include "game/arena/DesHingleToStart.hpp"
 
 #include "engine/GameObject.hpp"
 #include "game/arena/Bounce.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/MPCountDown.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
@@ -13,7 +12,8 @@ void DesHingleToStart::onCreated() {
 }
 
 void DesHingleToStart::onFrame() {
-    if (b && (CountDown::Fight || MPCountDown::Fight)) b->force = kForce;
+    if (b && (match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Online)))
+        b->force = kForce;
 }
 
 }  // namespace hf

@@ -1,0 +1,116 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/Math.hpp"
+
+namespace hf {
+
+// The fight scene controllers that run a count-in, one member of the countdown family each.
+enum class CountdownKind {
+    Campaign,    // CountDown: one-player campaign levels
+    Campaign2P,  // CounDown2PGame: campaign levels played by two
+    Bonus,       // CountDounBonus: the gold-mining bonus game
+    Defence,     // CountDownDeff
+    Duel,        // CountDownInv: the two-player duel
+    Zombie,      // CountDownInvMode: zombie survival
+    Zombie2P,    // CountDownZombie2P
+    Online,      // MPCountDown: the simulated online duel
+};
+inline constexpr int kCountdownKinds = 8;
+
+// What the scripts of a match tell each other: the mode controllers' start flags, the count-ins'
+// fight flags, the boosters at work, the sides' health and the one-shot requests (play a sound,
+// spawn an enemy, equip a weapon). It belongs to the process and survives scene loads, so a script
+// reads it here instead of in another script's header.
+//
+// The members carry no initial values on purpose: the flag table in SharedFlags.cpp gives each its
+// value at process start, after a reset and, for the start and fight flags, at a match start. The
+// comment on a member is the "Owner.field" name by which automation scripts and tests reach it.
+struct MatchState {
+    // By CountdownKind: that count-in is over and its fight is on ("CountDown.Fight", ...).
+    std::array<bool, kCountdownKinds> fight;
+    bool& fightOf(CountdownKind kind) { return fight[size_t(kind)]; }
+    bool fightOf(CountdownKind kind) const { return fight[size_t(kind)]; }
+
+    struct Level {
+        bool isStart;      // "UIPlayMode.isStart": the start panel was closed
+        bool isWin;        // "UIPlayMode.isWin": every enemy of the level is dead
+        int SetWeapon;     // "UIPlayMode.SetWeapon": weapon slot chosen, 1 to 9, 0 for none
+        bool equipWeapon;  // "WeaponLVL.isActive": the first fighter to see it equips SetWeapon
+        int aiCount;       // "WinLose.aiCount": enemies of the level killed so far
+        bool spawnEnemy;   // "SpawnAI.isSpawn": the enemy spawner is to bring the next enemy
+    } level;
+
+    struct Boosters {
+        bool shieldActive;           // "BoostersLVL.shieldActive": the shield is running
+        bool InvulnerabilityActive;  // "BoostersLVL.InvulnerabilityActive"
+        bool forceActive;            // "BoostersLVL.forceActive": for the rest of the fight
+        bool speedActive;            // "BoostersLVL.speedActive": for the rest of the fight
+    } boosters;
+
+    struct Duel {
+        bool isStart;  // "InvUIMenu.isStart": the start panel was closed
+        bool isTime;   // "InvUIMenu.isTime": the match clock runs
+    } duel;
+
+    struct Zombie {
+        bool isStart;    // "InvModeUIMenu.isStart"
+        int SetWeapon;   // "InvModeUIMenu.SetWeapon": 1 to 9, 0 for none
+        int CountAIDes;  // "InvModeUIMenu.CountAIDes": zombies killed in this game
+    } zombie;
+
+    struct Zombie2P {
+        bool isStart;    // "Zom2PModeUI.isStart"
+        bool isTime;     // "Zom2PModeUI.isTime": the match clock runs
+        int CountAIDes;  // "Zom2PModeUI.CountAIDes"
+    } zombie2P;
+
+    struct Defence {
+        bool isStart;   // "DeffenceModeUI.isStart"
+        int SetWeapon;  // "DeffenceModeUI.SetWeapon": 1 to 9, 0 for none
+        int HealthS;    // "DeffObj.HealthS": health of the defended object
+    } defence;
+
+    struct Bonus {
+        bool isStart;    // "BonusMenu.isStart"
+        bool isTime;     // "BonusMenu.isTime": the bonus timer runs
+        bool isTimeEnd;  // "BonusMenu.isTimeEnd": the bonus time ran out
+        int SetWeapon;   // "BonusMenu.SetWeapon": always 3 in the bonus game
+        int CoinWin;     // "BonusMenu.CoinWin": coins collected in this bonus game
+    } bonus;
+
+    struct Online {
+        bool isStart;     // "MPModeUI.isStart": the simulated opponent is ready
+        bool Win;         // "MPModeUI.Win": a fighter of the online duel has just died
+        bool nameB;       // "MPModeUI.nameB": the two player names are to be written
+        int PlayerCount;  // "Spawner.PlayerCount": the human's side, 0 fighter one, 1 fighter two
+    } online;
+
+    // Health of the two sides wherever two fighters share the screen.
+    int p1Health;  // "P1.Health"
+    int p2Health;  // "P2.Health"
+
+    // Requests to play one sound; any number of writers in a frame give one sound.
+    struct Sounds {
+        bool kick;     // "kick.isKick": a hit
+        bool shot;     // "GunSound.isShoot"
+        bool noMoney;  // "NoMoney.isNoMoney": the no-money warning
+    } sounds;
+
+    struct Menus {
+        bool skinShopReset;  // "BTNSkinRESET.IsReset": the skin shop buttons are to be refreshed
+        eng::Color rainbow;  // "RGBGradient.c": the current colour of the rainbow text
+    } menus;
+
+    struct Transition {
+        std::string loadScene;  // "SplashStartSceneScreen.loadScene": scene after the screen
+        bool startTimer;        // "SplashStartSceneScreen.startTimer": start the transition
+    } transition;
+};
+
+// The one match state of the process.
+MatchState& match();
+
+}  // namespace hf

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+namespace eng {
+class World;
+}
+
+// The stored settings that many scripts read, each read one way.
+namespace hf {
+
+// The integer under `key`, or 0 when the world has no store (an absent key reads 0 as well).
+int storedInt(const eng::World& world, std::string_view key);
+
+// "2PMode": the campaign is played by two on one device. The stored 0 and 1 mean what they say;
+// any other value (a damaged or hand-edited store) means one player, with a log line when that
+// value turns up, so that the level, the enemies and the damage rules agree.
+bool twoPlayerMode(const eng::World& world);
+
+// "SFX" is 0: sound effects play. "PRT" is 0: hits spill blood. An absent store reads as the
+// defaults, on.
+bool soundEffectsOn(const eng::World& world);
+bool bloodOn(const eng::World& world);
+
+}  // namespace hf
