@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -57,6 +58,7 @@ bool PhysicsWorld::locked(const char* what) const {
 
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt) || locked("step")) return;
+    auto start = std::chrono::steady_clock::now();
     inverseStep_ = 1 / dt;
     syncBeforeStep();
     b2_->Step(dt, velocityIterations_, positionIterations_);
@@ -66,6 +68,7 @@ void PhysicsWorld::step(float dt) {
         writePoses();
     }
     ++steps_;
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     reports_->deliver();
 }
 

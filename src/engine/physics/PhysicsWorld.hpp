@@ -64,6 +64,9 @@ class PhysicsWorld {
     int bodyCount() const;  // Box2D bodies, the engine's own ground anchor not counted
     int contactCount() const;
     uint64_t stepCount() const { return steps_; }
+    // Wall-clock seconds spent in steps so far, for frame-cost reports: the sync, Box2D and the
+    // write-back, not the delivery of reports (that runs the scripts' contact hooks).
+    double stepSeconds() const { return stepSeconds_; }
     World& world() const { return world_; }
 
   private:
@@ -109,6 +112,7 @@ class PhysicsWorld {
     int positionIterations_ = 3;
     float inverseStep_ = 0;
     uint64_t steps_ = 0;
+    double stepSeconds_ = 0;
 };
 
 }  // namespace eng

@@ -45,12 +45,16 @@ uint32_t uploadFormat(SDL_Renderer* r) {
 // already does what linear sampling would, so nearest loses nothing worth that cost.
 constexpr float kNearestBand = 1.3f;
 
-bool aboutTextureSize(Rect dest, const Texture& t) {
+bool aboutCopySize(Rect dest, const TextureCache::Copy& copy) {
     auto near = [](float shown, int painted) {
         float k = shown / float(painted);
         return k <= kNearestBand && k * kNearestBand >= 1;
     };
-    return near(dest.w, t.width()) && near(dest.h, t.height());
+    return near(dest.w, copy.width) && near(dest.h, copy.height);
+}
+
+uint32_t packed(const uint8_t rgba[4]) {
+    return uint32_t(rgba[0]) << 24 | uint32_t(rgba[1]) << 16 | uint32_t(rgba[2]) << 8 | rgba[3];
 }
 
 }  // namespace
@@ -272,14 +276,24 @@ void Renderer::drawUnturned(const Texture& texture, Rect dest, const int src[4],
         fillRect(dest, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a});
         return;
     }
-    TextureCache::Copy copy = textures_.get(texture, software_ ? mirror : Mirror{});
-    if (!copy.texture) return;
     DrawCommand style;
-    style.texture = copy.texture;
     setColor(style, tint);
+    TextureCache::Copy copy = copyFor(texture, style, mirror, 0, 0);
+    if (!copy.texture) return;
+    style.texture = copy.texture;
     style.blend = !(copy.opaque && style.rgba[3] == 255);
     style.smooth = texture.smooth();
     drawPieces(texture, dest, src, mirror, style);
+}
+
+TextureCache::Copy Renderer::copyFor(const Texture& texture, DrawCommand& c, Mirror mirror,
+                                     int width, int height) {
+    if (!software_) return textures_.get(texture);
+    // SDL's software renderer blits with a tint several times slower than without, so a steady
+    // tint goes into the copy instead.
+    TextureCache::Copy copy = textures_.get(texture, {mirror, width, height, packed(c.rgba)});
+    if (copy.tinted) std::fill(std::begin(c.rgba), std::end(c.rgba), uint8_t(255));
+    return copy;
 }
 
 void Renderer::drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
@@ -321,19 +335,23 @@ void Renderer::drawTextureRotated(const Texture& texture, Rect dest, Vec2 pivot,
         Vec2{std::max(pivot.x, dest.w - pivot.x), std::max(pivot.y, dest.h - pivot.y)}.length();
     Vec2 at = dest.position() + pivot;
     if (outsideView({at.x - reach, at.y - reach, 2 * reach, 2 * reach}, view_)) return;
-    TextureCache::Copy copy = textures_.get(texture);
-    if (!copy.texture) return;
     DrawCommand c;
     c.kind = DrawCommand::Kind::CopyRotated;
+    setColor(c, tint);
+    // The software renderer samples from a copy near the shown size (nearest sampling of the
+    // painted texture would drop detail when it is shown much smaller).
+    int bakedW = software_ ? bakedSide(texture.width(), dest.w) : 0;
+    int bakedH = software_ ? bakedSide(texture.height(), dest.h) : 0;
+    TextureCache::Copy copy = copyFor(texture, c, {}, bakedW, bakedH);
+    if (!copy.texture) return;
     c.texture = copy.texture;
-    c.src[2] = texture.width(), c.src[3] = texture.height();
+    c.src[2] = copy.width, c.src[3] = copy.height;
     c.dest = dest;
     // SDL turns clockwise on screen; the game's angles turn counter-clockwise.
     c.sdlAngle = -double(degrees);
     c.center = pivot;
     c.flipX = flipX, c.flipY = flipY;
-    setColor(c, tint);
-    c.smooth = texture.smooth() && !(software_ && aboutTextureSize(dest, texture));
+    c.smooth = texture.smooth() && !(software_ && aboutCopySize(dest, copy));
     submit(std::move(c));
 }
 

@@ -98,6 +98,9 @@ class Renderer {
                       Color tint);
     void drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
                     const DrawCommand& style);
+    // The copy to draw `c` from, which takes over its tint where that is cheaper.
+    TextureCache::Copy copyFor(const Texture& texture, DrawCommand& c, Mirror mirror, int width,
+                               int height);
     // The one place each kind of SDL call is made, and recorded.
     void submit(DrawCommand command);
 

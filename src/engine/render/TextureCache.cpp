@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/Log.hpp"
 
@@ -12,12 +11,11 @@ namespace eng {
 namespace {
 
 constexpr uint64_t kKeepUnusedFrames = 180;
+constexpr uint32_t kUntinted = Variant{}.tint;
 
-bool allOpaque(const Texture& t) {
-    const uint8_t* p = t.data();
-    size_t n = size_t(t.width()) * size_t(t.height());
-    for (size_t i = 0; i < n; ++i)
-        if (p[i * 4 + 3] != 255) return false;
+bool allOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
     return true;
 }
 
@@ -30,80 +28,117 @@ TextureCache::~TextureCache() {
     clear();
 }
 
-const void* TextureCache::pixelsFor(const Texture& t, Mirror m) {
-    if (format_ == SDL_PIXELFORMAT_RGBA32 && !m.x && !m.y) return t.data();
-    const int w = t.width(), h = t.height();
-    const size_t row = size_t(w) * 4;
-    std::vector<uint8_t> mirrored(row * size_t(h));
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* from = t.data() + size_t(m.y ? h - 1 - y : y) * row;
-        uint8_t* to = mirrored.data() + size_t(y) * row;
-        if (!m.x) {
-            std::memcpy(to, from, row);
-            continue;
-        }
-        for (int x = 0; x < w; ++x)
-            std::memcpy(to + size_t(x) * 4, from + size_t(w - 1 - x) * 4, 4);
-    }
-    scratch_.resize(mirrored.size());
-    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, mirrored.data(), int(row), format_,
-                          scratch_.data(), int(row)) != 0)
-        return nullptr;
-    return scratch_.data();
-}
-
-bool TextureCache::upload(const Texture& t, Mirror m, Entry& e) {
-    if (!e.texture || e.width != t.width() || e.height != t.height()) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        e.texture =
-            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
-        if (!e.texture) {
+bool TextureCache::upload(const Texture& t, Slot& s) {
+    const bool plain = s.variant == Variant{};
+    Pixels baked;
+    if (!plain) baked = bake(t, s.variant);
+    const int w = plain ? t.width() : baked.width, h = plain ? t.height() : baked.height;
+    const uint8_t* rgba = plain ? t.data() : baked.rgba.data();
+    if (!s.texture || s.width != w || s.height != h) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!s.texture) {
             Log::error("Texture '" + t.name() + "' could not be uploaded: " + SDL_GetError());
             return false;
         }
-        e.width = t.width(), e.height = t.height();
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        s.width = w, s.height = h;
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureScaleMode(e.texture, t.smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const void* pixels = pixelsFor(t, m);
-    if (!pixels || SDL_UpdateTexture(e.texture, nullptr, pixels, t.width() * 4) != 0) {
+    SDL_SetTextureScaleMode(s.texture, t.smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const void* pixels = rgba;
+    if (format_ != SDL_PIXELFORMAT_RGBA32) {
+        converted_.resize(size_t(w) * size_t(h) * 4);
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, format_, converted_.data(),
+                              w * 4) != 0)
+            pixels = nullptr;
+        else
+            pixels = converted_.data();
+    }
+    if (!pixels || SDL_UpdateTexture(s.texture, nullptr, pixels, w * 4) != 0) {
         Log::error("Texture '" + t.name() + "' could not be updated: " + SDL_GetError());
         return false;
     }
-    e.version = t.version();
-    e.opaque = allOpaque(t);
+    s.version = t.version();
+    s.opaque = allOpaque(rgba, size_t(w) * size_t(h));
     ++uploads_;
     return true;
 }
 
-TextureCache::Copy TextureCache::get(const Texture& t, Mirror m) {
-    const uint64_t key = keyOf(t.id(), m);
-    if (auto f = failed_.find(key); f != failed_.end() && f->second == t.version()) return {};
-    Entry& e = entries_[key];
-    e.lastUsed = frame_;
-    if (e.texture && e.version == t.version()) return {e.texture, e.opaque};
-    if (upload(t, m, e)) return {e.texture, e.opaque};
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    entries_.erase(key);
-    failed_[key] = t.version();
+TextureCache::Slot* TextureCache::find(Slots& slots, const Variant& v) {
+    for (Slot& s : slots)
+        if (s.variant == v) return &s;
+    return nullptr;
+}
+
+TextureCache::Slot* TextureCache::make(Slots& slots, const Variant& v, bool force) {
+    if (slots.size() < kMaxVariants) {
+        slots.reserve(kMaxVariants);  // slots are held by pointer while others are made
+        slots.push_back({v});
+        slots.back().lastUsed = frame_;
+        return &slots.back();
+    }
+    // The plain copy, the one most drawn, is never given up; nor, unless it must be, a copy
+    // drawn in this frame already (many sprites of one texture at many sizes, such as drops of
+    // a spray, would otherwise bake a copy for every draw).
+    Slot* oldest = nullptr;
+    for (Slot& s : slots)
+        if (!(s.variant == Variant{}) && (force || s.lastUsed != frame_) &&
+            (!oldest || s.lastUsed < oldest->lastUsed))
+            oldest = &s;
+    if (!oldest) return nullptr;
+    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+    *oldest = {v};
+    oldest->lastUsed = frame_;
+    return oldest;
+}
+
+TextureCache::Copy TextureCache::copyOf(const Texture& t, Slot& s) {
+    s.lastUsed = frame_;
+    bool fresh = s.texture && s.version == t.version();
+    if (fresh || upload(t, s))
+        return {s.texture, s.opaque, s.width, s.height, s.variant.tint != kUntinted};
+    auto& slots = entries_[t.id()];
+    for (Slot& each : slots)
+        if (each.texture) SDL_DestroyTexture(each.texture);
+    entries_.erase(t.id());
+    failed_[t.id()] = t.version();
     return {};
+}
+
+TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
+    if (auto f = failed_.find(t.id()); f != failed_.end() && f->second == t.version()) return {};
+    Slots& slots = entries_[t.id()];
+    Slot* s = find(slots, v);
+    // Mirroring is the picture itself, so a mirrored copy is made at once; a tint or a size
+    // waits until it is asked for again in the next frame.
+    const Variant base{v.mirror};
+    bool steady = v == base || (s && (s->texture || s->lastUsed + 1 == frame_));
+    if (steady && !s) s = make(slots, v, false);
+    if (steady && s) return copyOf(t, *s);
+    if (s) s->lastUsed = frame_;
+    if (!s) make(slots, v, false);
+    // Meanwhile: the same size untinted if there is one, else the texture's own pixels.
+    Slot* fallback = find(slots, {v.mirror, v.width, v.height});
+    if (!fallback || !fallback->texture) fallback = find(slots, base);
+    return copyOf(t, fallback ? *fallback : *make(slots, base, true));
 }
 
 void TextureCache::endFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+        std::erase_if(it->second, [this](const Slot& s) {
+            if (frame_ - s.lastUsed <= kKeepUnusedFrames) return false;
+            if (s.texture) SDL_DestroyTexture(s.texture);
+            return true;
+        });
+        it = it->second.empty() ? entries_.erase(it) : std::next(it);
     }
 }
 
 void TextureCache::clear() {
-    for (auto& [id, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [id, slots] : entries_)
+        for (Slot& s : slots)
+            if (s.texture) SDL_DestroyTexture(s.texture);
     entries_.clear();
     failed_.clear();
 }

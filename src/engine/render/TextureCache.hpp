@@ -4,27 +4,24 @@
 #include <vector>
 
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureBake.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace eng {
 
-// Which way an uploaded copy is mirrored against its texture.
-struct Mirror {
-    bool x = false, y = false;
-    unsigned bits() const { return (x ? 1u : 0u) | (y ? 2u : 0u); }
-};
-
 // One renderer's uploaded copies of textures, keyed by texture id. A texture is uploaded the first
 // time it is drawn and again only when its version changes; copies not drawn for a while are
 // freed, so textures that scripts drop (old text, a finished burst) do not hold video memory.
 //
 // Copies are made in the pixel format the renderer draws into, so that SDL's software renderer
-// can take its direct paths. It can only mirror by way of its slow turning path, so it gets
-// mirrored copies too, uploaded once like the others.
+// can take its direct paths, and a texture may have a few variants (mirrored, tinted, shrunk; see
+// TextureBake.hpp). A texture drawn in ever new variants reuses its oldest one.
 class TextureCache {
   public:
+    static constexpr size_t kMaxVariants = 8;
+
     // `pixelFormat` is an SDL_PixelFormatEnum with an alpha channel.
     TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat);
     ~TextureCache();
@@ -34,36 +31,45 @@ class TextureCache {
     struct Copy {
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel has full alpha
+        int width = 0, height = 0;
+        bool tinted = false;  // the variant's tint is in the pixels
     };
-    // Null texture (and a log line) when the upload fails.
-    Copy get(const Texture& texture, Mirror mirror = {});
+    // A copy of the variant; null texture (and a log line) when the upload fails. A tint or a
+    // size goes into a copy only once it was asked for in the frame before as well: one that
+    // changes every frame (a fade, a flash, a zoom) would cost a new copy each frame, more than
+    // SDL's own tinting and scaling. Until then the copy comes without them, and says so.
+    Copy get(const Texture& texture, const Variant& variant = {});
     void endFrame();
     // Forgets every copy; after a lost device (Android, some drivers) they must be uploaded anew.
     void clear();
 
-    size_t size() const { return entries_.size(); }
-    bool contains(uint64_t textureId) const { return entries_.contains(keyOf(textureId, {})); }
+    size_t size() const { return entries_.size(); }  // textures with at least one copy
+    bool contains(uint64_t textureId) const { return entries_.contains(textureId); }
     uint64_t uploadCount() const { return uploads_; }
 
   private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
+    struct Slot {
+        Variant variant;
+        SDL_Texture* texture = nullptr;  // none yet: a tint seen once, waiting to be seen again
         uint64_t version = 0;
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
     };
-    static uint64_t keyOf(uint64_t id, Mirror m) { return id << 2 | m.bits(); }
-    bool upload(const Texture& texture, Mirror mirror, Entry& entry);
-    // The texture's pixels mirrored as asked and converted to the upload format.
-    const void* pixelsFor(const Texture& texture, Mirror mirror);
+    using Slots = std::vector<Slot>;
+    static Slot* find(Slots& slots, const Variant& variant);
+    // A new slot, in room that is free or given up by another variant; null when there is none
+    // and `force` is off.
+    Slot* make(Slots& slots, const Variant& variant, bool force);
+    bool upload(const Texture& texture, Slot& slot);
+    Copy copyOf(const Texture& texture, Slot& slot);
 
     SDL_Renderer* renderer_;
     uint32_t format_;
-    std::unordered_map<uint64_t, Entry> entries_;
+    std::unordered_map<uint64_t, Slots> entries_;
     // Versions that failed to upload: not retried (nor logged again) until the texture changes.
     std::unordered_map<uint64_t, uint64_t> failed_;
-    std::vector<uint8_t> scratch_;
+    std::vector<uint8_t> converted_;
     uint64_t frame_ = 0;
     uint64_t uploads_ = 0;
 };

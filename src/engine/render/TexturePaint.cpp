@@ -106,10 +106,30 @@ Texture Texture::dilatedSilhouette(float radius, int padding) const {
             if (w > 0) taps.push_back({dx, dy, w});
         }
     std::vector<float> alpha(size_t(out.width_) * size_t(out.height_), 0.0f);
+    auto alphaAt = [this](int x, int y) {
+        return pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4 + 3];
+    };
+    // A pixel whose eight neighbours are all at least as opaque spreads nothing beyond itself
+    // that they do not outdo: towards any other pixel one of them is nearer. Inside the art
+    // that is nearly every pixel, so only the edge pays for the whole disc.
+    auto covered = [&](int x, int y) {
+        if (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1) return false;
+        uint8_t a = alphaAt(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (alphaAt(x + dx, y + dy) < a) return false;
+        return true;
+    };
+    const float selfWeight = clamp01(radius + 0.5f);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            float a = pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4 + 3] / 255.0f;
+            float a = alphaAt(x, y) / 255.0f;
             if (a <= 0) continue;
+            if (covered(x, y)) {
+                float& dst = alpha[size_t(y + padding) * size_t(out.width_) + size_t(x + padding)];
+                dst = std::max(dst, a * selfWeight);
+                continue;
+            }
             for (const Tap& t : taps) {
                 int ox = x + padding + t.dx, oy = y + padding + t.dy;
                 if (ox < 0 || oy < 0 || ox >= out.width_ || oy >= out.height_) continue;
