@@ -1,15 +1,20 @@
 #include "app/Automation.hpp"
 
-#include <charconv>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
 
+#include "app/CommandLine.hpp"
 #include "engine/Flags.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Handlers.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
+#include "engine/TextNumbers.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 
@@ -18,14 +23,14 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-bool parseInt(const std::string& s, long long& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+eng::TextNumber<long long> frameCount(const std::string& s) {
+    return eng::readInteger(s, 0, kMostFrames);
 }
-
-bool parseFloat(const std::string& s, double& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+eng::TextNumber<double> secondCount(const std::string& s) {
+    return eng::readNumber(s, 0, kMostSeconds);
+}
+eng::TextNumber<long long> storedInt(const std::string& s) {
+    return eng::readInteger(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 bool parseKey(const std::string& name, eng::Key& key) {
@@ -44,45 +49,40 @@ struct Verb {
     std::function<std::string(const std::vector<std::string>&)> check;  // empty when valid
 };
 
-std::string needInt(const std::string& s, const char* what) {
-    long long v;
-    return parseInt(s, v) ? "" : std::string(what) + " must be an integer, got '" + s + "'";
+// Each number is read by the same reader as the command line's, so a value the run step could not
+// hold (2147483648 for a stored integer, "inf" seconds) is refused here, before anything runs.
+std::string need(const char* what, const std::string& error) {
+    return error.empty() ? "" : std::string(what) + " needs " + error;
+}
+
+std::string checkAxis(const std::vector<std::string>& a) {
+    const auto& names = eng::Input::kAxisNames;
+    if (std::find(names.begin(), names.end(), a[0]) == names.end()) {
+        std::string known;
+        for (auto n : names) known.append(known.empty() ? "" : ", ").append(n);
+        return "unknown axis '" + a[0] + "'; the axes are " + known;
+    }
+    return need("axis value", eng::readNumber(a[1], -1, 1).error);
 }
 
 const std::map<std::string, Verb>& verbs() {
     static const std::map<std::string, Verb> table = {
-        {"frames",
-         {1,
-          [](auto& a) {
-              long long n;
-              return parseInt(a[0], n) && n >= 0 ? "" : "frames needs a count >= 0";
-          }}},
-        {"seconds",
-         {1,
-          [](auto& a) {
-              double s;
-              return parseFloat(a[0], s) && s >= 0 ? "" : "seconds needs a number >= 0";
-          }}},
+        {"frames", {1, [](auto& a) { return need("frames", frameCount(a[0]).error); }}},
+        {"seconds", {1, [](auto& a) { return need("seconds", secondCount(a[0]).error); }}},
         {"click", {1, nullptr}},
         {"call",
          {1,
           [](auto& a) {
               return a[0].find('.') != std::string::npos ? "" : "call needs Component.Handler";
           }}},
-        {"axis",
-         {2,
-          [](auto& a) {
-              double v;
-              return parseFloat(a[1], v) && v >= -1 && v <= 1 ? ""
-                                                              : "axis value must be in [-1, 1]";
-          }}},
+        {"axis", {2, checkAxis}},
         {"key",
          {1,
           [](auto& a) {
               eng::Key k;
               return parseKey(a[0], k) ? "" : "unknown key '" + a[0] + "'";
           }}},
-        {"set", {2, [](auto& a) { return needInt(a[1], "set value"); }}},
+        {"set", {2, [](auto& a) { return need("set value", storedInt(a[1]).error); }}},
         {"sets", {-1, nullptr}},
         {"print", {1, nullptr}},
         {"flags", {0, nullptr}},
@@ -102,10 +102,21 @@ const std::map<std::string, Verb>& verbs() {
     return table;
 }
 
-std::vector<std::string> splitWords(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+// A word of a line and where it starts, so that "the rest of the line" is cut at the right place.
+struct Word {
+    std::string text;
+    size_t start;
+};
+
+std::vector<Word> splitWords(const std::string& line) {
+    std::vector<Word> words;
+    size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+        size_t end = line.find_first_of(" \t", at);
+        if (end == std::string::npos) end = line.size();
+        words.push_back({line.substr(at, end - at), at});
+        at = end;
+    }
     return words;
 }
 
@@ -124,14 +135,15 @@ class Runner {
     bool run(const ScriptCommand& c) {
         const auto& a = c.args;
         const std::string& v = c.verb;
-        if (v == "frames") return advance(std::stoll(a[0]));
-        if (v == "seconds") return advance(std::llround(std::stod(a[0]) * kFramesPerSecond));
+        if (v == "frames") return advance(frameCount(a[0]).value);
+        if (v == "seconds")
+            return advance(std::llround(secondCount(a[0]).value * kFramesPerSecond));
         if (v == "click") return click(c);
         if (v == "call")
             return check(c, eng::Handlers::invoke(a[0], *host.world),
                          "no live component runs " + a[0]);
         if (v == "axis") {
-            host.input->setScriptAxis(a[0], std::stof(a[1]));
+            host.input->setScriptAxis(a[0], float(eng::readNumber(a[1], -1, 1).value));
             return true;
         }
         if (v == "key") {
@@ -140,7 +152,7 @@ class Runner {
             host.input->pressKey(k);
             return true;
         }
-        if (v == "set") return host.store->setInt(a[0], std::stoi(a[1])), true;
+        if (v == "set") return host.store->setInt(a[0], int(storedInt(a[1]).value)), true;
         if (v == "sets") return host.store->setString(a[0], a.size() > 1 ? a[1] : ""), true;
         if (v == "print") return print(a[0]), true;
         if (v == "flags") return flags(), true;
@@ -165,7 +177,7 @@ class Runner {
         return ok;
     }
     bool advance(long long frames) {
-        host.advance(int(frames));
+        host.advance(frames);
         return true;
     }
     bool click(const ScriptCommand& c) {
@@ -186,7 +198,7 @@ class Runner {
     bool expectFlag(const ScriptCommand& c) {
         auto value = eng::Flags::get(c.args[0]);
         if (!value) return check(c, false, "no flag named " + c.args[0]);
-        return check(c, *value == c.args[1],
+        return check(c, eng::sameValue(*value, c.args[1]),
                      c.args[0] + " is " + *value + ", expected " + c.args[1]);
     }
     void tree() {
@@ -213,9 +225,9 @@ class Runner {
     bool expect(const ScriptCommand& c) {
         const std::string& key = c.args[0];
         const std::string& want = c.args[1];
-        long long asInt;
-        std::string got = parseInt(want, asInt) ? std::to_string(host.store->getInt(key))
-                                                : host.store->getString(key);
+        std::string got = eng::readInteger(want, LLONG_MIN, LLONG_MAX)
+                              ? std::to_string(host.store->getInt(key))
+                              : host.store->getString(key);
         return check(c, got == want, key + " is " + got + ", expected " + want);
     }
 
@@ -234,27 +246,27 @@ ScriptParse parseScript(const std::string& text) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         auto words = splitWords(line);
-        if (words.empty() || words[0][0] == '#') continue;
-        auto it = verbs().find(words[0]);
+        if (words.empty() || words[0].text[0] == '#') continue;
+        const std::string& verb = words[0].text;
+        auto it = verbs().find(verb);
         auto fail = [&](const std::string& why) {
             result.error = "line " + std::to_string(lineNo) + ": " + why;
             result.commands.clear();
             return result;
         };
-        if (it == verbs().end()) return fail("unknown command '" + words[0] + "'");
-        ScriptCommand cmd{lineNo, words[0], {}};
+        if (it == verbs().end()) return fail("unknown command '" + verb + "'");
+        ScriptCommand cmd{lineNo, verb, {}};
         if (it->second.words < 0) {
-            // "sets KEY TEXT": the text is the rest of the line, spaces included.
-            if (words.size() < 2) return fail(words[0] + " needs a key");
-            cmd.args.push_back(words[1]);
-            size_t keyEnd = line.find(words[1]) + words[1].size();
-            size_t start = line.find_first_not_of(" \t", keyEnd);
+            // "sets KEY TEXT": the text is the rest of the line after the key, spaces included.
+            if (words.size() < 2) return fail(verb + " needs a key");
+            cmd.args.push_back(words[1].text);
+            size_t start = line.find_first_not_of(" \t", words[1].start + words[1].text.size());
             cmd.args.push_back(start == std::string::npos ? "" : line.substr(start));
         } else {
             if (int(words.size()) - 1 != it->second.words)
-                return fail(words[0] + " takes " + std::to_string(it->second.words) +
+                return fail(verb + " takes " + std::to_string(it->second.words) +
                             " argument(s), got " + std::to_string(words.size() - 1));
-            cmd.args.assign(words.begin() + 1, words.end());
+            for (size_t k = 1; k < words.size(); ++k) cmd.args.push_back(words[k].text);
             if (it->second.check)
                 if (std::string why = it->second.check(cmd.args); !why.empty()) return fail(why);
         }

@@ -33,7 +33,7 @@ struct AutomationHost {
     eng::World* world = nullptr;
     eng::ProgressStore* store = nullptr;
     eng::Input* input = nullptr;
-    std::function<void(int frames)> advance;
+    std::function<void(long long frames)> advance;
     // Presses the button on the active object of that name; false with a reason when impossible.
     std::function<bool(const std::string& name, std::string& why)> click;
     std::function<bool(const std::string& file)> screenshot;

@@ -1,23 +1,20 @@
 #include "app/CommandLine.hpp"
 
-#include <charconv>
+#include <limits>
+
+#include "engine/TextNumbers.hpp"
 
 namespace app {
 namespace {
 
-bool parseNumber(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && out >= 0;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool parseUnsigned(const std::string& text, uint64_t& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+// The switches that take a name or a path.
+std::string* textOption(Options& o, const std::string& name) {
+    if (name == "--scene") return &o.scene;
+    if (name == "--screenshot") return &o.screenshot;
+    if (name == "--data-dir") return &o.dataDir;
+    if (name == "--play") return &o.playScript;
+    if (name == "--gamepad-mappings") return &o.gamepadMappings;
+    return nullptr;
 }
 
 }  // namespace
@@ -32,14 +29,13 @@ std::string usage() {
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     Options o;
+    auto refuse = [&](std::string why) {
+        result.error = std::move(why);
+        return result;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
+        const bool hasValue = i + 1 < args.size();
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--bot") {
@@ -51,25 +47,21 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             result.help = true;
             return result;
-        } else if (a == "--scene" && value(o.scene)) {
-        } else if (a == "--screenshot" && value(o.screenshot)) {
-        } else if (a == "--data-dir" && value(o.dataDir)) {
-        } else if (a == "--play" && value(o.playScript)) {
-        } else if (a == "--gamepad-mappings" && value(o.gamepadMappings)) {
-        } else if (a == "--seconds" && value(v)) {
-            if (!parseNumber(v, o.seconds)) {
-                result.error = "--seconds needs a non-negative number, got '" + v + "'";
-                return result;
-            }
-        } else if (a == "--seed" && value(v)) {
-            if (!parseUnsigned(v, o.seed)) {
-                result.error = "--seed needs a non-negative integer, got '" + v + "'";
-                return result;
-            }
+        } else if (std::string* target = textOption(o, a); target && hasValue) {
+            *target = args[++i];
+            // Empty would silently mean "the default" further on: another scene, another folder.
+            if (target->empty()) return refuse(a + " needs a value, got ''");
+        } else if (a == "--seconds" && hasValue) {
+            auto seconds = eng::readNumber(args[++i], 0, kMostSeconds);
+            if (!seconds) return refuse("--seconds needs " + seconds.error);
+            o.seconds = seconds.value;
+        } else if (a == "--seed" && hasValue) {
+            auto seed = eng::readUnsigned(args[++i], std::numeric_limits<uint64_t>::max());
+            if (!seed) return refuse("--seed needs " + seed.error);
+            o.seed = seed.value;
             o.seedGiven = true;
         } else {
-            result.error = "unknown or incomplete argument '" + a + "'";
-            return result;
+            return refuse("unknown or incomplete argument '" + a + "'");
         }
     }
     result.options = o;

@@ -1,9 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
+
+// The longest headless run, and the most an automation script may advance in one command: eleven
+// and a half days of frames, far beyond any test or soak, and well inside the frame counter.
+inline constexpr double kMostSeconds = 1'000'000;
+inline constexpr long long kMostFrames = 60'000'000;
 
 // What the `hingefight` program was asked to do.
 struct Options {

@@ -14,10 +14,12 @@
 #include "app/FrameReport.hpp"
 #include "content/Content.hpp"
 #include "content/services/AdFront.hpp"
+#include "engine/DataFile.hpp"
 #include "engine/Flags.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/Random.hpp"
+#include "engine/TextNumbers.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/input/Input.hpp"
@@ -27,6 +29,7 @@
 #include "engine/ui/UISystem.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "game/state/StoreRepair.hpp"
 
 namespace app {
 namespace {
@@ -54,6 +57,7 @@ double millisecondsSince(Clock::time_point start) {
 // Everything a run owns. Members are declared in the order they must be built; they are torn
 // down in reverse, so the world (whose objects hold voices and textures) goes first.
 struct Session {
+    std::filesystem::path dataDir;  // the store, the log and a script's screenshots
     std::unique_ptr<eng::ProgressStore> store;
     std::unique_ptr<eng::AudioDevice> audio;
     eng::Input input;
@@ -79,13 +83,19 @@ int openStore(const Options& o, Session& s) {
             << "hingefight: no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
         return 2;
     }
+    // The log first: when the store is found damaged and moved aside, the line that says so is
+    // the one a player on a phone (where nobody reads stderr) must be able to find.
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    eng::Log::openFile(dir / "hingefight.log");
     s.store = eng::ProgressStore::open(dir / eng::ProgressStore::kFileName);
     if (!s.store) {
         std::cerr << "hingefight: the data directory '" << dir.string()
                   << "' is not usable (see the log line above)\n";
         return 2;
     }
-    eng::Log::openFile(dir / "hingefight.log");
+    s.dataDir = dir;
+    hf::repairStoredValues(*s.store);
     return 0;
 }
 
@@ -93,14 +103,9 @@ void registerEngineFlags(eng::World& world) {
     eng::Flags::add(
         "Time.timeScale", [&world] { return std::to_string(world.time().timeScale); },
         [&world](std::string_view v) {
-            try {
-                float scale = std::stof(std::string(v));
-                if (scale < 0) return false;
-                world.time().timeScale = scale;
-                return true;
-            } catch (...) {
-                return false;
-            }
+            auto scale = eng::readNumber(v, 0, eng::Time::kMaximumTimeScale);
+            if (scale) world.time().timeScale = float(scale.value);
+            return bool(scale);
         });
 }
 
@@ -145,18 +150,17 @@ void headlessFrame(Session& s) {
 
 int runHeadless(const Options& o, Session& s) {
     int code = 0;
-    auto advance = [&s](int n) {
-        for (int i = 0; i < n && !gQuitSignal; ++i) headlessFrame(s);
+    auto advance = [&s](long long n) {
+        for (long long i = 0; i < n && !gQuitSignal; ++i) headlessFrame(s);
     };
     if (!o.playScript.empty()) {
-        std::ifstream file(o.playScript);
-        if (!file) {
-            std::cerr << "hingefight: can't read script '" << o.playScript << "'\n";
+        eng::DataFileText text = eng::readDataFile(o.playScript);
+        if (!text) {
+            std::cerr << "hingefight: can't read script '" << o.playScript << "': " << text.error
+                      << "\n";
             return 2;
         }
-        std::stringstream text;
-        text << file.rdbuf();
-        ScriptParse parsed = parseScript(text.str());
+        ScriptParse parsed = parseScript(text.text);
         if (!parsed.error.empty()) {
             std::cerr << "hingefight: " << o.playScript << ": " << parsed.error << "\n";
             return 2;
@@ -165,12 +169,15 @@ int runHeadless(const Options& o, Session& s) {
         host.click = [&s](const std::string& name, std::string& why) {
             return eng::clickButton(*s.world, name, &why);
         };
+        // A script's pictures land beside the run's store and log, not wherever it was started.
         host.screenshot = [&s](const std::string& file) {
-            return s.renderer->saveScreenshot(file);
+            std::filesystem::path path(file);
+            if (path.is_relative()) path = s.dataDir / path;
+            return s.renderer->saveScreenshot(path.string());
         };
         code = runScript(parsed.commands, host, std::cout, std::cerr);
     }
-    int frames = int(std::llround(o.seconds * 60));
+    long long frames = std::llround(o.seconds * 60);
     if (frames == 0 && o.playScript.empty()) frames = 1;  // at least one drawn frame to look at
     advance(frames);
     if (!o.screenshot.empty() && !s.renderer->saveScreenshot(o.screenshot)) {
@@ -271,7 +278,14 @@ int runGame(const Options& o) {
     s.audio = eng::AudioDevice::open(o.headless);
     if (int code = openOutput(o, s)) return code;
     if (int code = buildWorld(o, s)) return code;
-    int code = o.headless ? runHeadless(o, s) : runWindow(o, s);
+    int code = 0;
+    try {
+        code = o.headless ? runHeadless(o, s) : runWindow(o, s);
+    } catch (const std::exception& e) {
+        // Whatever slipped through, the player's progress up to this frame is still saved.
+        eng::Log::error(std::string("hingefight: stopped by an unexpected error: ") + e.what());
+        code = 3;
+    }
     s.store->flush();
     if (o.frameReport) std::cout << s.frames.summary() << "\n";
     if (gQuitSignal) eng::Log::info("Quit on signal; progress saved");

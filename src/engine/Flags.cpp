@@ -1,7 +1,9 @@
 #include "engine/Flags.hpp"
 
-#include <charconv>
+#include <limits>
 #include <sstream>
+
+#include "engine/TextNumbers.hpp"
 
 namespace eng {
 namespace {
@@ -12,10 +14,19 @@ bool parseBool(std::string_view v, bool& out) {
     return false;
 }
 
-template <class T>
-bool parseNumber(std::string_view v, T& out) {
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && end == v.data() + v.size();
+bool parseInt(std::string_view v, int& out) {
+    auto read = readInteger(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (read) out = int(read.value);
+    return bool(read);
+}
+
+// A float field takes only finite values: a NaN or an infinity in a shared timer or health would
+// spread to every script that reads it.
+bool parseFloat(std::string_view v, float& out) {
+    auto read =
+        readNumber(v, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    if (read) out = float(read.value);
+    return bool(read);
 }
 
 std::string formatFloat(float f) {
@@ -40,13 +51,13 @@ void Flags::add(std::string name, bool* f) {
 void Flags::add(std::string name, int* f) {
     add(
         std::move(name), [f] { return std::to_string(*f); },
-        [f](std::string_view v) { return parseNumber(v, *f); });
+        [f](std::string_view v) { return parseInt(v, *f); });
 }
 
 void Flags::add(std::string name, float* f) {
     add(
         std::move(name), [f] { return formatFloat(*f); },
-        [f](std::string_view v) { return parseNumber(v, *f); });
+        [f](std::string_view v) { return parseFloat(v, *f); });
 }
 
 void Flags::add(std::string name, std::string* f) {

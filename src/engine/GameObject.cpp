@@ -66,6 +66,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     refreshLive();
 }
 
+void GameObject::setAsLastSibling() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+}
+
 GameObject* GameObject::findChild(std::string_view name) const {
     for (auto* c : children_)
         if (c->name_ == name) return c;

@@ -50,6 +50,9 @@ class GameObject {
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     void setParent(GameObject* parent, bool keepWorld = true);
+    // Moves the object after its siblings: screen elements draw in sibling order, so it comes on
+    // top of those built before it.
+    void setAsLastSibling();
     GameObject* findChild(std::string_view name) const;  // direct children
     GameObject* findDescendant(std::string_view name) const;
     GameObject* root();

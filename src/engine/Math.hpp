@@ -44,6 +44,9 @@ inline constexpr Vec2 operator*(float s, Vec2 v) {
 inline constexpr float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
+inline bool isFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 inline float distance(Vec2 a, Vec2 b) {
     return (a - b).length();
 }

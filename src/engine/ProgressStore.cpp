@@ -176,6 +176,23 @@ bool prepareDirectory(const fs::path& dir) {
     return true;
 }
 
+// An intact file this user may not read or write is refused, like a read-only one: moving it
+// aside would lose progress that is only locked away, not damaged. Something that is not a file
+// at all (a pipe, a device) is refused too, since SQLite would wait on it or read it for ever.
+std::optional<std::string> accessProblem(const fs::path& file) {
+    for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path p = file.string() + suffix;
+        std::error_code ec;
+        const fs::file_status st = fs::status(p, ec);
+        if (st.type() == fs::file_type::not_found) continue;
+        if (st.type() != fs::file_type::regular && st.type() != fs::file_type::directory)
+            return p.string() + " is not a regular file";
+        if (st.type() == fs::file_type::regular && ::access(p.c_str(), R_OK | W_OK) != 0)
+            return p.string() + " cannot be read and written: " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Attaching a store to its file is a sequence of checks, each of which can condemn the file.
@@ -311,6 +328,12 @@ class ProgressStoreOpener {
 std::unique_ptr<ProgressStore> ProgressStore::open(const fs::path& file) {
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (!prepareDirectory(dir)) return nullptr;
+
+    if (std::optional<std::string> why = accessProblem(file)) {
+        Log::error("progress store: cannot use " + file.string() + ": " + *why +
+                   "; the file is kept as it is");
+        return nullptr;
+    }
 
     std::unique_ptr<ProgressStore> store(new ProgressStore());
     store->file_ = file;

@@ -36,8 +36,9 @@ class ProgressStore {
 
     // Opens or creates `file`, creating its parent directory if needed, and loads every row into
     // memory. Returns nullptr (after logging why) only when the directory cannot hold the store: it
-    // cannot be created, is not a writable directory, a damaged file cannot be moved aside, or the
-    // file is locked by another process for longer than the wait allows.
+    // cannot be created, is not a writable directory, a damaged file cannot be moved aside, the
+    // file is locked by another process for longer than the wait allows, or it (or a companion)
+    // is read-only, unreadable or not a regular file: such a file is kept as it is.
     static std::unique_ptr<ProgressStore> open(const std::filesystem::path& file);
     // A store with no file behind it, for tests; flush() only clears the pending marks.
     static std::unique_ptr<ProgressStore> inMemory();

@@ -8,6 +8,10 @@ namespace eng {
 struct Time {
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 0.333f;
+    // Beyond this a frame's scaled time outruns anything a timer or a fixed step can follow; the
+    // frame loop clamps a larger scale to it and puts a NaN, an infinity or a negative one back
+    // to 1, with a log line, before any script sees the frame.
+    static constexpr float kMaximumTimeScale = 100;
 
     float timeScale = 1;
     float deltaTime = 0;  // scaled; equals the fixed step inside fixed-step hooks

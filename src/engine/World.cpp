@@ -1,8 +1,10 @@
 #include "engine/World.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.hpp"
+#include "engine/TextNumbers.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
 namespace eng {
@@ -351,7 +353,19 @@ void World::applyPendingLoad() {
     buildScene(index);
 }
 
+void World::checkTimeScale() {
+    float& scale = time_.timeScale;
+    if (std::isfinite(scale) && scale >= 0 && scale <= Time::kMaximumTimeScale) return;
+    const std::string was = numberText(scale);
+    scale = std::isfinite(scale) && scale > 0 ? Time::kMaximumTimeScale : 1;
+    Log::error("Time: a time scale of " + was + " is not a number from 0 to " +
+               numberText(Time::kMaximumTimeScale) + "; using " + numberText(scale));
+}
+
 void World::runFrame(float unscaledDeltaTime) {
+    // A clock that jumps back or reads garbage must not run time backwards or poison it.
+    if (!std::isfinite(unscaledDeltaTime) || unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+    checkTimeScale();
     time_.unscaledDeltaTime = unscaledDeltaTime;
     time_.unscaledTime += unscaledDeltaTime;
     time_.deltaTime = std::min(unscaledDeltaTime, Time::kMaximumDeltaTime) * time_.timeScale;

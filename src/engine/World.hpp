@@ -117,6 +117,7 @@ class World {
     void runCreated(Component& component);
     void runStartPass();
     void runFixedSteps();
+    void checkTimeScale();
     void runFrameHooks();
     void runEndOfFrameRoutines();
     void destroyDue();

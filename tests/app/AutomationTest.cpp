@@ -17,11 +17,26 @@ TEST(AutomationParse, RefusesUnknownCommandsAndBadArgumentsWithTheLineNumber) {
         const char* script;
         const char* error;
     };
+    // Every number is refused here when the run step could not take it as it stands.
     const Case cases[] = {
         {"frames 3\njump 4\n", "line 2: unknown command 'jump'"},
-        {"# comment\n\nframes x\n", "line 3: frames needs a count >= 0"},
-        {"set Money ten\n", "line 1: set value must be an integer, got 'ten'"},
-        {"axis Horizontal 3\n", "line 1: axis value must be in [-1, 1]"},
+        {"# comment\n\nframes x\n",
+         "line 3: frames needs a whole number from 0 to 60000000, got 'x'"},
+        {"frames 2147483648\n",
+         "line 1: frames needs a whole number from 0 to 60000000, got '2147483648'"},
+        {"frames -1\n", "line 1: frames needs a whole number from 0 to 60000000, got '-1'"},
+        {"seconds inf\n", "line 1: seconds needs a number from 0 to 1000000, got 'inf'"},
+        {"seconds nan\n", "line 1: seconds needs a number from 0 to 1000000, got 'nan'"},
+        {"seconds 1e300\n", "line 1: seconds needs a number from 0 to 1000000, got '1e300'"},
+        {"set Money ten\n",
+         "line 1: set value needs a whole number from -2147483648 to 2147483647, got 'ten'"},
+        {"set Money 2147483648\n",
+         "line 1: set value needs a whole number from -2147483648 to 2147483647, got "
+         "'2147483648'"},
+        {"axis Horizontal 3\n", "line 1: axis value needs a number from -1 to 1, got '3'"},
+        {"axis Horizontal nan\n", "line 1: axis value needs a number from -1 to 1, got 'nan'"},
+        {"axis Nope 0.5\n",
+         "line 1: unknown axis 'Nope'; the axes are Horizontal, Vertical, Horizontal2, Vertical2"},
         {"key Tab\n", "line 1: unknown key 'Tab'"},
         {"click\n", "line 1: click takes 1 argument(s), got 0"},
         {"call Nothing\n", "line 1: call needs Component.Handler"},
@@ -32,9 +47,12 @@ TEST(AutomationParse, RefusesUnknownCommandsAndBadArgumentsWithTheLineNumber) {
         EXPECT_EQ(p.error, c.error) << c.script;
         EXPECT_TRUE(p.commands.empty());
     }
-    ScriptParse ok = parseScript("sets MyName Anna Maria\nframes 2\n");
-    ASSERT_EQ(ok.commands.size(), 2u);
+    // The text of "sets" is whatever follows the key, even when the key's letters come earlier.
+    ScriptParse ok = parseScript("sets MyName Anna Maria\nsets s hello world\nframes 2\n");
+    ASSERT_EQ(ok.commands.size(), 3u);
     EXPECT_EQ(ok.commands[0].args[1], "Anna Maria");
+    EXPECT_EQ(ok.commands[1].args[0], "s");
+    EXPECT_EQ(ok.commands[1].args[1], "hello world");
 }
 
 struct Wallet : eng::Component {
@@ -64,8 +82,8 @@ class AutomationRun : public ::testing::Test {
         host.world = &world;
         host.store = store.get();
         host.input = &input;
-        host.advance = [this](int n) {
-            for (int i = 0; i < n; ++i) world.runFrame(1.0f / 60);
+        host.advance = [this](long long n) {
+            for (long long i = 0; i < n; ++i) world.runFrame(1.0f / 60);
             frames += n;
         };
     }
@@ -86,6 +104,7 @@ class AutomationRun : public ::testing::Test {
 TEST_F(AutomationRun, DrivesHandlersStoreFlagsAndChecks) {
     EXPECT_EQ(run("set Money 100\ncall Wallet.AddCoins\nexpect Money 150\nprint Money\n"
                   "expect-flag Wallet.presses 1\nset-flag Wallet.presses 7\n"
+                  "expect-flag Wallet.presses 7.000\n"
                   "expect-active Panel false\nexpect-active Wallet true\nseconds 0.5\n"),
               0)
         << err.str();

@@ -132,6 +132,48 @@ TEST_F(Program, ScriptClicksButtonsAndChecksTheStore) {
     EXPECT_NE(bad.err.find("line 2: unknown command 'fly'"), std::string::npos) << bad.err;
 }
 
+// What a hostile or unlucky user may pass, refused with a clear line: 2 before anything runs, 1
+// for a failed step, never a crash.
+TEST_F(Program, RefusesBadInputWithAClearLineAndNeverCrashes) {
+    struct Case {
+        std::string args;
+        std::string script;  // written and passed with --play when not empty
+        int exitCode;
+        std::string said;
+    };
+    const fs::path folder = dir / "folder";
+    fs::create_directories(folder);
+    const Case cases[] = {
+        {"", "set-flag Time.timeScale inf\nframes 30\n", 1,
+         "line 1: set-flag failed: can't set flag Time.timeScale to 'inf'"},
+        {"", "set-flag Time.timeScale nan\nframes 30\n", 1, "to 'nan'"},
+        {"", "set Money 2147483648\n", 2,
+         "line 1: set value needs a whole number from -2147483648 to 2147483647"},
+        {"--play '" + folder.string() + "'", "", 2, "it is a directory, not a data file"},
+        {"--data-dir ''", "", 2, "--data-dir needs a value, got ''"},
+        {"--seconds 40000000", "", 2, "--seconds needs a number from 0 to 1000000"},
+    };
+    for (const Case& c : cases) {
+        std::string args = "--headless --scene EngineSandbox " + c.args;
+        if (c.args.find("--data-dir") == std::string::npos) args += " " + data();
+        if (!c.script.empty()) args += " --play '" + script(c.script).string() + "'";
+        RunResult r = run(args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << args << "\n" << r.err;
+    }
+}
+
+// On a phone nobody reads stderr: the line that explains lost progress must be in the log file.
+TEST_F(Program, TheLineThatAStoreWasMovedAsideReachesTheLogFile) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "progress.db") << std::string(4096, 'x');
+    RunResult r = run("--headless --scene EngineSandbox " + data());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string log = readFile(dir / "data" / "hingefight.log");
+    EXPECT_NE(log.find("cannot be used"), std::string::npos) << log;
+    EXPECT_NE(log.find("moved it to"), std::string::npos) << log;
+}
+
 TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
         << "xvfb-run is missing: the set-up installs the xvfb package";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -335,6 +336,57 @@ TEST_F(ProgressStoreTest, RowsBeyondThirtyTwoBitsAreSkippedWithAWarning) {
     EXPECT_EQ(store->getString("MyName"), "Ann");
     EXPECT_TRUE(logHas("ignored 1 integer rows", file_.string()));
     EXPECT_TRUE(asideFiles().empty());
+}
+
+// An intact store this user may not read or write is locked away, not damaged: it is refused
+// like a read-only one and left exactly as it is, never moved aside and replaced by defaults.
+// As root every file is readable, so the opening runs in a child that drops to an ordinary user.
+TEST_F(ProgressStoreTest, AFileThisUserMayNotReadAndWriteIsRefusedAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> lock;
+    };
+    const Case cases[] = {
+        {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); }},
+        {"unreadable", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }},
+        {"a pipe",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::permissions(dir_, fs::perms::all);  // anyone may create and rename files here
+        {
+            auto store = ProgressStore::open(file_);
+            ASSERT_NE(store, nullptr);
+            store->setInt("Money", 5);
+        }
+        c.lock(file_);
+        const std::string before = fs::is_regular_file(file_) ? readBytes(file_) : "";
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(20);  // a store that waits on the pipe for ever fails the case
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+            Log::setEchoToStderr(false);
+            bool refused = ProgressStore::open(file_) == nullptr;
+            bool said = logHas("cannot use " + file_.string());
+            ::_exit(refused && said ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the store was opened, or the refusal not logged";
+        EXPECT_TRUE(asideFiles().empty()) << "nothing is moved aside";
+        if (!before.empty()) {
+            fs::permissions(file_, fs::perms::owner_read);
+            EXPECT_TRUE(readBytes(file_) == before) << "the file is left as it was";
+        }
+    }
 }
 
 TEST_F(ProgressStoreTest, UnusableDirectoryGivesNoStore) {

@@ -55,6 +55,11 @@ TEST_F(AdsSettings, ABrokenFileIsNamedInTheLogAndGivesTheDefaults) {
         {"no version", "{\"videoService\": {\"gameId\": \"7654321\"}}", "have no version"},
         {"newer version", "{\"version\": 2, \"videoService\": {\"gameId\": \"7654321\"}}",
          "have version 2, this build reads version 1"},
+        {"version whose low bits say 1",
+         "{\"version\": 4294967297, \"videoService\": {\"gameId\": \"7654321\"}}",
+         "have version 4294967297, this build reads version 1"},
+        {"number beyond a double", "{\"version\": 1, \"localService\": {\"rewardAmount\": 1e400}}",
+         "are not valid JSON (line 1, column"},
     };
     for (const Case& c : cases) {
         mark = eng::Log::lines().size();
@@ -76,7 +81,7 @@ TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
         "front": {"interstitialUnit": "net/inter", "rewardedUnit": ""},
         "videoService": {"gameId": "12ab567", "rewardPlacement": "BigReward"},
         "localService": {"loadDelaySeconds": -1, "failureProbability": 1,
-                         "placements": {"BigReward": "banner"}}
+                         "rewardAmount": 1e300, "placements": {"BigReward": "banner"}}
     })",
                                    "ads-test.json");
     EXPECT_EQ(c.front.interstitialUnit, "net/inter");
@@ -86,8 +91,9 @@ TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
     EXPECT_EQ(c.local.loadDelaySeconds, 1.5);
     EXPECT_EQ(c.local.failureProbability, 1);
     EXPECT_EQ(c.local.placements, AdsConfig{}.local.placements);
+    EXPECT_EQ(c.local.rewardAmount, 10);
     const auto w = warnings();
-    ASSERT_EQ(w.size(), 4u);
+    ASSERT_EQ(w.size(), 5u);
     EXPECT_NE(w[0].find("'front.rewardedUnit' must be a non-empty text"), std::string::npos);
     EXPECT_NE(w[1].find("'videoService.gameId' must be a text of seven decimal digits; using "
                         "'4827561'"),
@@ -96,7 +102,10 @@ TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
     EXPECT_NE(w[2].find("'localService.loadDelaySeconds' must be a number from 0 to 60; using 1.5"),
               std::string::npos)
         << w[2];
-    EXPECT_NE(w[3].find("'localService.placements'"), std::string::npos) << w[3];
+    EXPECT_NE(w[3].find("'localService.rewardAmount' must be a number from 0 to 1000000000"),
+              std::string::npos)
+        << w[3];
+    EXPECT_NE(w[4].find("'localService.placements'"), std::string::npos) << w[4];
 }
 
 }  // namespace

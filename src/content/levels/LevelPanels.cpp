@@ -59,20 +59,10 @@ void startPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
     ui::label(w, c, "Task", centred({0, -14}, {680, 40}), 30, ui::colour::kMuted, row.taskId);
     ui::button(w, c, "CloseToStart1Button", centred({0, 74}, kWide), "panel.start.play",
                "UIPlayMode.CloseToStart1", ui::colour::kGo);
-    eng::GameObject& again =
-        ui::button(w, c, "DontShowButton", centred({170, 170}, {400, 56}), "panel.start.dont_show",
-                   "UIPlayMode.DontShow", ui::colour::kSecondary);
-    // The label reads on from the box, whatever the language's length.
-    eng::GameObject* label = again.findChild("Label");
-    label->getComponent<eng::UIRect>()->position = {54, 0};
-    label->getComponent<eng::Text>()->align = eng::TextAlign::Left;
-    eng::GameObject& box =
-        eng::createElement(w, "Box", again, RectDef::at(eng::anchor::left, {28, 0}, {26, 26}));
-    auto& square = box.addComponent<eng::Panel>(eng::Color::white());
-    square.cornerRadius = 5;
-    square.borderWidth = 3;
-    square.borderColor = ui::colour::kInk;
-    square.blocksPointers = false;
+    // A button like its neighbour, not a check box: pressing it moves on at once, as play does,
+    // and only remembers to open with the info panel next time.
+    ui::button(w, c, "DontShowButton", centred({170, 170}, {400, 56}), "panel.start.dont_show",
+               "UIPlayMode.DontShow", ui::colour::kSecondary);
     ui::button(w, c, "CloseToLVLButton", centred({-200, 170}, {200, 56}), "button.menu",
                "UIPlayMode.CloseToLVL", ui::colour::kSecondary);
     level.StartPanel = &o;

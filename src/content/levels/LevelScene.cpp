@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "content/arena/Arena.hpp"
 #include "content/countin/CountIn.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "game/campaign/BoostersLVL.hpp"
 #include "game/campaign/CounDown2PGame.hpp"
+#include "game/campaign/CountDown.hpp"
 #include "game/campaign/MoreAIWinLose.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/campaign/WinLose.hpp"
@@ -106,11 +108,17 @@ void buildEnemies(eng::World& w, const LevelRow& row, SceneParts& parts) {
 hf::UIPlayMode& buildScreen(eng::World& w, const LevelRow& row, SceneParts& parts,
                             bool twoPlayers) {
     eng::GameObject& canvas = eng::createCanvas(w, "LevelCanvas");
+    // The count-in before the controller: its creation step hides the joysticks for as long as
+    // the start panel is open, and must run while its picture is still shown, since the
+    // controller's hides the picture and a hidden object's hooks wait until it shows again.
+    eng::GameObject& timer = buildCountIn(w, canvas, hf::CountdownKind::Campaign, {});
+    auto& twoPlayerCount = timer.addComponent<hf::CounDown2PGame>();
     auto& level = w.create("LevelController").addComponent<hf::UIPlayMode>();
     LevelHud hud = buildLevelHud(w, canvas, row, level, twoPlayers);
-    eng::GameObject& timer = buildCountIn(w, canvas, hf::CountdownKind::Campaign,
-                                          {hud.joyP1, hud.joyP1, hud.joyP2, hud.joyP2});
-    timer.addComponent<hf::CounDown2PGame>().Joy = {hud.joyP1, hud.joyP1, hud.joyP2, hud.joyP2};
+    const std::vector<eng::ObjectRef> joy = {hud.joyP1, hud.joyP1, hud.joyP2, hud.joyP2};
+    timer.getComponent<hf::CountDown>()->Joy = joy;
+    twoPlayerCount.Joy = joy;
+    timer.setAsLastSibling();  // drawn over the HUD, under the panels built next
     buildCountInSound(w);
     buildLevelPanels(w, canvas, row, level, twoPlayers);
     level.ImgTimer = &timer;

@@ -1,14 +1,13 @@
 #include "content/levels/LevelTable.hpp"
 
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DataFile.hpp"
+#include "engine/DataJson.hpp"
 #include "engine/Log.hpp"
-#include "engine/TextPosition.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -21,12 +20,25 @@ constexpr int kMostEnemies = 20;
 constexpr int kMostPrize = 1000000;
 constexpr float kLargestArena = 60;
 constexpr size_t kMostProps = 64;
+// Arena coordinates: far beyond the largest arena, and far inside what a float and the physics
+// can hold (1e39 is no float at all, and Box2D stops the game on a position it cannot hold).
+constexpr double kFarthestPoint = 1000;
+// The game's scenes besides the levels, which a level's way on may name.
+constexpr std::string_view kOtherScenes[] = {
+    hf::scenes::kMenu,       hf::scenes::kTwoPlayerDuel, hf::scenes::kTwoPlayerZombie,
+    hf::scenes::kZombie,     hf::scenes::kDefence,       hf::scenes::kGoldMine,
+    hf::scenes::kMultiplayer};
 
-bool isPoint(const json& p) {
-    return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+std::optional<eng::Vec2> toPoint(const json& p) {
+    if (!p.is_array() || p.size() != 2) return {};
+    auto x = eng::jsonNumber(p[0], -kFarthestPoint, kFarthestPoint);
+    auto y = eng::jsonNumber(p[1], -kFarthestPoint, kFarthestPoint);
+    if (!x || !y) return {};
+    return eng::Vec2{float(*x), float(*y)};
 }
-eng::Vec2 toPoint(const json& p) {
-    return {p[0].get<float>(), p[1].get<float>()};
+
+std::string pointWanted() {
+    return "expected [x, y], each " + eng::numberWanted(-kFarthestPoint, kFarthestPoint);
 }
 
 // Reads one row, remembering the first fault with the place it was found at.
@@ -40,20 +52,16 @@ class RowReader {
     int integer(const json& parent, const char* key, const std::string& at, int lo, int hi,
                 std::optional<int> fallback = {}) {
         if (!parent.contains(key)) return missing(at + key, fallback, lo);
-        const json& v = parent[key];
-        if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
-            return fail(at + key, "expected an integer from " + std::to_string(lo) + " to " +
-                                      std::to_string(hi)),
-                   lo;
-        return v.get<int>();
+        std::optional<long long> v = eng::jsonInteger(parent[key], lo, hi);
+        if (!v) return fail(at + key, "expected " + eng::integerWanted(lo, hi)), lo;
+        return int(*v);
     }
-    float number(const json& parent, const char* key, const std::string& at, float lo, float hi,
+    float number(const json& parent, const char* key, const std::string& at, double lo, double hi,
                  float fallback) {
         if (!parent.contains(key)) return fallback;
-        const json& v = parent[key];
-        if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
-            return fail(at + key, "expected a number from " + num(lo) + " to " + num(hi)), lo;
-        return v.get<float>();
+        std::optional<double> v = eng::jsonNumber(parent[key], lo, hi);
+        if (!v) return fail(at + key, "expected " + eng::numberWanted(lo, hi)), float(lo);
+        return float(*v);
     }
     std::string text(const json& parent, const char* key, const std::string& at, bool required) {
         if (!parent.contains(key)) {
@@ -72,21 +80,22 @@ class RowReader {
         }
         const json& list = parent[key];
         for (size_t k = 0; k < list.size(); ++k) {
-            const json& p = list[k];
-            if (!isPoint(p)) {
-                fail(at + key + "[" + std::to_string(k) + "]", "expected [x, y]");
+            std::optional<eng::Vec2> p = toPoint(list[k]);
+            if (!p) {
+                fail(at + key + "[" + std::to_string(k) + "]", pointWanted());
                 return {};
             }
-            out.push_back(toPoint(p));
+            out.push_back(*p);
         }
         return out;
     }
     eng::Vec2 point(const json& parent, const char* key, const std::string& at) {
-        if (!parent.contains(key) || !isPoint(parent[key])) {
-            fail(at + key, "expected [x, y]");
+        std::optional<eng::Vec2> p = parent.contains(key) ? toPoint(parent[key]) : std::nullopt;
+        if (!p) {
+            fail(at + key, pointWanted());
             return {};
         }
-        return toPoint(parent[key]);
+        return *p;
     }
     void fail(const std::string& where, const std::string& what) {
         if (fault_.empty()) fault_ = place_ + "." + where + ": " + what;
@@ -98,12 +107,6 @@ class RowReader {
         fail(where, "missing");
         return lo;
     }
-    static std::string num(float v) {
-        std::ostringstream s;
-        s << v;
-        return s.str();
-    }
-
     const json& row_;
     std::string place_;
     std::string fault_;
@@ -232,6 +235,22 @@ std::optional<LevelRow> readRow(const json& row, const std::string& place, std::
     return out;
 }
 
+// A way on that leads nowhere would only show when the player wins the level; it is told at load
+// time instead, and the level's way on leads back to the menu, as it does after the last level.
+void checkWaysOn(LevelTable& table, const std::vector<std::string>& places,
+                 const std::string& source) {
+    std::set<std::string, std::less<>> known(std::begin(kOtherScenes), std::end(kOtherScenes));
+    for (const LevelRow& row : table.rows) known.insert(levelSceneName(row.scene));
+    for (size_t k = 0; k < table.rows.size(); ++k) {
+        LevelRow& row = table.rows[k];
+        if (row.next.empty() || known.contains(row.next)) continue;
+        eng::Log::error("Levels: " + source + ": " + places[k] +
+                        ".next: no level or scene is named \"" + row.next +
+                        "\"; the way on leads back to the menu");
+        row.next.clear();
+    }
+}
+
 }  // namespace
 
 std::string levelSceneName(int scene) {
@@ -243,43 +262,43 @@ std::filesystem::path LevelTable::defaultFile() {
 }
 
 LevelTable LevelTable::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        eng::Log::error("Levels: can't read " + file.string() + "; no level scenes");
+    eng::DataFileText text = eng::readDataFile(file);
+    if (!text) {
+        eng::Log::error("Levels: can't read " + file.string() + " (" + text.error +
+                        "); no level scenes");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return fromJson(text.str(), file.string());
+    return fromJson(text.text, file.string());
 }
 
 LevelTable LevelTable::fromJson(std::string_view text, const std::string& source) {
     LevelTable table;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        auto [line, column] = eng::textPosition(text, e.byte);
-        eng::Log::error("Levels: " + source + " is broken at line " + std::to_string(line) +
-                        ", column " + std::to_string(column) + "; no level scenes");
+    eng::JsonDocument parsed = eng::parseJson(text);
+    if (!parsed) {
+        eng::Log::error("Levels: " + source + " is broken at " + parsed.error +
+                        "; no level scenes");
         return table;
     }
+    const json& doc = parsed.doc;
     if (!doc.is_object() || !doc.contains("version") || !doc["version"].is_number_integer()) {
         eng::Log::error("Levels: " + source + " has no version; no level scenes");
         return table;
     }
-    table.version = doc["version"].get<int>();
-    if (table.version != kSupportedVersion) {
-        eng::Log::error("Levels: " + source + " is version " + std::to_string(table.version) +
+    // Read whole: 4294967297 is a version this game does not know, not version 1.
+    if (eng::jsonInteger(doc["version"], kSupportedVersion, kSupportedVersion) !=
+        kSupportedVersion) {
+        eng::Log::error("Levels: " + source + " is version " + doc["version"].dump() +
                         ", this game reads version " + std::to_string(kSupportedVersion) +
                         "; no level scenes");
         return table;
     }
+    table.version = kSupportedVersion;
     if (!doc.contains("levels") || !doc["levels"].is_array()) {
         eng::Log::error("Levels: " + source + ": \"levels\" must be a list; no level scenes");
         return table;
     }
     std::set<int> scenes;
+    std::vector<std::string> places;  // of the rows kept
     const json& levels = doc["levels"];
     for (size_t k = 0; k < levels.size(); ++k) {
         std::string place = "levels[" + std::to_string(k) + "]";
@@ -293,7 +312,9 @@ LevelTable LevelTable::fromJson(std::string_view text, const std::string& source
             continue;
         }
         table.rows.push_back(std::move(*row));
+        places.push_back(place);
     }
+    checkWaysOn(table, places, source);
     return table;
 }
 

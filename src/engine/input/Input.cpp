@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
 
 namespace eng {
@@ -337,7 +338,15 @@ void Input::handleEvent(const SDL_Event& event) {
 }
 
 bool Input::loadGamepadMappings(const std::string& file) {
-    int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    // Read by us, not by SDL, so that a device or a pipe given as the file is refused, not read
+    // for ever.
+    DataFileText read = readDataFile(file);
+    if (!read) {
+        Log::warn("Input: could not read gamepad mappings from '" + file + "': " + read.error);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(read.text.data(), int(read.text.size()));
+    int added = rw ? SDL_GameControllerAddMappingsFromRW(rw, 1) : -1;
     if (added < 0) {
         Log::warn("Input: could not read gamepad mappings from '" + file + "': " + SDL_GetError());
         return false;

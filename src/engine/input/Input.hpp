@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ struct PointerEvent {
 // When several sources drive one axis, the one with the largest magnitude wins.
 class Input {
   public:
+    // The axes above; a name outside them always reads 0.
+    static constexpr std::array<std::string_view, 4> kAxisNames = {"Horizontal", "Vertical",
+                                                                   "Horizontal2", "Vertical2"};
+
     Input();
     ~Input();
     Input(const Input&) = delete;

@@ -96,8 +96,11 @@ void Collider::attach() {
         rigidbody_->colliders_.push_back(this);
     } else {
         b2BodyDef bd;
-        bd.position = toB2(self.position());
-        bd.angle = self.rotation() * kDegToRad;
+        Vec2 p = self.position();
+        if (!physics_->refuseNonFinite("position", self, {p.x, p.y, self.rotation()})) {
+            bd.position = toB2(p);
+            bd.angle = self.rotation() * kDegToRad;
+        }
         ownBody_ = body = physics_->b2().CreateBody(&bd);
         slot_ = physics_->addSlot(*body, self, nullptr, this);
     }

@@ -56,6 +56,23 @@ bool PhysicsWorld::locked(const char* what) const {
     return true;
 }
 
+bool PhysicsWorld::refuseNonFinite(const char* what, const GameObject& object,
+                                   std::initializer_list<float> values) {
+    // A script that computes a NaN usually does so every step; a few lines tell the story.
+    constexpr int kLoggedRefusals = 20;
+    bool finite = true;
+    for (float v : values) finite = finite && std::isfinite(v);
+    if (finite) return false;
+    if (++refusals_ <= kLoggedRefusals) {
+        std::string shown;
+        for (float v : values) shown += (shown.empty() ? "" : ", ") + std::to_string(v);
+        Log::error("Physics: refused a non-finite " + std::string(what) + " (" + shown + ") for '" +
+                   object.name() + "'" +
+                   (refusals_ == kLoggedRefusals ? "; further refusals are not logged" : ""));
+    }
+    return true;
+}
+
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt) || locked("step")) return;
     auto start = std::chrono::steady_clock::now();
@@ -89,6 +106,8 @@ void PhysicsWorld::followObject(size_t slot) {
     Vec2 p = s.object->position();
     float r = s.object->rotation();
     if (p == s.writtenPosition && r == s.writtenRotation) return;
+    // The body stays where it was; the step then gives the object the body's pose back.
+    if (refuseNonFinite("position", *s.object, {p.x, p.y, r})) return;
     s.body->SetTransform(toB2(p), r * kDegToRad);
     s.writtenPosition = p;
     s.writtenRotation = r;
@@ -148,6 +167,10 @@ Vec2 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
+    if (!isFinite(gravity)) {
+        Log::error("Physics: refused a non-finite gravity");
+        return;
+    }
     b2_->SetGravity(toB2(gravity));
     // Sleeping bodies would float on under the new gravity until something touched them.
     for (b2Body* b = b2_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);

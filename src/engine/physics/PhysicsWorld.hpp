@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +78,10 @@ class PhysicsWorld {
     b2World& b2() { return *b2_; }
     // Box2D must not be changed while it steps; true (after an error line) when it is locked.
     bool locked(const char* what) const;
+    // Box2D asserts on a NaN or an infinity, or spreads it to every body it touches; the facade
+    // refuses such a value instead. True (after a log line) when one of `values` is not finite.
+    bool refuseNonFinite(const char* what, const GameObject& object,
+                         std::initializer_list<float> values);
     b2Body& groundBody();  // a static body at the origin for hinges pinned to the world
     float inverseStep() const { return inverseStep_; }
     // Every body the engine made, with the object it follows: a Rigidbody's, or the static body
@@ -113,6 +118,7 @@ class PhysicsWorld {
     float inverseStep_ = 0;
     uint64_t steps_ = 0;
     double stepSeconds_ = 0;
+    int refusals_ = 0;  // non-finite values refused; only the first few are logged
 };
 
 }  // namespace eng

@@ -55,8 +55,12 @@ b2Body* Rigidbody::ensureBody() {
     GameObject& o = gameObject();
     b2BodyDef bd;
     bd.type = b2TypeOf(def_.type);
-    bd.position = eng::toB2(o.position());
-    bd.angle = o.rotation() * kDegToRad;
+    // An object placed at a non-finite spot gets its body at the origin; after the first step the
+    // object takes the body's pose, so the game goes on with a body that is at least somewhere.
+    if (!physics_->refuseNonFinite("position", o, {o.position().x, o.position().y, o.rotation()})) {
+        bd.position = eng::toB2(o.position());
+        bd.angle = o.rotation() * kDegToRad;
+    }
     bd.linearVelocity = eng::toB2(def_.velocity);
     bd.angularVelocity = def_.angularVelocity * kDegToRad;
     bd.linearDamping = def_.linearDamping;
@@ -184,7 +188,12 @@ Vec2 Rigidbody::velocity() const {
     return body_ ? fromB2(body_->GetLinearVelocity()) : def_.velocity;
 }
 
+bool Rigidbody::refused(const char* what, std::initializer_list<float> values) {
+    return world().physics().refuseNonFinite(what, gameObject(), values);
+}
+
 void Rigidbody::setVelocity(Vec2 v) {
+    if (refused("velocity", {v.x, v.y})) return;
     if (body_)
         body_->SetLinearVelocity(eng::toB2(v));
     else
@@ -196,6 +205,7 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(float degreesPerSecond) {
+    if (refused("angular velocity", {degreesPerSecond})) return;
     if (body_)
         body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
     else
@@ -208,11 +218,13 @@ void Rigidbody::notePending() {
 }
 
 void Rigidbody::addForce(Vec2 force) {
+    if (refused("force", {force.x, force.y})) return;
     pendingForce_ += force;
     notePending();
 }
 
 void Rigidbody::addForceAtPosition(Vec2 force, Vec2 worldPoint) {
+    if (refused("force", {force.x, force.y, worldPoint.x, worldPoint.y})) return;
     // Off-centre, a force also turns the body: the torque is taken about the centre of mass now,
     // where the script saw the body when it pushed.
     Vec2 arm = worldPoint - worldCenterOfMass();
@@ -222,11 +234,13 @@ void Rigidbody::addForceAtPosition(Vec2 force, Vec2 worldPoint) {
 }
 
 void Rigidbody::addTorque(float torque) {
+    if (refused("torque", {torque})) return;
     pendingTorque_ += torque;
     notePending();
 }
 
 void Rigidbody::addImpulse(Vec2 impulse) {
+    if (refused("impulse", {impulse.x, impulse.y})) return;
     if (body_) body_->ApplyLinearImpulseToCenter(eng::toB2(impulse), true);
 }
 

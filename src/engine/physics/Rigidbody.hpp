@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -84,6 +85,7 @@ class Rigidbody : public Component {
     friend class Collider;
     friend class HingeJoint;
 
+    bool refused(const char* what, std::initializer_list<float> values);
     b2Body* ensureBody();  // colliders and hinges may need the body before onCreated runs
     void destroyBody();
     void refreshEnabled();

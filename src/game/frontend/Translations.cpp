@@ -1,17 +1,16 @@
 #include "game/frontend/Translations.hpp"
 
 #include <algorithm>
-#include <cerrno>
+#include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/DataFile.hpp"
+#include "engine/DataJson.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
-#include "engine/TextPosition.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -24,14 +23,6 @@ std::string inQuotes(std::string_view id) {
     std::string quoted(1, '"');
     quoted.append(id).push_back('"');
     return quoted;
-}
-
-// The reason part of nlohmann's message, without its "[json.exception...] ... column N: " prefix.
-std::string reasonOf(const json::parse_error& e) {
-    std::string what = e.what();
-    size_t at = what.find("parse error");
-    size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 std::unique_ptr<Translations>& sharedSlot() {
@@ -75,17 +66,15 @@ std::filesystem::path Translations::defaultFile() {
 }
 
 Translations Translations::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    eng::DataFileText content = eng::readDataFile(file);
+    if (!content) {
         Translations none;
         none.source_ = file.string();
-        eng::Log::error("Translations: cannot read " + none.source_ + " (" + std::strerror(errno) +
+        eng::Log::error("Translations: cannot read " + none.source_ + " (" + content.error +
                         "); every text shows its id");
         return none;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return fromJson(content.str(), file.string());
+    return fromJson(content.text, file.string());
 }
 
 Translations Translations::fromJson(std::string_view json, std::string source) {
@@ -96,16 +85,14 @@ Translations Translations::fromJson(std::string_view json, std::string source) {
 }
 
 bool Translations::read(std::string_view text) {
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        auto [line, column] = eng::textPosition(text, e.byte);
-        eng::Log::error("Translations: " + source_ + " is broken at line " + std::to_string(line) +
-                        ", column " + std::to_string(column) + " (" + reasonOf(e) +
-                        "); every text shows its id");
+    eng::JsonDocument parsed = eng::parseJson(text);
+    if (!parsed) {
+        eng::Log::error("Translations: " + source_ + " is broken at line " +
+                        std::to_string(parsed.line) + ", column " + std::to_string(parsed.column) +
+                        " (" + parsed.reason + "); every text shows its id");
         return false;
     }
+    const json& doc = parsed.doc;
     auto version = doc.find("version"), texts = doc.find("texts");
     if (version == doc.end() || !version->is_number_integer() || texts == doc.end() ||
         !texts->is_object()) {
@@ -114,9 +101,11 @@ bool Translations::read(std::string_view text) {
                         "shows its id");
         return false;
     }
-    version_ = version->get<int>();
+    // Read whole, so that 4294967297 counts as the far newer version it is, not as version 1.
+    std::optional<long long> exact = eng::jsonInteger(*version, LLONG_MIN, LLONG_MAX);
+    version_ = exact ? *exact : LLONG_MAX;
     if (version_ > kSupportedVersion)
-        eng::Log::warn("Translations: " + source_ + " is version " + std::to_string(version_) +
+        eng::Log::warn("Translations: " + source_ + " is version " + version->dump() +
                        ", newer than the " + std::to_string(kSupportedVersion) +
                        " this game reads; reading the texts it understands");
     for (const auto& [id, value] : texts->items()) readEntry(id, value);

@@ -75,7 +75,7 @@ class Translations {
 
     // False when the file was missing or broken.
     bool usable() const { return usable_; }
-    int version() const { return version_; }
+    long long version() const { return version_; }
     const std::string& source() const { return source_; }
 
   private:
@@ -86,7 +86,7 @@ class Translations {
 
     std::string source_;
     bool usable_ = false;
-    int version_ = 0;
+    long long version_ = 0;
     std::map<std::string, Entry, std::less<>> entries_;
     // Ids asked for but absent: logged once each, and the storage the returned views point into.
     mutable std::set<std::string, std::less<>> missing_;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/DataFile.hpp"
+#include "engine/DataJson.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextNumbers.hpp"
 
 namespace plat::ads {
 namespace {
@@ -29,13 +31,12 @@ class SectionReader {
     void number(const char* key, double& out, double min, double max) {
         const json* v = member(key);
         if (!v) return;
-        if (v->is_number() && v->get<double>() >= min && v->get<double>() <= max) {
-            out = v->get<double>();
+        if (std::optional<double> read = eng::jsonNumber(*v, min, max)) {
+            out = *read;
             return;
         }
-        std::ostringstream why;
-        why << "must be a number from " << min << " to " << max << "; using " << out;
-        complain(path(key), why.str());
+        complain(path(key),
+                 "must be " + eng::numberWanted(min, max) + "; using " + eng::numberText(out));
     }
 
     template <class Valid>
@@ -142,21 +143,21 @@ bool isGameId(std::string_view text) {
 
 AdsConfig AdsConfig::parse(std::string_view text, std::string_view source) {
     AdsConfig config;
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    eng::JsonDocument parsed = eng::parseJson(text);
+    if (!parsed) {
         eng::Log::warn("Ads settings '" + std::string(source) + "' are not valid JSON (" +
-                       e.what() + "); using the built-in defaults");
+                       parsed.error + "); using the built-in defaults");
         return config;
     }
+    const json& root = parsed.doc;
     if (!root.is_object()) {
         eng::Log::warn("Ads settings '" + std::string(source) +
                        "' are not a JSON object; using the built-in defaults");
         return config;
     }
     auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || version->get<int>() != kVersion) {
+    // Read whole: 4294967297 is not version 1, whatever its low bits say.
+    if (version == root.end() || eng::jsonInteger(*version, kVersion, kVersion) != kVersion) {
         eng::Log::warn(
             "Ads settings '" + std::string(source) + "' have " +
             (version == root.end() ? std::string("no version") : "version " + version->dump()) +
@@ -171,15 +172,13 @@ AdsConfig AdsConfig::parse(std::string_view text, std::string_view source) {
 }
 
 AdsConfig AdsConfig::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        eng::Log::warn("Ads settings '" + file.string() +
-                       "' cannot be read; using the built-in defaults");
+    eng::DataFileText text = eng::readDataFile(file);
+    if (!text) {
+        eng::Log::warn("Ads settings '" + file.string() + "' cannot be read (" + text.error +
+                       "); using the built-in defaults");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(text.text, file.string());
 }
 
 std::filesystem::path AdsConfig::defaultFile() {

@@ -30,8 +30,10 @@ TEST(LevelProgram, TheBotPlaysLevelOneThroughEveryPanelToTheWin) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
         << out.str().substr(out.str().size() > 4000 ? out.str().size() - 4000 : 0);
+    // The script's pictures land in the data directory, beside the store and the log.
     for (const char* png : {"level1-money.png", "level1-win.png"}) {
-        SDL_Surface* shot = IMG_Load((dir / png).string().c_str());
+        EXPECT_FALSE(fs::exists(dir / png)) << "not in the working directory";
+        SDL_Surface* shot = IMG_Load((dir / "data" / png).string().c_str());
         ASSERT_NE(shot, nullptr) << png;
         EXPECT_EQ(shot->w, 1280);
         EXPECT_EQ(shot->h, 720);

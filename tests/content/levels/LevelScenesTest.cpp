@@ -18,6 +18,7 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "game/arena/OBJTransform.hpp"
@@ -233,6 +234,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every prop of the shipped table stands in its level, and a mover takes its path from the row.
+// The joysticks neither show nor steer while the start and info panels are open and through the
+// count-in, until just after 3.7 s of it.
+class LevelJoysticks : public LevelScene, public ::testing::WithParamInterface<bool> {
+  protected:
+    bool sticksOn() const {
+        bool on = true;
+        for (const char* name : {"JoyP1", "JoyP2"}) {
+            eng::GameObject* stick = world.find(name);
+            if (!stick) continue;
+            on = on && stick->getComponent<eng::Joystick>()->enabled();
+        }
+        return on;
+    }
+};
+
+TEST_P(LevelJoysticks, StayHiddenUntilJustBeforeTheFight) {
+    store->setInt(hf::keys::k2PMode, GetParam() ? 1 : 0);
+    open("LVL_1");
+    ASSERT_TRUE(shown("JoyP1"));
+    seconds(2);
+    EXPECT_FALSE(sticksOn()) << "the start panel is open";
+    click("CloseToStart1Button");
+    seconds(1);
+    EXPECT_FALSE(sticksOn()) << "the info panel is open";
+    click("CloseToStart2Button");
+    seconds(3.6f);
+    EXPECT_FALSE(sticksOn()) << "3.6 s into the count-in";
+    seconds(0.2f);
+    EXPECT_TRUE(sticksOn()) << "3.8 s into the count-in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LevelJoysticks, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TwoPlayers" : "OnePlayer"; });
+
+// "Don't show again" moves on at once, as play does, so it looks like the button it is: a label
+// on its face and no box promising a tick that never comes.
+TEST_F(LevelScene, DontShowAgainIsAPlainButtonThatMovesOnAndIsRemembered) {
+    open("LVL_1");
+    eng::GameObject* button = world.find("DontShowButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->children().size(), 1u);
+    EXPECT_EQ(button->children()[0]->name(), "Label");
+    EXPECT_EQ(button->children()[0]->getComponent<eng::Text>()->align, eng::TextAlign::Center);
+    click("DontShowButton");
+    frames(1);
+    EXPECT_FALSE(shown("StartPanel"));
+    EXPECT_TRUE(shown("PanelInfo"));
+    EXPECT_EQ(store->getInt(hf::keys::kDShow), 1);
+}
+
 TEST_F(LevelScene, EachLevelPlacesTheHazardsAndPickupsOfItsRow) {
     LevelTable table = LevelTable::fromFile(LevelTable::defaultFile());
     eng::Log::takeSinceMark();

@@ -42,7 +42,7 @@ TEST_F(LevelTableTest, TheShippedTableHoldsTheFirstThreeLevelsOfSetOne) {
     const Expect expected[] = {
         {1, EnemyArrival::Successive, 1, LevelWatcher::WinLose, "LVL_2"},
         {2, EnemyArrival::Successive, 3, LevelWatcher::WinLose, "LVL_3"},
-        {3, EnemyArrival::Group, 2, LevelWatcher::MoreAIWinLose, "LVL_4"},
+        {3, EnemyArrival::Group, 2, LevelWatcher::MoreAIWinLose, ""},
     };
     for (size_t k = 0; k < 3; ++k) {
         const LevelRow& r = t.rows[k];
@@ -167,12 +167,44 @@ INSTANTIATE_TEST_SUITE_P(
                    table(with(kGood, "\"next\": \"LVL_5\"",
                               "\"next\": \"LVL_5\", \"props\": [{\"at\": [1, 2]}]")),
                    0, "levels[0].props[0].template: missing"},
+        BrokenCase{"SpawnBeyondFloat", table(with(kGood, "[[3, 1]]", "[[1e39, 1.1]]")), 0,
+                   "levels[0].enemies.spawns[0]: expected [x, y], each a number from -1000 to "
+                   "1000"},
+        BrokenCase{"PropFarAway",
+                   table(with(kGood, "\"next\": \"LVL_5\"",
+                              "\"next\": \"LVL_5\", \"props\": [{\"template\": \"Coin\", "
+                              "\"at\": [1e300, 0]}]")),
+                   0, "levels[0].props[0].at: expected [x, y], each a number from -1000 to 1000"},
+        BrokenCase{"NumberBeyondDouble", table(with(kGood, "\"prize\": 50", "\"prize\": 1e400")), 0,
+                   "is broken at line 3, column 38: number overflow parsing '1e400'"},
+        BrokenCase{"HugeVersion", with(table(kGood), "\"version\": 1", "\"version\": 4294967297"),
+                   0, "is version 4294967297, this game reads version 1"},
+        BrokenCase{"PrizeBeyondThirtyTwoBits",
+                   table(with(kGood, "\"prize\": 50", "\"prize\": 4294967346")), 0,
+                   "levels[0].prize: expected an integer from 0 to 1000000"},
+        BrokenCase{"NextNamesNoScene", table(kGood), 1,
+                   "levels[0].next: no level or scene is named \"LVL_5\"; the way on leads back "
+                   "to the menu"},
         BrokenCase{"PropPathNotPoints",
                    table(with(kGood, "\"next\": \"LVL_5\"",
                               "\"next\": \"LVL_5\", \"props\": [{\"template\": \"Mover\", "
                               "\"at\": [0, 2], \"path\": [[0, 2], 4]}]")),
                    0, "levels[0].props[0].path[1]: expected [x, y]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelTableTest, AWayOnNamesALevelOfTheTableOrAnotherSceneOfTheGame) {
+    LevelTable t = LevelTable::fromJson(
+        table(std::string(kGood) + "," +
+              with(with(kGood, "\"scene\": 4", "\"scene\": 5"), "LVL_5", "Menu")),
+        "ways.json");
+    EXPECT_EQ(errors(), "");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].next, "LVL_5");
+    EXPECT_EQ(t.rows[1].next, "Menu");
+    LevelTable lost = LevelTable::fromJson(table(kGood), "lost.json");
+    ASSERT_EQ(lost.rows.size(), 1u);
+    EXPECT_EQ(lost.rows[0].next, "") << "an unknown way on leads back to the menu";
+}
 
 TEST_F(LevelTableTest, AMissingFileRegistersNoLevelAndSaysWhichFile) {
     eng::World world;

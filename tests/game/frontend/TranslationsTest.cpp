@@ -170,6 +170,8 @@ TEST(TranslationLookup, ABrokenOrMissingFileIsLoggedOnceWithWhereAndEveryIdShows
         {"{\"version\": 1, \"texts\": {\"a\": {\"ru\": \"x\"}}", "broken-2 is broken at line 1"},
         {"[1, 2]", "broken-3 needs an integer \"version\" and an object \"texts\""},
         {"{\"texts\": {}}", "broken-4 needs an integer \"version\""},
+        {"{\"version\": 1, \"texts\": {\"a\": {\"ru\": 1e400}}}",
+         "broken-5 is broken at line 1, column 42 (number overflow parsing '1e400')"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -191,6 +193,18 @@ TEST(TranslationLookup, ABrokenOrMissingFileIsLoggedOnceWithWhereAndEveryIdShows
     EXPECT_FALSE(none.usable());
     EXPECT_EQ(none.text("panel.win.title", kEn), "panel.win.title");
     EXPECT_TRUE(eng::Log::contains("cannot read /nonexistent/hingefight/translations.json"));
+}
+
+// Read whole, the version is far newer than the game, and the texts it knows are still read.
+TEST(TranslationLookup, AVersionBeyondThirtyTwoBitsIsNotTakenForItsLowBits) {
+    eng::Log::setEchoToStderr(false);
+    Translations t = Translations::fromJson(
+        "{\"version\": 4294967297, \"texts\": {\"a\": {\"ru\": \"б\", \"en\": \"b\"}}}",
+        "future-table");
+    eng::Log::setEchoToStderr(true);
+    EXPECT_EQ(t.version(), 4294967297);
+    EXPECT_EQ(t.text("a", kEn), "b");
+    EXPECT_EQ(linesContaining("future-table is version 4294967297, newer than the 1"), 1u);
 }
 
 TEST(TranslationLookup, FillsNamedPlaceholders) {

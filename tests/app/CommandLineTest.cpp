@@ -1,0 +1,48 @@
+#include "app/CommandLine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+// Every switch refused with the reason the program prints before it exits with code 2.
+TEST(CommandLine, RefusesBadValuesBeforeAnythingRuns) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--seconds", "inf"}, "--seconds needs a number from 0 to 1000000, got 'inf'"},
+        {{"--seconds", "nan"}, "--seconds needs a number from 0 to 1000000, got 'nan'"},
+        {{"--seconds", "1e300"}, "--seconds needs a number from 0 to 1000000, got '1e300'"},
+        {{"--seconds", "40000000"}, "--seconds needs a number from 0 to 1000000, got '40000000'"},
+        {{"--seconds", "-1"}, "--seconds needs a number from 0 to 1000000, got '-1'"},
+        {{"--seconds", "2s"}, "--seconds needs a number from 0 to 1000000, got '2s'"},
+        {{"--seed", "-3"}, "--seed needs a whole number from 0 to 18446744073709551615, got '-3'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, got '18446744073709551616'"},
+        {{"--data-dir", ""}, "--data-dir needs a value, got ''"},
+        {{"--scene", ""}, "--scene needs a value, got ''"},
+        {{"--play", ""}, "--play needs a value, got ''"},
+        {{"--screenshot", ""}, "--screenshot needs a value, got ''"},
+        {{"--headless", "--seconds"}, "unknown or incomplete argument '--seconds'"},
+        {{"--speed", "2"}, "unknown or incomplete argument '--speed'"},
+    };
+    for (const Case& c : cases) {
+        ParseResult r = parseCommandLine(c.args);
+        EXPECT_FALSE(r.options.has_value()) << c.error;
+        EXPECT_EQ(r.error, c.error);
+    }
+    ParseResult ok = parseCommandLine({"--headless", "--seconds", "1000000", "--seed",
+                                       "18446744073709551615", "--data-dir", "d", "--scene", "S"});
+    ASSERT_TRUE(ok.options.has_value()) << ok.error;
+    EXPECT_EQ(ok.options->seconds, 1000000);
+    EXPECT_EQ(ok.options->seed, 18446744073709551615ull);
+    EXPECT_EQ(ok.options->dataDir, "d");
+}
+
+}  // namespace
+}  // namespace app
