@@ -57,7 +57,7 @@ void ExtraBooster::onCreated() {
 void ExtraBooster::Use() {
     eng::Handlers::invoke(setter, world());
     gameObject().setActive(false);
-    hf::UIPlayMode::isBooster = true;
+    if (auto* level = world().findComponent<hf::UIPlayMode>()) level->isBooster = true;
 }
 
 void StarCount::onFrame() {

@@ -4,6 +4,8 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/campaign/LevelPrize.hpp"
+#include "game/campaign/LevelResult.hpp"
 
 namespace eng {
 class Text;
@@ -16,6 +18,10 @@ namespace hf {
 // money, win and lose panels, the owned boosters and weapons on offer, the fight start, the end of
 // the fight with its stars and result keys, the prize and the way on. The same scene serves one
 // player or two on one device, as "2PMode" says.
+//
+// This file pair is the panel flow; the end of the fight is LevelResult's, the prize and the
+// rewarded video LevelPrize's. The handlers of those two parts stay here by name, since the
+// scenes' buttons and the automation scripts know them as "UIPlayMode.<name>".
 class UIPlayMode : public eng::Component {
   public:
     static constexpr int kBoosterSlots = 5;
@@ -36,14 +42,12 @@ class UIPlayMode : public eng::Component {
     std::string nextLVL;  // scene of the way on
     eng::Ref<eng::Text> TextMoneyWin;
     int SetMoneyWin = 0;  // the prize
-
-    // This controller's own statics, reached by the static WinLose. isBooster is public as well so
-    // that booster controls beyond the five slots can cost the second star too.
-    static inline eng::ObjectRef PanelWinS, PanelLoseS, PanelMoneyS;
-    static inline int mySetS = 0, myLevelS = 0, SetMoneyWinS = 0;
-    static inline bool isBooster = false;  // a booster or weapon was used: no second star
-    static inline bool isAdShown = false;  // the end-of-fight interstitial was asked for
-    static inline eng::ObjectRef Player1, Player2;
+    // The fight.
+    eng::ObjectRef Player1, Player2;  // the fighters' heads (one player: the one tagged "Player")
+    // A booster or weapon was used: no second star. Booster controls beyond the five slots set it
+    // as well.
+    bool isBooster = false;
+    bool isAdShown = false;  // the end-of-fight interstitial was asked for
 
     // Registers the argument-less operations as "UIPlayMode.<name>" for the scene's buttons.
     static void registerHandlers();
@@ -63,11 +67,11 @@ class UIPlayMode : public eng::Component {
     void Restart();
     void BackToMenu();
     // Result panels.
-    void OpenMoneyWin();
-    void CloseMoney();
-    void X2MoneyWin();
-    void NextWin();
-    void BackToMenuWin();
+    void OpenMoneyWin() { prize_.OpenMoneyWin(); }
+    void CloseMoney() { prize_.CloseMoney(); }
+    void X2MoneyWin() { prize_.X2MoneyWin(); }
+    void NextWin() { prize_.NextWin(); }
+    void BackToMenuWin() { prize_.BackToMenuWin(); }
     void Next();
     void RestartLose();
     void BackToMenuLose();
@@ -88,36 +92,43 @@ class UIPlayMode : public eng::Component {
     void Weapon9() { chooseWeapon(9); }
 
     // The end of the fight, reported by the player's death, by the outcome watchers and, with two
-    // players, by this controller: stops time, shows the result and writes the result keys.
+    // players, by this controller: the level controller of `world` stops time, shows the result
+    // and writes the result keys. Nothing happens in a world without one.
     static void WinLose(eng::World& world);
 
     // Rewarded-video reports.
-    void onRewardedVideoLoaded(bool isPrecache);
-    void onRewardedVideoFailedToLoad();
-    void onRewardedVideoShown();
-    void onRewardedVideoClosed(bool finished);
-    void onRewardedVideoFinished(double amount, const std::string& name);
-    void onRewardedVideoExpired();
+    void onRewardedVideoLoaded(bool isPrecache) { prize_.onRewardedVideoLoaded(isPrecache); }
+    void onRewardedVideoFailedToLoad() { prize_.onRewardedVideoFailedToLoad(); }
+    void onRewardedVideoShown() { prize_.onRewardedVideoShown(); }
+    void onRewardedVideoClosed(bool finished) { prize_.onRewardedVideoClosed(finished); }
+    void onRewardedVideoFinished(double amount, const std::string& name) {
+        prize_.onRewardedVideoFinished(amount, name);
+    }
+    void onRewardedVideoExpired() { prize_.onRewardedVideoExpired(); }
 
     // The double reward has been paid in this level (a completed video pays the prize once more).
-    bool doubleRewardPaid() const { return doublePaid_; }
+    bool doubleRewardPaid() const { return prize_.doubleRewardPaid(); }
     // A rewarded video is ready for the double reward, which has not been paid yet.
-    bool doubleRewardOffered() const;
+    bool doubleRewardOffered() const { return prize_.doubleRewardOffered(); }
+
+    // For the two parts.
+    bool twoPlayer() const;
+    LevelPrize& prize() { return prize_; }
+    // Loads `scene` as every way out of the level does: time back to 1, the ad counter on.
+    void leaveTo(const std::string& scene);
+    std::string levelScene() const;
+    // Shows or hides a scene object that may be missing.
+    static void setShown(const eng::ObjectRef& object, bool shown);
+    static bool isShown(const eng::ObjectRef& object);
 
   private:
-    bool twoPlayer() const;
     void offerOwned();
     void findFighters();
-    void showStars();
     void useBooster(int slot);
     void chooseWeapon(int slot);
-    void leaveTo(const std::string& scene);
-    void collectPrize();
-    std::string levelScene() const;
-    void watchDoubleRewardVideo();
 
-    bool prizePaid_ = false;
-    bool doublePaid_ = false;
+    LevelResult result_{*this};
+    LevelPrize prize_{*this};
 };
 
 }  // namespace hf

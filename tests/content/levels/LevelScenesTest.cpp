@@ -398,7 +398,7 @@ TEST_P(LevelBooster, IsOfferedWhenOwnedAndShowsItsEffect) {
         EXPECT_TRUE(c.effect(*this)) << (two ? "two players" : "one player");
         EXPECT_FALSE(shown(c.button)) << "used once";
         EXPECT_EQ(store->getInt(c.key), 0);
-        EXPECT_TRUE(hf::UIPlayMode::isBooster) << "costs the second star";
+        EXPECT_TRUE(world.findComponent<hf::UIPlayMode>()->isBooster) << "costs the second star";
     }
 }
 

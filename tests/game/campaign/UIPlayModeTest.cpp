@@ -42,18 +42,19 @@ TEST_F(LevelController, StartingTheFightTakesTheEnemiesAndShowsTheCountIn) {
 
 // A scene start clears what a previous level or mode left behind.
 TEST_F(LevelController, SceneStartResetsTheSharedFlags) {
-    match().level.isStart = match().level.isWin = UIPlayMode::isBooster = true;
+    load();
+    level->isBooster = true;
+    match().level.isStart = match().level.isWin = true;
     match().level.SetWeapon = 4;
     match().fightOf(CountdownKind::Campaign) = true;
     world.time().timeScale = 0;
     load();
     EXPECT_FALSE(match().level.isStart);
     EXPECT_FALSE(match().level.isWin);
-    EXPECT_FALSE(UIPlayMode::isBooster);
+    EXPECT_FALSE(level->isBooster);
     EXPECT_EQ(match().level.SetWeapon, 0);
     EXPECT_FALSE(match().fightOf(CountdownKind::Campaign));
     EXPECT_EQ(world.time().timeScale, 1);
-    EXPECT_EQ(UIPlayMode::SetMoneyWinS, 150);
 }
 
 struct OfferCase {
@@ -100,7 +101,7 @@ TEST_F(LevelController, OffersOnlyOwnedWeaponsAndAWeaponChoiceRaisesTheEquipRequ
     EXPECT_FALSE(shown(level->Weapons[3]));
     EXPECT_EQ(match().level.SetWeapon, 4);
     EXPECT_TRUE(match().level.equipWeapon);
-    EXPECT_TRUE(UIPlayMode::isBooster);
+    EXPECT_TRUE(level->isBooster);
 }
 
 TEST_F(LevelController, EscapePausesOnlyOnceTheFightIsOpenAndResumesOnTheSecondPress) {
@@ -213,7 +214,7 @@ TEST_F(LevelController, ADeadPlayerLosesAndRepeatedReportsAskForOneInterstitial)
     EXPECT_TRUE(shown(level->PanelLose));
     EXPECT_FALSE(shown(level->PanelMoney));
     EXPECT_EQ(world.time().timeScale, 0);
-    EXPECT_TRUE(UIPlayMode::isAdShown);
+    EXPECT_TRUE(level->isAdShown);
     EXPECT_EQ(store->getInt("3"), 0);
 }
 
@@ -259,12 +260,12 @@ TEST_F(LevelController, TwoPlayersLoseWhenEitherIsDownButReportOnlyWhenBothAre) 
     startFight();
     frames(3);
     EXPECT_FALSE(shown(level->PanelLose)) << "one fighter fights on";
-    EXPECT_FALSE(UIPlayMode::isAdShown);
+    EXPECT_FALSE(level->isAdShown);
     match().p2Health = -2;
     frames(1);
     EXPECT_TRUE(shown(level->PanelLose));
     EXPECT_EQ(world.time().timeScale, 0);
-    EXPECT_TRUE(UIPlayMode::isAdShown);
+    EXPECT_TRUE(level->isAdShown);
 }
 
 TEST_F(LevelController, AWinWithOnePlayerDownShowsBothResultsAndTheWinStaysReachable) {
@@ -281,6 +282,22 @@ TEST_F(LevelController, AWinWithOnePlayerDownShowsBothResultsAndTheWinStaysReach
     frames(3);
     EXPECT_FALSE(shown(level->PanelMoney)) << "a repeated report keeps the player's way on";
     EXPECT_TRUE(shown(level->PanelWin));
+}
+
+// The end of a fight belongs to the level that is running: a scene after it with no level
+// controller neither stops time nor writes the old level's result keys again.
+TEST_F(LevelController, ALaterSceneWithoutTheControllerHearsNoEndOfFight) {
+    load();
+    startFight();
+    winFight();
+    EXPECT_EQ(store->getInt("23"), 3);
+    ASSERT_TRUE(world.loadSceneNow("Menu"));
+    EXPECT_FALSE(hasFightEndRoutine(FightEndMode::Campaign));
+    store->setInt(keys::starKey(2, 3), 0);
+    world.time().timeScale = 1;
+    UIPlayMode::WinLose(world);
+    EXPECT_EQ(world.time().timeScale, 1);
+    EXPECT_EQ(store->getInt("23"), 0);
 }
 
 // --- Leaving the level.

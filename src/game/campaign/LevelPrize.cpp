@@ -1,0 +1,133 @@
+#include "game/campaign/LevelPrize.hpp"
+
+#include <sstream>
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "game/campaign/UIPlayMode.hpp"
+#include "game/services/AdController.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreOps.hpp"
+
+namespace hf {
+namespace {
+
+std::string formatAmount(double amount) {
+    std::ostringstream text;
+    text << amount;
+    return text.str();
+}
+
+}  // namespace
+
+void requestInterstitial() {
+    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
+}
+
+void LevelPrize::OpenMoneyWin() {
+    UIPlayMode::setShown(level_.PanelMoney, true);
+}
+
+void LevelPrize::CloseMoney() {
+    UIPlayMode::setShown(level_.PanelMoney, false);
+    UIPlayMode::setShown(level_.PanelWin, true);
+}
+
+void LevelPrize::X2MoneyWin() {
+    CloseMoney();
+    watchDoubleRewardVideo();
+}
+
+// The double-reward control starts a rewarded video; only a video watched to its reward pays the
+// prize once more, and only once however often the reward is reported.
+void LevelPrize::watchDoubleRewardVideo() {
+    AdController* ads = AdController::Instance();
+    if (doublePaid_) return;
+    eng::Ref<UIPlayMode> self(&level_);
+    RewardedVideoReport report;
+    report.rewarded = [self](const plat::ads::Reward& reward) {
+        UIPlayMode* level = self.get();
+        if (!level) return;
+        level->onRewardedVideoFinished(reward.amount, reward.type);
+        level->prize().payDoubleReward();
+    };
+    report.closed = [self](bool finished) {
+        if (UIPlayMode* level = self.get()) level->onRewardedVideoClosed(finished);
+    };
+    if (!ads || !ads->ShowRewardBasedVideo(&level_.gameObject(), std::move(report)))
+        onRewardedVideoFailedToLoad();
+}
+
+void LevelPrize::payDoubleReward() {
+    if (doublePaid_) return;
+    doublePaid_ = true;
+    if (auto* store = level_.world().store()) addMoney(*store, level_.SetMoneyWin);
+}
+
+bool LevelPrize::doubleRewardOffered() const {
+    const AdController* ads = AdController::Instance();
+    return !doublePaid_ && ads && ads->rewardedVideoReady();
+}
+
+// The prize is paid once per level, however many times the way on is pressed before the next
+// scene has loaded (loading waits for the end of the frame).
+void LevelPrize::collectPrize() {
+    if (prizePaid_) return;
+    prizePaid_ = true;
+    if (auto* store = level_.world().store()) addMoney(*store, level_.SetMoneyWin);
+}
+
+void LevelPrize::NextWin() {
+    eng::World& w = level_.world();
+    match().level.SetWeapon = 0;
+    if (auto* store = w.store()) advanceAdsCount(*store);
+    collectPrize();
+    w.time().timeScale = 1;
+    // The last level of the campaign has no next scene: the way on leads back to the hub.
+    if (!w.hasScene(level_.nextLVL)) {
+        eng::Log::warn("UIPlayMode: next scene '" + level_.nextLVL + "' of level " +
+                       level_.levelScene() + " is unknown; going back to the menu");
+        w.loadScene(scenes::kMenu);
+        return;
+    }
+    w.loadScene(level_.nextLVL);
+}
+
+void LevelPrize::BackToMenuWin() {
+    eng::World& w = level_.world();
+    match().level.SetWeapon = 0;
+    w.time().timeScale = 1;
+    if (auto* store = w.store()) advanceAdsCount(*store);
+    collectPrize();
+    w.loadScene(scenes::kMenu);
+}
+
+void LevelPrize::onRewardedVideoLoaded(bool /*isPrecache*/) {
+    eng::Log::info("Video loaded");
+}
+
+void LevelPrize::onRewardedVideoFailedToLoad() {
+    eng::Log::info("Video failed");
+}
+
+void LevelPrize::onRewardedVideoShown() {
+    eng::Log::info("Video shown");
+    if (auto* store = level_.world().store()) addMoney(*store, level_.SetMoneyWin);
+}
+
+void LevelPrize::onRewardedVideoClosed(bool /*finished*/) {
+    eng::Log::info("Video closed");
+}
+
+void LevelPrize::onRewardedVideoFinished(double amount, const std::string& name) {
+    eng::Log::info("Reward: " + formatAmount(amount) + " " + name);
+}
+
+void LevelPrize::onRewardedVideoExpired() {
+    eng::Log::info("Video expired");
+}
+
+}  // namespace hf
