@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The parsers that read what comes from outside the game, each as one entry that takes any bytes
+// and must neither crash, hang nor grow: the libFuzzer programs call them with generated inputs,
+// and the replay test calls them with the seed corpus and every crash file kept from fuzzing.
+namespace fuzz {
+
+using Target = int (*)(const uint8_t* data, size_t size);
+
+int levelTable(const uint8_t* data, size_t size);    // data/levels.json, then the level it builds
+int translations(const uint8_t* data, size_t size);  // data/translations.json and its lookups
+int adsSettings(const uint8_t* data, size_t size);   // data/ads.json
+int playScript(const uint8_t* data, size_t size);    // --play scripts, run, and command lines
+int storeLoader(const uint8_t* data, size_t size);   // a progress.db file as found on a device
+
+// The target of that name ("level_table", ...), or null.
+Target targetNamed(std::string_view name);
+
+}  // namespace fuzz

@@ -1,0 +1,16 @@
+#include <string_view>
+
+#include "FuzzTargets.hpp"
+
+namespace fuzz {
+
+Target targetNamed(std::string_view name) {
+    if (name == "level_table") return levelTable;
+    if (name == "translations") return translations;
+    if (name == "ads_settings") return adsSettings;
+    if (name == "play_script") return playScript;
+    if (name == "store_loader") return storeLoader;
+    return nullptr;
+}
+
+}  // namespace fuzz
