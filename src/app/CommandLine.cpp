@@ -23,10 +23,11 @@ bool parseUnsigned(const std::string& text, uint64_t& out) {
 }  // namespace
 
 std::string usage() {
-    return "usage: hingefight [--fullscreen] [--data-dir DIR] [--gamepad-mappings FILE]\n"
+    return "usage: hingefight [--fullscreen] [--data-dir DIR] [--data-root DIR]\n"
+           "                  [--gamepad-mappings FILE]\n"
            "       hingefight --headless [--scene NAME] [--seconds S] [--seed N]\n"
-           "                  [--screenshot FILE.png] [--data-dir DIR] [--play FILE]\n"
-           "                  [--bot] [--frame-report]\n";
+           "                  [--screenshot FILE.png] [--data-dir DIR] [--data-root DIR]\n"
+           "                  [--play FILE] [--bot] [--frame-report]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -54,6 +55,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene" && value(o.scene)) {
         } else if (a == "--screenshot" && value(o.screenshot)) {
         } else if (a == "--data-dir" && value(o.dataDir)) {
+        } else if (a == "--data-root" && value(o.dataRoot)) {
         } else if (a == "--play" && value(o.playScript)) {
         } else if (a == "--gamepad-mappings" && value(o.gamepadMappings)) {
         } else if (a == "--seconds" && value(v)) {

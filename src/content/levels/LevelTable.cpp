@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextPosition.hpp"
 #include "game/state/Names.hpp"
@@ -239,7 +240,7 @@ std::string levelSceneName(int scene) {
 }
 
 std::filesystem::path LevelTable::defaultFile() {
-    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+    return eng::DataRoot::get() / kFileName;
 }
 
 LevelTable LevelTable::fromFile(const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/TextPosition.hpp"
@@ -71,7 +72,7 @@ std::string formatText(std::string_view text, TextArgs args) {
 std::filesystem::path Translations::defaultFile() {
     if (const char* dir = std::getenv("HINGEFIGHT_DATA"); dir && *dir)
         return std::filesystem::path(dir) / kFileName;
-    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+    return eng::DataRoot::get() / kFileName;
 }
 
 Translations Translations::fromFile(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
 
 namespace plat::ads {
@@ -183,7 +184,7 @@ AdsConfig AdsConfig::load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path AdsConfig::defaultFile() {
-    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+    return eng::DataRoot::get() / kFileName;
 }
 
 const AdsConfig& adsConfig() {
