@@ -12,6 +12,7 @@ std::string* textOption(Options& o, const std::string& name) {
     if (name == "--scene") return &o.scene;
     if (name == "--screenshot") return &o.screenshot;
     if (name == "--data-dir") return &o.dataDir;
+    if (name == "--data-root") return &o.dataRoot;
     if (name == "--play") return &o.playScript;
     if (name == "--gamepad-mappings") return &o.gamepadMappings;
     return nullptr;
@@ -20,10 +21,11 @@ std::string* textOption(Options& o, const std::string& name) {
 }  // namespace
 
 std::string usage() {
-    return "usage: hingefight [--fullscreen] [--data-dir DIR] [--gamepad-mappings FILE]\n"
+    return "usage: hingefight [--fullscreen] [--data-dir DIR] [--data-root DIR]\n"
+           "                  [--gamepad-mappings FILE]\n"
            "       hingefight --headless [--scene NAME] [--seconds S] [--seed N]\n"
-           "                  [--screenshot FILE.png] [--data-dir DIR] [--play FILE]\n"
-           "                  [--bot] [--frame-report]\n";
+           "                  [--screenshot FILE.png] [--data-dir DIR] [--data-root DIR]\n"
+           "                  [--play FILE] [--bot] [--frame-report]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {

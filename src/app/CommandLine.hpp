@@ -20,6 +20,7 @@ struct Options {
     bool seedGiven = false;
     std::string screenshot;       // PNG written at the end of a headless run
     std::string dataDir;          // overrides the progress store's directory
+    std::string dataRoot;         // overrides where the game's data files are found
     std::string playScript;       // automation script for the headless runner
     std::string gamepadMappings;  // community mapping database file
     bool frameReport = false;

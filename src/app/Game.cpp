@@ -15,6 +15,7 @@
 #include "content/Content.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/DataFile.hpp"
+#include "engine/DataRoot.hpp"
 #include "engine/Flags.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
@@ -73,6 +74,18 @@ std::string sceneList(const eng::World& world) {
     std::string list;
     for (auto& name : world.sceneNames()) list += (list.empty() ? "" : ", ") + name;
     return list;
+}
+
+// The tables the content reads; a folder given that is none is refused like a bad data directory.
+int findDataRoot(const Options& o) {
+    if (o.dataRoot.empty()) return 0;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.dataRoot, ec)) {
+        std::cerr << "hingefight: the data root '" << o.dataRoot << "' is not a folder\n";
+        return 2;
+    }
+    eng::DataRoot::set(o.dataRoot);
+    return 0;
 }
 
 int openStore(const Options& o, Session& s) {
@@ -273,6 +286,7 @@ int runGame(const Options& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installSignalHandlers();
     eng::Random::seed(o.seedGiven ? o.seed : (o.headless ? 1 : uint64_t(std::time(nullptr))));
+    if (int code = findDataRoot(o)) return code;
     Session s;
     if (int code = openStore(o, s)) return code;
     s.audio = eng::AudioDevice::open(o.headless);

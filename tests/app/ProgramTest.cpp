@@ -96,6 +96,42 @@ TEST_F(Program, RefusesAnUnusableDataDirectory) {
     EXPECT_NE(r.err.find("not usable"), std::string::npos) << r.err;
 }
 
+// An installed program finds its data under share/ beside bin/; one without any data says so and
+// has no level scenes, until --data-root names the folder.
+TEST_F(Program, FindsItsDataWhereverItIsInstalledOrWhereTheSwitchSays) {
+    const fs::path built = HF_GAME_BINARY;
+    const fs::path sourceData = fs::canonical(built.parent_path() / "data");
+    auto place = [&](const fs::path& bin) {
+        fs::create_directories(bin.parent_path());
+        std::error_code ec;
+        fs::create_hard_link(built, bin, ec);  // the same program under another folder
+        if (ec) fs::copy_file(built, bin);
+    };
+    const fs::path installed = dir / "usr" / "bin" / "hingefight";
+    place(installed);
+    fs::create_directories(dir / "usr" / "share" / "hingefight");
+    fs::copy(sourceData, dir / "usr" / "share" / "hingefight" / "data",
+             fs::copy_options::recursive);
+    const fs::path bare = dir / "bare" / "hingefight";
+    place(bare);
+    auto runAt = [&](const fs::path& bin, const std::string& args) {
+        std::string cmd = "'" + bin.string() + "' --headless --scene LVL_1 " + data() + " " + args +
+                          " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() +
+                          "' </dev/null";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    EXPECT_EQ(runAt(installed, ""), 0) << readFile(dir / "err");
+    EXPECT_EQ(runAt(bare, ""), 2);
+    const std::string err = readFile(dir / "err");
+    EXPECT_NE(err.find("No data folder found"), std::string::npos) << err;
+    EXPECT_NE(err.find("unknown scene 'LVL_1'"), std::string::npos) << err;
+    EXPECT_EQ(runAt(bare, "--data-root '" + sourceData.string() + "'"), 0) << readFile(dir / "err");
+    EXPECT_EQ(runAt(bare, "--data-root '" + (dir / "nowhere").string() + "'"), 2);
+    EXPECT_NE(readFile(dir / "err").find("is not a folder"), std::string::npos);
+}
+
 TEST_F(Program, HeadlessScreenshotIsARealPicture) {
     fs::path png = dir / "shot.png";
     RunResult r = run("--headless --scene EngineSandbox --seconds 2 --seed 3 --frame-report " +

@@ -7,6 +7,7 @@
 
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -258,7 +259,7 @@ std::string levelSceneName(int scene) {
 }
 
 std::filesystem::path LevelTable::defaultFile() {
-    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+    return eng::DataRoot::get() / kFileName;
 }
 
 LevelTable LevelTable::fromFile(const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -62,7 +63,7 @@ std::string formatText(std::string_view text, TextArgs args) {
 std::filesystem::path Translations::defaultFile() {
     if (const char* dir = std::getenv("HINGEFIGHT_DATA"); dir && *dir)
         return std::filesystem::path(dir) / kFileName;
-    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+    return eng::DataRoot::get() / kFileName;
 }
 
 Translations Translations::fromFile(const std::filesystem::path& file) {

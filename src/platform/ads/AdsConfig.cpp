@@ -7,6 +7,7 @@
 
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextNumbers.hpp"
 
@@ -182,7 +183,7 @@ AdsConfig AdsConfig::load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path AdsConfig::defaultFile() {
-    return std::filesystem::path(HF_DATA_ROOT) / kFileName;
+    return eng::DataRoot::get() / kFileName;
 }
 
 const AdsConfig& adsConfig() {

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+namespace eng {
+
+// The folder of the program's read-only data files (tables, translations, settings). It is found
+// when the program runs, never fixed when it is built, so that a build can be moved or installed:
+//   - the folder set with set() (the program's --data-root switch);
+//   - "data" beside the running program: a developer build links it to the source tree's folder;
+//   - "../share/<program name>/data" from the program's folder, as an installed program has it.
+class DataRoot {
+  public:
+    // Every later get() answers `folder`; an empty path goes back to searching.
+    static void set(std::filesystem::path folder);
+    // The folder set, else the first candidate that exists (found once, then kept). With none, the
+    // first candidate with a log line, so that each reader's own error names a sensible file.
+    static std::filesystem::path get();
+
+    // The candidates for a program at `program`, in the order they are tried.
+    static std::vector<std::filesystem::path> candidates(const std::filesystem::path& program);
+    // The running program's file; empty when the system does not say.
+    static std::filesystem::path programFile();
+};
+
+}  // namespace eng
