@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -8,6 +6,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "support/Png.hpp"
 
 namespace {
 
@@ -56,31 +56,6 @@ class Program : public ::testing::Test {
 
     fs::path dir;
 };
-
-// Width, height and the number of distinct colours of a PNG.
-struct PictureFacts {
-    int width = 0, height = 0;
-    size_t colours = 0;
-};
-
-PictureFacts inspect(const fs::path& png) {
-    PictureFacts facts;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return facts;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    facts.width = rgba->w;
-    facts.height = rgba->h;
-    std::set<uint32_t> seen;
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
-                                                      y * rgba->pitch);
-        for (int x = 0; x < rgba->w; ++x) seen.insert(row[x]);
-    }
-    facts.colours = seen.size();
-    SDL_FreeSurface(rgba);
-    return facts;
-}
 
 TEST_F(Program, RefusesAnUnknownSceneListingTheScenes) {
     RunResult r = run("--headless --scene Nowhere " + data());
@@ -137,10 +112,11 @@ TEST_F(Program, HeadlessScreenshotIsARealPicture) {
     RunResult r = run("--headless --scene EngineSandbox --seconds 2 --seed 3 --frame-report " +
                       data() + " --screenshot '" + png.string() + "'");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    PictureFacts f = inspect(png);
-    EXPECT_EQ(f.width, 1280);
-    EXPECT_EQ(f.height, 720);
-    EXPECT_GT(f.colours, 50u);
+    auto f = hf::test::readPng(png);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->width, 1280);
+    EXPECT_EQ(f->height, 720);
+    EXPECT_GT(f->colours(), 50u);
     EXPECT_NE(r.out.find("frames 120: p50"), std::string::npos) << r.out;
 }
 
@@ -218,9 +194,10 @@ TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {
         run("--scene EngineSandbox --seconds 1 " + data() + " --screenshot '" + png.string() + "'",
             "xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    PictureFacts f = inspect(png);
-    EXPECT_GT(f.width, 0);
-    EXPECT_GT(f.colours, 50u);
+    auto f = hf::test::readPng(png);
+    ASSERT_TRUE(f);
+    EXPECT_GT(f->width, 0);
+    EXPECT_GT(f->colours(), 50u);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/combat/move.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "support/ImageCompare.hpp"
 
 namespace content {
 namespace {
@@ -133,16 +134,7 @@ constexpr LimbKind kPainted[] = {LimbKind::Head,     LimbKind::BodyUp,   LimbKin
                                  LimbKind::UpperArm, LimbKind::LowerArm, LimbKind::UpperLeg,
                                  LimbKind::LowerLeg};
 
-float meanDifference(const eng::Texture& a, const eng::Texture& b) {
-    float sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            eng::Color p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::fabs(p.r * p.a - q.r * q.a) + std::fabs(p.g * p.a - q.g * q.a) +
-                   std::fabs(p.b * p.a - q.b * q.a) + std::fabs(p.a - q.a);
-        }
-    return sum / float(a.width() * a.height());
-}
+using hf::test::meanDifference;
 
 // Each picture must sit on the skins' canvas and pivot for its kind, or the sprite would slide
 // off its collider; the bruised one must keep the outline to swap in on a hit.

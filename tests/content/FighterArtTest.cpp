@@ -9,6 +9,7 @@
 #include "FighterLineup.hpp"
 #include "content/fighters/FighterArt.hpp"
 #include "engine/render/Camera.hpp"
+#include "support/ImageCompare.hpp"
 
 namespace content {
 namespace {
@@ -21,16 +22,7 @@ float luminance(eng::Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
-float meanDifference(const eng::Texture& a, const eng::Texture& b) {
-    float sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            eng::Color p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::fabs(p.r * p.a - q.r * q.a) + std::fabs(p.g * p.a - q.g * q.a) +
-                   std::fabs(p.b * p.a - q.b * q.a) + std::fabs(p.a - q.a);
-        }
-    return sum / float(a.width() * a.height());
-}
+using hf::test::meanDifference;
 
 TEST(FighterArt, EverySkinHasItsOwnHead) {
     for (int a = 0; a < kFighterSkinCount; ++a)

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/Png.hpp"
 
 namespace {
 
@@ -33,11 +33,10 @@ TEST(LevelProgram, TheBotPlaysLevelOneThroughEveryPanelToTheWin) {
     // The script's pictures land in the data directory, beside the store and the log.
     for (const char* png : {"level1-money.png", "level1-win.png"}) {
         EXPECT_FALSE(fs::exists(dir / png)) << "not in the working directory";
-        SDL_Surface* shot = IMG_Load((dir / "data" / png).string().c_str());
-        ASSERT_NE(shot, nullptr) << png;
-        EXPECT_EQ(shot->w, 1280);
-        EXPECT_EQ(shot->h, 720);
-        SDL_FreeSurface(shot);
+        auto shot = hf::test::readPng(dir / "data" / png);
+        ASSERT_TRUE(shot) << png;
+        EXPECT_EQ(shot->width, 1280);
+        EXPECT_EQ(shot->height, 720);
     }
     fs::remove_all(dir);
 }

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,39 +33,22 @@
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "support/GameWorld.hpp"
+#include "support/Png.hpp"
 
 namespace content {
 namespace {
 
 // The game's level scenes as the program registers them, run headless at 60 frames a second.
-class LevelScene : public ::testing::Test {
+class LevelScene : public ::testing::Test, public hf::test::GameWorld {
   protected:
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
+    LevelScene() : GameWorld({.seed = 11}) {}
 
     void SetUp() override {
-        hf::resetSharedFlags();
-        eng::Random::seed(11);
-        eng::Log::setEchoToStderr(false);
-        world.setStore(store.get());
-        world.setInput(&input);
         registerAll(world);
         store->setInt(hf::keys::kLanguage, 1);
     }
-    void TearDown() override {
-        hf::setFightEndRoutine(hf::FightEndMode::Campaign, nullptr);
-        hf::resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
-    }
-
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) {
-            world.runFrame(1.0f / 60);
-            input.beginFrame();
-        }
-    }
-    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    void TearDown() override { hf::setFightEndRoutine(hf::FightEndMode::Campaign, nullptr); }
     bool runUntil(float most, const std::function<bool()>& done) {
         for (int k = 0; k < int(most * 10); ++k) {
             if (done()) return true;
@@ -84,7 +65,7 @@ class LevelScene : public ::testing::Test {
         ASSERT_TRUE(world.loadSceneNow(scene));
         frames(2);
     }
-    void click(const std::string& name) { ASSERT_TRUE(eng::clickButton(world, name)) << name; }
+    void click(const std::string& name) { ASSERT_TRUE(GameWorld::click(name)) << name; }
     bool shown(const char* name) const { return world.find(name) != nullptr; }
     // Through the start and info panels, then past the count-in.
     void startFight() {
@@ -136,23 +117,16 @@ TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
     const std::string png =
         (std::filesystem::temp_directory_path() / "hf-level1-win-panel.png").string();
     ASSERT_TRUE(renderer->saveScreenshot(png));
-    SDL_Surface* shot = IMG_Load(png.c_str());
-    ASSERT_NE(shot, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    auto pixel = [rgba](int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
+    auto shot = hf::test::readPng(png);
+    ASSERT_TRUE(shot);
     // Just below each star's centre, inside its body: (450, 318), (640, 310), (830, 318).
     const int xs[] = {450, 640, 830}, ys[] = {318, 310, 318};
     const bool earned[] = {true, true, stars == 3};
     for (int k = 0; k < 3; ++k) {
-        auto [r, g, b] = pixel(xs[k], ys[k]);
+        auto [r, g, b, a] = shot->at(xs[k], ys[k]);
         bool gold = r > 200 && g > 120 && b < 110;
         EXPECT_EQ(gold, earned[k]) << "star " << k + 1 << ": " << r << "," << g << "," << b;
     }
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(shot);
 
     click("NextWinButton");
     frames(1);

@@ -13,26 +13,16 @@
 #include "game/combat/FightBot.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "support/GameWorld.hpp"
 
 namespace content {
 namespace {
 
-class DuelScene : public ::testing::Test {
+class DuelScene : public ::testing::Test, public hf::test::GameWorld {
   protected:
-    void SetUp() override {
-        hf::resetSharedFlags();
-        eng::Random::seed(7);
-        world.setStore(store.get());
-        world.setInput(&input);
-        registerAll(world);
-    }
-    void TearDown() override { hf::resetSharedFlags(); }
-    void seconds(float s) {
-        for (int i = 0; i < int(s * 60); ++i) {
-            world.runFrame(1.0f / 60);
-            input.beginFrame();
-        }
-    }
+    DuelScene() : GameWorld({.seed = 7}) {}
+
+    void SetUp() override { registerAll(world); }
     void addBot() {
         eng::GameObject& bot = world.create("Bot");
         bot.setSurviveLoads(true);  // as the program makes it
@@ -42,10 +32,6 @@ class DuelScene : public ::testing::Test {
         bool p1IsPlayer = hf::match().online.PlayerCount == 0;
         return *world.find(player == p1IsPlayer ? "P1Head" : "P2Head");
     }
-
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
 };
 
 TEST_F(DuelScene, StartButtonOpensTheCountInAndTheFightFourSecondsLater) {

@@ -12,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "support/MutedLog.hpp"
 
 namespace hf_test {
 
@@ -42,15 +43,12 @@ class RenderFixture : public ::testing::Test {
     explicit RenderFixture(int width = 1280, int height = 720) : width_(width), height_(height) {}
 
     void SetUp() override {
-        eng::Log::setEchoToStderr(false);
         renderer = eng::Renderer::headless(width_, height_);
         ASSERT_TRUE(renderer);
         world.setInput(&input);
         eng::installUISystem(world, *renderer);
         renderer->attach(world);
     }
-    void TearDown() override { eng::Log::setEchoToStderr(true); }
-
     // One frame at 60 fps with these pointer events (window coordinates = pixels here).
     void frame(std::vector<eng::PointerEvent> events = {}) {
         input.beginFrame();
@@ -69,6 +67,7 @@ class RenderFixture : public ::testing::Test {
     Rgb pixel(int x, int y) { return readPixel(*renderer, x, y); }
 
     int width_, height_;
+    hf::test::MutedLog muted;
     eng::Input input;
     eng::World world;
     std::unique_ptr<eng::Renderer> renderer;

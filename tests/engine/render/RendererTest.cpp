@@ -15,6 +15,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
+#include "support/Png.hpp"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -244,55 +245,30 @@ void buildShowcase(World& w) {
         .addComponent<Joystick>();
 }
 
-// What a PNG holds: its size, its number of distinct colours and its centre pixel.
-struct PngSummary {
-    int width = 0, height = 0;
-    size_t colours = 0;
-    Rgb centre;
-};
-
-PngSummary readPng(const fs::path& file) {
-    PngSummary out;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return out;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return out;
-    auto at = [&](int x, int y) {
-        return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x];
-    };
-    std::set<Uint32> seen;
-    for (int y = 0; y < argb->h; ++y)
-        for (int x = 0; x < argb->w; ++x) seen.insert(at(x, y));
-    Uint32 c = at(argb->w / 2, argb->h / 2);
-    out = {argb->w,
-           argb->h,
-           seen.size(),
-           {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)}};
-    SDL_FreeSurface(argb);
-    return out;
-}
-
 TEST_F(RendererTest, ScreenshotIsARealPngOfTheOutputSize) {
     buildShowcase(world);
     frame();
     fs::path file = tempPng("showcase.png");
     ASSERT_TRUE(renderer->saveScreenshot(file.string()));
-    PngSummary png = readPng(file);
-    EXPECT_EQ(png.width, 1280);
-    EXPECT_EQ(png.height, 720);
-    EXPECT_EQ(png.centre, pixel(640, 360));  // the file holds what was drawn
-    EXPECT_GT(png.colours, 200u);            // gradient, anti-aliased art and text
+    auto png = hf::test::readPng(file);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 1280);
+    EXPECT_EQ(png->height, 720);
+    hf::test::Rgba centre = png->at(640, 360);
+    EXPECT_EQ((Rgb{centre.r, centre.g, centre.b}),
+              pixel(640, 360));       // the file holds what was drawn
+    EXPECT_GT(png->colours(), 200u);  // gradient, anti-aliased art and text
 
     auto small = Renderer::headless(640, 360);
     ASSERT_TRUE(small);
     small->render(world);
     fs::path smallFile = tempPng("showcase-small.png");
     ASSERT_TRUE(small->saveScreenshot(smallFile.string()));
-    png = readPng(smallFile);
-    EXPECT_EQ(png.width, 640);
-    EXPECT_EQ(png.height, 360);
-    EXPECT_GT(png.colours, 200u);
+    png = hf::test::readPng(smallFile);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 640);
+    EXPECT_EQ(png->height, 360);
+    EXPECT_GT(png->colours(), 200u);
 }
 
 TEST_F(RendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {

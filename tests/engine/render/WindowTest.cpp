@@ -17,6 +17,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
+#include "support/Png.hpp"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -98,19 +99,6 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<Window> window;
 };
 
-std::vector<Uint32> pixelsOf(const fs::path& png) {
-    SDL_Surface* s = IMG_Load(png.c_str());
-    if (!s) return {};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    std::vector<Uint32> out;
-    for (int y = 0; y < argb->h; ++y)
-        for (int x = 0; x < argb->w; ++x)
-            out.push_back(static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x]);
-    SDL_FreeSurface(argb);
-    return out;
-}
-
 TEST_F(WindowTest, WindowAndHeadlessDrawTheSamePixels) {
     World w;
     buildScene(w);
@@ -128,9 +116,10 @@ TEST_F(WindowTest, WindowAndHeadlessDrawTheSamePixels) {
     headless->render(w);
     ASSERT_TRUE(headless->saveScreenshot((dir / "headless.png").string()));
 
-    auto a = pixelsOf(dir / "window.png"), b = pixelsOf(dir / "headless.png");
-    ASSERT_EQ(a.size(), 640u * 360u);
-    EXPECT_TRUE(a == b);
+    auto a = hf::test::readPng(dir / "window.png"), b = hf::test::readPng(dir / "headless.png");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->pixels.size(), 640u * 360u);
+    EXPECT_TRUE(a->pixels == b->pixels);
     onWindow.reset();
 }
 

@@ -12,10 +12,7 @@
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
-#include "engine/Random.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "game/campaign/BoostersLVL.hpp"
@@ -35,10 +32,9 @@
 #include "game/state/StoreKeys.hpp"
 #include "platform/ads/AdOverlay.hpp"
 #include "platform/ads/LocalAdService.hpp"
+#include "support/GameWorld.hpp"
 
 namespace hf::test {
-
-inline constexpr float kLevelFrame = 1.0f / 60;
 
 struct LevelOptions {
     int enemies = 1;
@@ -51,11 +47,10 @@ struct LevelOptions {
     std::vector<eng::Vec2> spawnPoints;  // makes it spawn at the point of each turn
 };
 
-class LevelWorld : public ::testing::Test {
+class LevelWorld : public ::testing::Test, public GameWorld {
   protected:
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
+    LevelWorld() : GameWorld({.seed = 99}) {}
+
     UIPlayMode* level = nullptr;
     hf::WinLose* watcher = nullptr;
     MoreAIWinLose* group = nullptr;
@@ -67,30 +62,13 @@ class LevelWorld : public ::testing::Test {
     std::shared_ptr<plat::ads::LocalAdService> ads;
 
     void SetUp() override {
-        resetSharedFlags();
-        eng::Random::seed(99);
-        eng::Log::setEchoToStderr(false);
-        world.setStore(store.get());
-        world.setInput(&input);
         UIPlayMode::registerHandlers();
         plat::ads::LocalAdSettings settings;
         settings.failureProbability = 0;
         ads = plat::ads::LocalAdService::create(world, settings);
         plat::ads::LocalAdService::makeCurrent(ads);
     }
-    void TearDown() override {
-        setFightEndRoutine(FightEndMode::Campaign, nullptr);
-        resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
-    }
-
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) {
-            world.runFrame(kLevelFrame);
-            input.beginFrame();
-        }
-    }
-    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    void TearDown() override { setFightEndRoutine(FightEndMode::Campaign, nullptr); }
 
     static eng::GameObject& part(eng::World& w, const char* name, eng::GameObject* parent) {
         return w.create(name, parent);
@@ -106,7 +84,7 @@ class LevelWorld : public ::testing::Test {
     // Waits for the close button of the ad on screen, closes it and waits for the next to load.
     void closeAd(float watchSeconds = 2.1f) {
         seconds(watchSeconds);
-        ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+        ASSERT_TRUE(click(plat::ads::overlay::kCloseButton));
         seconds(1.6f);
     }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A small fight world for the combat scripts: a store, the real effect templates, a main camera
-// carrying their names, and builders for limbs, fighters and enemies, all made inside one scene
-// so that the created hooks see the finished objects as in the game.
+// A small fight world for the combat scripts: the test kit's world without input, the real effect
+// templates, a main camera carrying their names, and builders for limbs, fighters and enemies, all
+// made inside one scene so that the created hooks see the finished objects as in the game.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,9 +11,6 @@
 
 #include "content/effects/Effects.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
-#include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/HingeJoint.hpp"
@@ -25,32 +22,23 @@
 #include "game/combat/SmoothCamera.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "support/GameWorld.hpp"
 
 namespace hf::test {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kFrame = kFrameSeconds;
 
 enum class LimbKind { Head, Arm, Body, Leg };
 
-class CombatWorld : public ::testing::Test {
+class CombatWorld : public ::testing::Test, public GameWorld {
   protected:
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::World world;
+    CombatWorld() : GameWorld({.seed = 1234, .input = false}) {}
+
     eng::TexturePtr normalArt = eng::Texture::make("limb", 4, 4, eng::Color::rgb(0xDDDDDD));
     eng::TexturePtr bruisedArt =
         eng::Texture::make("limb-bruised", 4, 4, eng::Color::rgb(0x7B3F8C));
 
-    void SetUp() override {
-        resetSharedFlags();
-        eng::Random::seed(1234);
-        eng::Log::setEchoToStderr(false);
-        world.setStore(store.get());
-        content::registerEffectTemplates(world);
-    }
-    void TearDown() override {
-        resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
-    }
+    void SetUp() override { content::registerEffectTemplates(world); }
 
     // Builds a scene of this name: the camera, then whatever `build` makes.
     void loadScene(std::string_view name, const std::function<void(eng::World&)>& build) {
@@ -63,10 +51,17 @@ class CombatWorld : public ::testing::Test {
         ASSERT_TRUE(world.loadSceneNow(name));
     }
 
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
+    // A small ball without gravity, tagged as a limb of some side, that only contacts move.
+    static eng::GameObject& ball(eng::World& w, const char* name, std::string_view tag,
+                                 eng::Vec2 at) {
+        eng::GameObject& o = w.create(name);
+        o.setTag(std::string(tag));
+        o.setPosition(at);
+        o.addComponent<eng::Rigidbody>(eng::RigidbodyDef{.gravityScale = 0});
+        o.addComponent<eng::Collider>(eng::ColliderDef::circle(0.2f));
+        return o;
     }
-    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    static float vx(eng::GameObject& o) { return o.getComponent<eng::Rigidbody>()->velocity().x; }
 
     // A limb with a sprite, a body without gravity (so nothing falls out of place), a box
     // collider and a DamagedImg of one kind.

@@ -1,7 +1,6 @@
 #pragma once
-// A headless world for the fighter tests: input, an in-memory store, optional floor and scene
-// name, and fighters built from the real rig with their control script switched as the spawners
-// switch them.
+// The test kit's world for the fighter tests, with an optional floor and scene name, and fighters
+// built from the real rig with their control script switched as the spawners switch them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +9,7 @@
 
 #include "content/fighters/Fighters.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -22,24 +18,14 @@
 #include "game/combat/P2.hpp"
 #include "game/combat/move.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/SharedFlags.hpp"
+#include "support/GameWorld.hpp"
 
 namespace hf::fighter_test {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kFrame = test::kFrameSeconds;
 
-class FighterWorld {
+class FighterWorld : public test::GameWorld {
   public:
-    eng::World world;
-    eng::Input input;
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-
-    FighterWorld() {
-        resetSharedFlags();
-        world.setInput(&input);
-        world.setStore(store.get());
-    }
-
     // Makes `name` the active scene (an empty one), as the fighter scripts read it.
     void enterScene(std::string_view name) {
         world.registerScene(std::string(name), [](eng::World&) {});
@@ -83,10 +69,6 @@ class FighterWorld {
         return content::buildFighter(world, def);
     }
 
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
-    }
-    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
     // Runs frames until the physics has stepped once more.
     void untilStep() {
         uint64_t target = world.physics().stepCount() + 1;

@@ -15,15 +15,16 @@
 #include "game/modes/Spawner.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "support/GameWorld.hpp"
 
 namespace hf {
 namespace {
 
 // The parts the switch works on, built after it in the same scene, as a level builds them.
-class LevelSetUp : public ::testing::TestWithParam<bool> {
+class LevelSetUp : public ::testing::TestWithParam<bool>, public test::GameWorld {
   protected:
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::World world;
+    LevelSetUp() : GameWorld({.seed = 3, .input = false}) {}
+
     eng::GameObject *healthP1 = nullptr, *joyP1 = nullptr, *joyP2 = nullptr;
     eng::GameObject *spawnP1 = nullptr, *spawnP2 = nullptr;
     HealthPlayerSlider* slider = nullptr;
@@ -34,13 +35,7 @@ class LevelSetUp : public ::testing::TestWithParam<bool> {
     CameraPos* framing = nullptr;
     Spawner* spawner = nullptr;
 
-    void SetUp() override {
-        resetSharedFlags();
-        eng::Random::seed(3);
-        world.setStore(store.get());
-        content::registerFighterTemplates(world);
-    }
-    void TearDown() override { resetSharedFlags(); }
+    void SetUp() override { content::registerFighterTemplates(world); }
 
     void load() {
         world.registerScene("LVL_1", [this](eng::World& w) {

@@ -11,18 +11,16 @@
 #include "game/modes/Spawner.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "support/GameWorld.hpp"
 
 namespace hf {
 namespace {
 
-class SpawnerTest : public ::testing::Test {
+class SpawnerTest : public ::testing::Test, public test::GameWorld {
   protected:
-    void SetUp() override {
-        resetSharedFlags();
-        world.setStore(store.get());
-        content::registerFighterTemplates(world);
-    }
-    void TearDown() override { resetSharedFlags(); }
+    SpawnerTest() : GameWorld({.input = false}) {}
+
+    void SetUp() override { content::registerFighterTemplates(world); }
 
     Spawner& spawnIn(const std::string& scene) {
         world.registerScene(scene, [this](eng::World& w) {
@@ -39,9 +37,6 @@ class SpawnerTest : public ::testing::Test {
         world.loadSceneNow(scene);
         return *world.findComponent<Spawner>();
     }
-
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::World world;
 };
 
 TEST_F(SpawnerTest, OnlineDuelPutsThePlayerOnTheDrawnSideAndHandsEachFighterItsScript) {

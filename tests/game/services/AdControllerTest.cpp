@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/AdsFixture.hpp"
+#include "../../platform/ads/AdsFixture.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/Handlers.hpp"
 #include "engine/ui/UIAutomation.hpp"

@@ -86,24 +86,21 @@ TEST_F(WeaponWorld, AShownShooterFiresEveryPeriodAlongItsMuzzleAndAHiddenOneNeve
     }
 }
 
-// The shot sound on a silent device that keeps real voice states, so that a clip ends by itself.
-class ShotSound : public ::testing::Test {
-  protected:
+// A base, so that the device is made before the kit's world and outlives it.
+struct SilentDevice {
     std::unique_ptr<eng::AudioDevice> device = eng::AudioDevice::open(true);
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::World world;
+};
+
+// The shot sound on a silent device that keeps real voice states, so that a clip ends by itself.
+class ShotSound : public ::testing::Test, protected SilentDevice, public GameWorld {
+  protected:
+    ShotSound() : GameWorld({.input = false}) {}
+
     eng::AudioSource* source = nullptr;
 
     void SetUp() override {
-        resetSharedFlags();
-        eng::Log::setEchoToStderr(false);
         device->attachTo(world);
-        world.setStore(store.get());
         content::registerWeaponTemplates(world);
-    }
-    void TearDown() override {
-        resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
     }
 
     void load(int shooters) {
@@ -113,9 +110,6 @@ class ShotSound : public ::testing::Test {
                 addShooter(w, w.create("Weapon" + std::to_string(k)), false);
         });
         ASSERT_TRUE(world.loadSceneNow(kLevel));
-    }
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) world.runFrame(kFrame);
     }
 };
 

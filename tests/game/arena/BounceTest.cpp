@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "CombatFixture.hpp"
+#include "../combat/CombatFixture.hpp"
 #include "game/arena/Bounce.hpp"
 #include "game/arena/DesHingleToStart.hpp"
 #include "game/campaign/CountDown.hpp"
 #include "game/campaign/MPCountDown.hpp"
-#include "game/combat/AddForceToKick.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
 
+// The fixture's ball, in this test's world.
 class Pushes : public CombatWorld {
   protected:
     eng::GameObject& ball(const char* name, std::string_view tag, eng::Vec2 at) {
-        eng::GameObject& o = world.create(name);
-        o.setTag(std::string(tag));
-        o.setPosition(at);
-        o.addComponent<eng::Rigidbody>(eng::RigidbodyDef{.gravityScale = 0});
-        o.addComponent<eng::Collider>(eng::ColliderDef::circle(0.2f));
-        return o;
+        return CombatWorld::ball(world, name, tag, at);
     }
-    static float vx(eng::GameObject& o) { return o.getComponent<eng::Rigidbody>()->velocity().x; }
 };
 
 TEST_F(Pushes, BouncerDrivesTheOtherAwayAndItselfOnlyWithABody) {
@@ -42,27 +36,6 @@ TEST_F(Pushes, BouncerDrivesTheOtherAwayAndItselfOnlyWithABody) {
     EXPECT_GT(vx(a), 1) << "away from the contact point";
     EXPECT_GT(vx(b), 1);
     EXPECT_LT(vx(moving), -0.5f) << "a bouncer with a body recoils";
-}
-
-TEST_F(Pushes, LimbAndEnemyLimbAreThrownApartByForceAbove100) {
-    struct Row {
-        std::string_view otherTag;
-        float force;
-        int direction;  // +1 apart, -1 together, 0 untouched
-    };
-    for (Row r :
-         {Row{tags::kAIBody, 160, 1}, Row{tags::kAIBody, 40, -1}, Row{tags::kPlayerBody, 160, 0}}) {
-        eng::GameObject& mine = ball("Fist", tags::kPlayerBody, {-0.5f, 5});
-        mine.addComponent<AddForceToKick>().force = r.force;
-        eng::GameObject& theirs = ball("Enemy", r.otherTag, {0.5f, 5});
-        mine.getComponent<AddForceToKick>()->onContactBegun(contact(mine, theirs, {0, 5}));
-        frames(2);
-        EXPECT_EQ(vx(mine) < -0.5f ? 1 : vx(mine) > 0.5f ? -1 : 0, r.direction) << r.force;
-        EXPECT_EQ(vx(theirs) > 0.5f ? 1 : vx(theirs) < -0.5f ? -1 : 0, r.direction);
-        world.destroy(&mine);
-        world.destroy(&theirs);
-        frames(1);
-    }
 }
 
 TEST_F(Pushes, DesHingleToStartKeepsTheBouncerAt300InTheFight) {

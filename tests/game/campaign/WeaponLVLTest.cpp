@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WeaponFixture.hpp"
+#include "../weapons/WeaponFixture.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "game/arena/GunSound.hpp"
 #include "game/campaign/UIPlayMode.hpp"

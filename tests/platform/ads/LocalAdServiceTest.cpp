@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "../engine/render/RenderFixture.hpp"
+#include "../../engine/render/RenderFixture.hpp"
 #include "AdsFixture.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -10,19 +10,16 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
-#include "engine/Random.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "platform/ads/AdOverlay.hpp"
 #include "platform/ads/LocalAdService.hpp"
+#include "support/GameWorld.hpp"
 
 namespace hf_test {
 
-inline constexpr float kAdFrame = 1.0f / 60;
+inline constexpr float kAdFrame = hf::test::kFrameSeconds;
 
 // The network's settings in the tests: the shipped defaults, but no random failures.
 inline plat::ads::LocalAdSettings testAdSettings() {
@@ -31,43 +28,24 @@ inline plat::ads::LocalAdSettings testAdSettings() {
     return s;
 }
 
-class AdsWorld : public ::testing::Test {
+class AdsWorld : public ::testing::Test, public hf::test::GameWorld {
   protected:
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
+    AdsWorld() : GameWorld({.seed = 4242}) {}
+
     std::unique_ptr<eng::Renderer> renderer;
     std::shared_ptr<plat::ads::LocalAdService> service;
     size_t logMark = 0;
 
     void SetUp() override {
-        hf::resetSharedFlags();
-        eng::Random::seed(4242);
-        eng::Log::setEchoToStderr(false);
         logMark = eng::Log::lines().size();
-        world.setStore(store.get());
-        world.setInput(&input);
         renderer = eng::Renderer::headless();
         ASSERT_TRUE(renderer);
         eng::installUISystem(world, *renderer);
         service = plat::ads::LocalAdService::create(world, testAdSettings());
         plat::ads::LocalAdService::makeCurrent(service);
     }
-    void TearDown() override {
-        hf::resetSharedFlags();
-        eng::Log::setEchoToStderr(true);
-    }
-
     // Drawing is slow in software; only the screenshot tests need it.
     void drawFrames() { renderer->attach(world); }
-
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) {
-            input.beginFrame();
-            world.runFrame(kAdFrame);
-        }
-    }
-    void seconds(double s) { frames(int(s * 60 + 0.5)); }
 
     // Lines logged during this test that contain `text`.
     int logged(std::string_view text) const {

@@ -1,0 +1,57 @@
+#pragma once
+// The world every game test starts from: an in-memory store, input, a world with both attached,
+// the shared flags back at their initial values, the random generator seeded, the log kept from
+// stderr, and fixed 1/60 s frames. Fixtures derive from it (beside ::testing::Test) or hold one.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "game/state/SharedFlags.hpp"
+#include "support/MutedLog.hpp"
+
+namespace hf::test {
+
+inline constexpr float kFrameSeconds = 1.0f / 60;
+
+struct WorldSetup {
+    uint64_t seed = 1;
+    // Without input a world's scripts see none, as in a scene built only to be looked at.
+    bool input = true;
+};
+
+class GameWorld {
+  public:
+    explicit GameWorld(WorldSetup setup = {}) {
+        resetSharedFlags();
+        eng::Random::seed(setup.seed);
+        world.setStore(store.get());
+        if (setup.input) world.setInput(&input);
+    }
+    // Flags go back before the world does, so a test leaves nothing behind for the next one.
+    ~GameWorld() { resetSharedFlags(); }
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // Each frame sees the keys pressed before it; they are spent afterwards.
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) {
+            world.runFrame(kFrameSeconds);
+            input.beginFrame();
+        }
+    }
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    // Presses the button on the active object of that name, as a pointer would.
+    bool click(std::string_view buttonName) { return eng::clickButton(world, buttonName); }
+
+    MutedLog muted;  // first, so that nothing built below reaches stderr
+    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
+    eng::Input input;
+    eng::World world;
+};
+
+}  // namespace hf::test
