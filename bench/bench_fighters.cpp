@@ -7,13 +7,15 @@
 //
 // Each benchmark iteration builds a fresh scene (not timed) and runs a fixed number of frames of
 // 1/60 s (timed). The fighters start in rows dropped onto each other, then run left and right
-// with a jump every 0.8 s, so they tumble, land on each other and collide as a crowd.
+// with a jump every 0.8 s, so they tumble, land on each other and collide as a crowd. The
+// engine/raw ratios come from rounds that run both sides back to back (see pairedRatio).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <set>
@@ -461,6 +463,60 @@ void BM_RawFighters(benchmark::State& state) {
         [&](RawScene& scene) { outcome.raw = scene.headPositions(); });
 }
 
+// ---- ratios from interleaved rounds ----
+
+// The load of a shared machine drifts over the minutes a run takes, and a busy stretch that falls
+// on one side only moves a ratio of medians taken apart by tens of percent. So each round builds
+// both sides and runs them in turns, a few frames at a time, the side that goes first changing
+// from turn to turn; the ratio is taken within the round, and the median over the rounds is the
+// figure reported.
+constexpr int kFramesATurn = 10;
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+int roundsFor(RunKey run) {
+    return run.first >= 200 ? 5 : 9;
+}
+
+// Median engine/raw ratio of the rounds, and its quartiles.
+struct PairedRatio {
+    double median = 0, low = 0, high = 0;
+    int rounds = 0;
+};
+
+double interleavedRound(RunKey run) {
+    // The raw copy is taken from a scene of its own, gone before the engine's side is built, so
+    // that nothing the scripts keep in statics points into it.
+    auto source = std::make_unique<EngineScene>(run.first);
+    RawScene raw(*source);
+    source.reset();
+    EngineScene engine(run.first);
+    double spent[2] = {0, 0};
+    for (int from = 0; from < run.second; from += kFramesATurn) {
+        int to = std::min(run.second, from + kFramesATurn);
+        for (int k = 0; k < 2; ++k) {
+            bool engineSide = (from / kFramesATurn + k) % 2 == 0;
+            double start = threadCpuSeconds();
+            for (int f = from; f < to; ++f) engineSide ? engine.frame(f) : raw.frame(f);
+            spent[engineSide ? 0 : 1] += threadCpuSeconds() - start;
+        }
+    }
+    return spent[0] / spent[1];
+}
+
+PairedRatio pairedRatio(RunKey run) {
+    std::vector<double> ratios;
+    const int rounds = roundsFor(run);
+    for (int r = 0; r < rounds; ++r) ratios.push_back(interleavedRound(run));
+    std::sort(ratios.begin(), ratios.end());
+    auto at = [&](double q) { return ratios[size_t(q * double(ratios.size() - 1) + 0.5)]; };
+    return {at(0.5), at(0.25), at(0.75), rounds};
+}
+
 // Keeps the CPU time per frame of every repetition, by benchmark name and arguments.
 class FrameTimes : public benchmark::ConsoleReporter {
   public:
@@ -508,7 +564,6 @@ Vec2 centroid(const std::vector<Vec2>& v) {
 struct Sides {
     double engine = 0, raw = 0;
     bool ran() const { return engine > 0 && raw > 0; }
-    double ratio() const { return engine / raw; }
 };
 
 Sides timeOf(const FrameTimes& times, RunKey run) {
@@ -527,18 +582,24 @@ void printScaling(const char* label, const FrameTimes& times, RunKey large, RunK
 
 void printSummary(const FrameTimes& times) {
     std::printf(
-        "\nper frame (median CPU time of %d repetitions, frames of 1/60 s from a fresh scene):\n",
+        "\nper frame (median CPU time of %d repetitions, frames of 1/60 s from a fresh scene);\n"
+        "engine/raw is the median (and quartiles) of the ratios within interleaved rounds:\n",
         kRepetitions);
-    std::printf("  fighters  frames  engine us     raw us  engine/raw  engine us/fighter\n");
+    std::printf(
+        "  fighters  frames  engine us     raw us  engine/raw  (quartiles, rounds)  "
+        "engine us/fighter\n");
+    std::map<RunKey, PairedRatio> paired;
     for (RunKey run : kRuns) {
         Sides t = timeOf(times, run);
         if (!t.ran()) continue;  // filtered out
-        std::printf("  %8d  %6d  %9.1f  %9.1f  %10.3f  %17.2f\n", run.first, run.second,
-                    t.engine * 1e3, t.raw * 1e3, t.ratio(), t.engine * 1e3 / run.first);
+        PairedRatio p = paired[run] = pairedRatio(run);
+        std::printf("  %8d  %6d  %9.1f  %9.1f  %10.3f  (%.3f .. %.3f, %2d)  %17.2f\n", run.first,
+                    run.second, t.engine * 1e3, t.raw * 1e3, p.median, p.low, p.high, p.rounds,
+                    t.engine * 1e3 / run.first);
     }
-    if (Sides t = timeOf(times, kMainRuns[2]); t.ran())
-        std::printf("  ratio engine/raw at 50 fighters: %.3f (goal at most 1.25: %s)\n", t.ratio(),
-                    t.ratio() <= 1.25 ? "met" : "missed");
+    if (auto it = paired.find(kMainRuns[2]); it != paired.end())
+        std::printf("  ratio engine/raw at 50 fighters: %.3f (goal at most 1.25: %s)\n",
+                    it->second.median, it->second.median <= 1.25 ? "met" : "missed");
     std::printf("  scaling, cost per fighter at 200 / at 10:\n");
     char same[64], longer[64];
     std::snprintf(same, sizeof same, "over the same %d frames:", kLargeFrames);

@@ -234,6 +234,22 @@ const char* verdict(bool met) {
     return met ? "met" : "MISSED";
 }
 
+// The few worst frames of the fight and what they went on, to show what a spike is made of.
+void printWorst(const std::vector<Sample>& samples) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].fight) order.push_back(i);
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return samples[a].frame > samples[b].frame; });
+    std::printf(
+        "  worst fight frames: frame  ms  (scripts, physics, drawing; textures uploaded)\n");
+    for (size_t k = 0; k < order.size() && k < 5; ++k) {
+        const Sample& s = samples[order[k]];
+        std::printf("    %5zu  %6.2f  (%.2f, %.2f, %.2f; %llu)\n", order[k], s.frame, s.scripts(),
+                    s.physics, s.drawing, static_cast<unsigned long long>(s.uploads));
+    }
+}
+
 void report(const char* title, const std::vector<Sample>& samples, double p50Goal, int spawned,
             size_t drawCalls) {
     auto fightFrames = column(
@@ -282,20 +298,6 @@ std::vector<Sample> run(eng::Renderer& renderer, eng::Window* window, int frames
     std::vector<Sample> samples;
     samples.reserve(size_t(frames));
     for (int i = 0; i < frames; ++i) samples.push_back(fight.frame());
-    if (std::getenv("HF_WORST")) {
-        std::vector<size_t> idx(samples.size());
-        for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-        std::sort(idx.begin(), idx.end(),
-                  [&](size_t a, size_t b) { return samples[a].frame > samples[b].frame; });
-        for (size_t k = 0; k < 15 && k < idx.size(); ++k) {
-            const Sample& s = samples[idx[k]];
-            std::printf(
-                "  worst #%zu frame %zu: %.2f scripts %.2f physics %.2f drawing %.2f uploads "
-                "%llu\n",
-                k, idx[k], s.frame, s.scripts(), s.physics, s.drawing,
-                (unsigned long long)s.uploads);
-        }
-    }
     spawned = fight.spawned();
     drawCalls = fight.drawCalls();
     return samples;
@@ -327,8 +329,9 @@ int main(int argc, char** argv) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer->sdl(), &info);
     auto samples = run(*renderer, window.get(), frames, spawned, drawCalls);
-    std::string title = std::string("window 1280x720, SDL renderer '") +
-                        (info.name ? info.name : "?") + "', no vsync";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string title = std::string("window 1280x720 (video driver '") + (driver ? driver : "?") +
+                        "', SDL renderer '" + (info.name ? info.name : "?") + "', no vsync)";
     report(title.c_str(), samples, 4.8, spawned, drawCalls);
     renderer.reset();
     return 0;

@@ -1,14 +1,17 @@
 // The engine's physics facade against a plain Box2D loop over the same scene: 50 chains of 11
 // boxes joined by 10 hinges each, dropped at a lean with a sideways push onto a floor, where they
 // swing, topple and pile up. Each benchmark iteration builds a fresh scene (not timed) and steps
-// it kSteps times (timed), so both sides simulate exactly the same stretch of motion.
+// it kSteps times (timed), so both sides simulate exactly the same stretch of motion. The ratios
+// come from rounds that interleave the variants (see printPairedRatios).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -213,6 +216,72 @@ class StepTimes : public benchmark::ConsoleReporter {
     std::map<std::string, std::vector<double>> perStep;
 };
 
+// ---- ratios from interleaved rounds ----
+
+// The machine is shared: a busy stretch that falls on one variant only moves a ratio of two
+// separate runs by tens of percent. So each round runs the raw loop and both engine variants
+// back to back over the same scene, in an order that turns from round to round, and the ratios
+// are taken within the round; their median over the rounds is what is reported. (Taking turns
+// a few steps at a time instead lets the scenes evict each other from the caches, which costs
+// the engine's larger one more and spreads the rounds wider.)
+constexpr int kRounds = 31;
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+template <class Scene, class StepFn>
+double timedSteps(StepFn step) {
+    auto scene = std::make_unique<Scene>();
+    double start = threadCpuSeconds();
+    for (int i = 0; i < kSteps; ++i) step(*scene);
+    return threadCpuSeconds() - start;
+}
+
+// CPU seconds of the raw loop, runFrame and the physics step in one round.
+std::array<double, 3> interleavedRound(int round) {
+    using Timer = double (*)();
+    const Timer variants[] = {
+        [] { return timedSteps<RawScene>([](RawScene& s) { s.world->Step(kStep, 8, 3); }); },
+        [] { return timedSteps<EngineScene>([](EngineScene& s) { s.world->runFrame(kStep); }); },
+        [] {
+            return timedSteps<EngineScene>([](EngineScene& s) { s.world->physics().step(kStep); });
+        }};
+    std::array<double, 3> spent{};
+    for (int k = 0; k < 3; ++k) {
+        int v = (round + k) % 3;
+        spent[size_t(v)] = variants[v]();
+    }
+    return spent;
+}
+
+struct Spread {
+    double median = 0, low = 0, high = 0;  // the median and the quartiles
+};
+
+Spread spreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) { return v[size_t(q * double(v.size() - 1) + 0.5)]; };
+    return {at(0.5), at(0.25), at(0.75)};
+}
+
+void printPairedRatios() {
+    std::vector<double> frameRatios, stepRatios;
+    for (int round = 0; round < kRounds; ++round) {
+        std::array<double, 3> t = interleavedRound(round);
+        frameRatios.push_back(t[1] / t[0]);
+        stepRatios.push_back(t[2] / t[0]);
+    }
+    Spread frame = spreadOf(frameRatios), step = spreadOf(stepRatios);
+    std::printf("\nratios within %d interleaved rounds (median, quartiles):\n", kRounds);
+    std::printf("  engine World::runFrame / raw    %.3f  (%.3f .. %.3f)  goal at most 1.10: %s\n",
+                frame.median, frame.low, frame.high, frame.median <= 1.10 ? "met" : "missed");
+    std::printf("  engine PhysicsWorld::step / raw %.3f  (%.3f .. %.3f)\n", step.median, step.low,
+                step.high);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,16 +299,13 @@ int main(int argc, char** argv) {
         "\nper step (median CPU time, %d chains x %d links, %d steps from a fresh scene):\n",
         kChains, kLinks, kSteps);
     std::printf("  raw Box2D 2.4.1 loop      %8.1f us\n", raw * 1e3);
-    if (frame > 0)
-        std::printf("  engine World::runFrame    %8.1f us   ratio engine/raw %.3f\n", frame * 1e3,
-                    frame / raw);
-    if (step > 0)
-        std::printf("  engine PhysicsWorld::step %8.1f us   ratio engine/raw %.3f\n", step * 1e3,
-                    step / raw);
+    if (frame > 0) std::printf("  engine World::runFrame    %8.1f us\n", frame * 1e3);
+    if (step > 0) std::printf("  engine PhysicsWorld::step %8.1f us\n", step * 1e3);
     auto same = [](const char* a) {
         return finalHashes.contains(a) && finalHashes[a] == finalHashes["RawBox2D"];
     };
     std::printf("  final poses identical to the raw loop: runFrame %s, step %s\n",
                 same("EngineRunFrame") ? "yes" : "no", same("EnginePhysicsStep") ? "yes" : "no");
+    if (frame > 0 && step > 0) printPairedRatios();
     return 0;
 }

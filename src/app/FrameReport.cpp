@@ -6,19 +6,39 @@
 
 namespace app {
 
+namespace {
+
+double nearestRank(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t rank = size_t(std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * double(v.size())));
+    return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+}
+
+template <class Part>
+std::vector<double> column(const std::vector<FrameReport::Frame>& frames, Part part) {
+    std::vector<double> out;
+    out.reserve(frames.size());
+    for (const auto& f : frames) out.push_back(part(f));
+    return out;
+}
+
+}  // namespace
+
 double FrameReport::percentile(double p) const {
-    if (samples_.empty()) return 0;
-    std::vector<double> sorted = samples_;
-    std::sort(sorted.begin(), sorted.end());
-    size_t rank = size_t(std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * double(sorted.size())));
-    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+    return nearestRank(column(frames_, [](const Frame& f) { return f.total; }), p);
 }
 
 std::string FrameReport::summary() const {
-    char line[160];
+    char line[320];
+    auto scripts = [](const Frame& f) { return std::max(0.0, f.total - f.physics - f.drawing); };
     std::snprintf(line, sizeof line,
-                  "frames %zu: p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms", count(),
-                  percentile(50), percentile(90), percentile(99), percentile(100));
+                  "frames %zu: p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n"
+                  "  p50 of the parts: scripts %.2f ms, physics %.2f ms, drawing %.2f ms",
+                  count(), percentile(50), percentile(90), percentile(99), percentile(100),
+                  nearestRank(column(frames_, scripts), 50),
+                  nearestRank(column(frames_, [](const Frame& f) { return f.physics; }), 50),
+                  nearestRank(column(frames_, [](const Frame& f) { return f.drawing; }), 50));
     return line;
 }
 

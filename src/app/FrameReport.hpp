@@ -4,18 +4,23 @@
 
 namespace app {
 
-// Wall-clock cost of each frame, for --frame-report.
+// Wall-clock cost of each frame, for --frame-report, with the parts spent in the physics step and
+// in drawing; the rest is the scripts' (and the engine's own bookkeeping).
 class FrameReport {
   public:
-    void add(double milliseconds) { samples_.push_back(milliseconds); }
-    size_t count() const { return samples_.size(); }
-    // Nearest-rank percentile (p in [0, 100]); 0 with no samples.
+    struct Frame {
+        double total = 0, physics = 0, drawing = 0;  // milliseconds
+    };
+    void add(double milliseconds) { add(Frame{milliseconds}); }
+    void add(Frame frame) { frames_.push_back(frame); }
+    size_t count() const { return frames_.size(); }
+    // Nearest-rank percentile (p in [0, 100]) of the whole frames; 0 with no samples.
     double percentile(double p) const;
-    // "frames 600: p50 1.20 ms, p90 ..., p99 ..., max ..."
+    // "frames 600: p50 1.20 ms, p90 ..., p99 ..., max ...", then a line with the p50 of the parts.
     std::string summary() const;
 
   private:
-    std::vector<double> samples_;
+    std::vector<Frame> frames_;
 };
 
 }  // namespace app

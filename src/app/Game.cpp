@@ -24,6 +24,7 @@
 #include "engine/World.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Window.hpp"
 #include "engine/ui/UIAutomation.hpp"
@@ -68,6 +69,7 @@ struct Session {
     // After the world, so it goes first: its overlay and events reach into the world.
     std::shared_ptr<plat::ads::LocalAdService> ads;
     FrameReport frames;
+    double drawingMs = 0;  // of the frame last run
 };
 
 std::string sceneList(const eng::World& world) {
@@ -136,7 +138,12 @@ int buildWorld(const Options& o, Session& s) {
     world.setStore(s.store.get());
     world.setInput(&s.input);
     s.audio->attachTo(world);
-    s.renderer->attach(world);
+    // The renderer's own drawer, timed for the frame report.
+    world.setDrawer([&s](eng::World& w) {
+        auto start = Clock::now();
+        s.renderer->drawFrame(w);
+        s.drawingMs = millisecondsSince(start);
+    });
     eng::installUISystem(world, *s.renderer);
     registerEngineFlags(world);
     hf::registerSharedFlags();
@@ -154,11 +161,19 @@ int buildWorld(const Options& o, Session& s) {
     return 0;
 }
 
-void headlessFrame(Session& s) {
+// Runs one frame and adds its cost, split, to the report.
+void timedFrame(Session& s, float deltaTime) {
+    double physicsBefore = s.world->physics().stepSeconds();
+    s.drawingMs = 0;
     auto start = Clock::now();
-    s.world->runFrame(kHeadlessFrame);
+    s.world->runFrame(deltaTime);
+    double total = millisecondsSince(start);
+    s.frames.add({total, (s.world->physics().stepSeconds() - physicsBefore) * 1000, s.drawingMs});
+}
+
+void headlessFrame(Session& s) {
+    timedFrame(s, kHeadlessFrame);
     s.input.beginFrame();
-    s.frames.add(millisecondsSince(start));
 }
 
 int runHeadless(const Options& o, Session& s) {
@@ -246,8 +261,7 @@ int runWindow(const Options& o, Session& s) {
             s.renderer->requestScreenshot(o.screenshot);
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;
-        s.world->runFrame(frame == 0 ? float(kTargetFrameSeconds) : float(dt));
-        s.frames.add(millisecondsSince(start));
+        timedFrame(s, frame == 0 ? float(kTargetFrameSeconds) : float(dt));
         // Vsync usually paces the loop; this keeps it near 60 frames a second when it does not.
         double spent = std::chrono::duration<double>(Clock::now() - start).count();
         if (spent < kTargetFrameSeconds - 0.002)

@@ -24,10 +24,18 @@ SDL_FRect toSdl(Rect r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-void setColor(DrawCommand& c, Color color) {
-    c.rgba[0] = byte(color.r), c.rgba[1] = byte(color.g), c.rgba[2] = byte(color.b);
-    c.rgba[3] = byte(color.a);
+void setBytes(uint8_t rgba[4], Color color) {
+    rgba[0] = byte(color.r), rgba[1] = byte(color.g), rgba[2] = byte(color.b);
+    rgba[3] = byte(color.a);
 }
+
+void setColor(DrawCommand& c, Color color) {
+    setBytes(c.rgba, color);
+}
+
+// A piece of a cut draw this large that holds still (a backdrop behind a menu or a paused fight)
+// is blitted from a copy at its shown size on the software renderer, instead of scaled anew.
+constexpr float kBakedPieceArea = 32768;
 
 bool softwareRenderer(SDL_Renderer* r) {
     SDL_RendererInfo info{};
@@ -205,9 +213,11 @@ void Renderer::submit(DrawCommand c) {
         SDL_SetRenderDrawColor(renderer_, k[0], k[1], k[2], 255);
         SDL_RenderClear(renderer_);
     } else if (c.kind == DrawCommand::Kind::Fill) {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_SetRenderDrawColor(renderer_, k[0], k[1], k[2], k[3]);
-        SDL_RenderFillRectF(renderer_, &d);
+        if (!c.blend || !blendFillDirect(c)) {
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
+            SDL_SetRenderDrawColor(renderer_, k[0], k[1], k[2], k[3]);
+            SDL_RenderFillRectF(renderer_, &d);
+        }
     } else {
         SDL_Texture* t = c.texture;
         SDL_SetTextureColorMod(t, k[0], k[1], k[2]);
@@ -236,6 +246,40 @@ void Renderer::submit(DrawCommand c) {
         }
     }
     if (recording_) drawList_.push_back(std::move(c));
+}
+
+// (t + 128 + (t + 128) / 256) / 256 is t / 255 rounded, for t up to 255 * 255; here on the two
+// 16-bit halves of a word at once.
+inline uint32_t divide255Pairs(uint32_t t) {
+    t += 0x00800080;
+    return ((t + ((t >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+}
+
+bool Renderer::blendFillDirect(const DrawCommand& c) {
+    if (!software_) return false;
+    SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    if (!target || target->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target)) return false;
+    // SDL's own fill covers the position and the size, each truncated, at least one pixel.
+    int x0 = int(c.dest.x), y0 = int(c.dest.y);
+    int x1 = std::min(x0 + std::max(int(c.dest.w), 1), target->w);
+    int y1 = std::min(y0 + std::max(int(c.dest.h), 1), target->h);
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    if (x1 <= x0 || y1 <= y0) return true;
+    SDL_RenderFlush(renderer_);  // what SDL holds back goes under the fill
+    const uint32_t a = c.rgba[3], keep = 255 - a;
+    const uint32_t src = SDL_MapRGBA(target->format, c.rgba[0], c.rgba[1], c.rgba[2], 255);
+    const uint32_t srcLow = (src & 0x00FF00FF) * a, srcHigh = ((src >> 8) & 0x00FF00FF) * a;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                size_t(y) * size_t(target->pitch));
+        for (int x = x0; x < x1; ++x) {
+            uint32_t p = row[x];
+            uint32_t low = divide255Pairs((p & 0x00FF00FF) * keep + srcLow);
+            uint32_t high = divide255Pairs(((p >> 8) & 0x00FF00FF) * keep + srcHigh);
+            row[x] = low | (high << 8);
+        }
+    }
+    return true;
 }
 
 void Renderer::fillRect(Rect dest, Color color) {
@@ -278,12 +322,54 @@ void Renderer::drawUnturned(const Texture& texture, Rect dest, const int src[4],
     }
     DrawCommand style;
     setColor(style, tint);
+    if (software_ && drawBakedAtSize(texture, dest, src, mirror, style)) return;
     TextureCache::Copy copy = copyFor(texture, style, mirror, 0, 0);
     if (!copy.texture) return;
     style.texture = copy.texture;
     style.blend = !(copy.opaque && style.rgba[3] == 255);
     style.smooth = texture.smooth();
-    drawPieces(texture, dest, src, mirror, style);
+    uint8_t asked[4];
+    setBytes(asked, tint);
+    drawPieces(texture, dest, src, mirror, style, packed(asked));
+}
+
+bool Renderer::drawBakedAtSize(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
+                               DrawCommand& style) {
+    // Only a whole texture drawn wholly inside the view, and scaled: what SDL would cover,
+    // position and size truncated, is the size of the copy.
+    const int w = int(dest.w), h = int(dest.h);
+    bool whole =
+        src[0] == 0 && src[1] == 0 && src[2] == texture.width() && src[3] == texture.height();
+    if (!whole || (w == texture.width() && h == texture.height()) || w < 1 || h < 1 || dest.x < 0 ||
+        dest.y < 0 || float(int(dest.x) + w) > view_.x || float(int(dest.y) + h) > view_.y)
+        return false;
+    TextureCache::Copy copy = copyFor(texture, style, mirror, w, h);
+    // Not yet steady: the tint is still in `style`, since only the copy of this size takes it.
+    if (!copy.texture || copy.width != w || copy.height != h) return false;
+    style.kind = DrawCommand::Kind::Copy;
+    style.texture = copy.texture;
+    style.blend = !(copy.opaque && style.rgba[3] == 255);
+    style.smooth = texture.smooth();
+    style.src[2] = w, style.src[3] = h;
+    style.dest = {dest.x, dest.y, float(w), float(h)};
+    submit(std::move(style));
+    return true;
+}
+
+void Renderer::useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tint,
+                             DrawCommand& piece) {
+    const int w = int(piece.dest.w), h = int(piece.dest.h);
+    if (!software_ || float(w) * float(h) < kBakedPieceArea || float(w) != piece.dest.w ||
+        float(h) != piece.dest.h || (w == piece.src[2] && h == piece.src[3]))
+        return;
+    Variant v{mirror, w, h, tint};
+    std::copy(piece.src, piece.src + 4, v.crop);
+    TextureCache::Copy copy = textures_.get(texture, v);
+    if (!copy.texture || copy.width != w || copy.height != h) return;  // not steady yet
+    piece.texture = copy.texture;
+    piece.src[0] = 0, piece.src[1] = 0, piece.src[2] = w, piece.src[3] = h;
+    std::fill(std::begin(piece.rgba), std::end(piece.rgba), uint8_t(255));
+    piece.blend = !copy.opaque;
 }
 
 TextureCache::Copy Renderer::copyFor(const Texture& texture, DrawCommand& c, Mirror mirror,
@@ -297,7 +383,7 @@ TextureCache::Copy Renderer::copyFor(const Texture& texture, DrawCommand& c, Mir
 }
 
 void Renderer::drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
-                          const DrawCommand& style) {
+                          const DrawCommand& style, uint32_t tint) {
     // Cut in the mirrored picture's own texels: the software renderer draws from a mirrored
     // copy, a GPU mirrors the original, whose texels are turned back for it below.
     const int tw = texture.width(), th = texture.height();
@@ -317,6 +403,7 @@ void Renderer::drawPieces(const Texture& texture, Rect dest, const int src[4], M
             c.src[2] = x.src1 - x.src0;
             c.src[3] = y.src1 - y.src0;
             c.flipX = gpuFlipX, c.flipY = gpuFlipY;
+            if (!gpuFlipX && !gpuFlipY) useBakedPiece(texture, mirror, tint, c);
             submit(std::move(c));
         }
     }

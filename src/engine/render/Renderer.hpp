@@ -97,12 +97,21 @@ class Renderer {
     void drawUnturned(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
                       Color tint);
     void drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
-                    const DrawCommand& style);
+                    const DrawCommand& style, uint32_t tint);
+    // Points a large scaled piece at a copy of its texels at its shown size, once that holds.
+    void useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tint, DrawCommand& piece);
+    // The software renderer's copy of a whole texture at the size it is shown, once that size
+    // holds still: SDL scales and blends at several times the cost of a plain blit.
+    bool drawBakedAtSize(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
+                         DrawCommand& style);
     // The copy to draw `c` from, which takes over its tint where that is cheaper.
     TextureCache::Copy copyFor(const Texture& texture, DrawCommand& c, Mirror mirror, int width,
                                int height);
     // The one place each kind of SDL call is made, and recorded.
     void submit(DrawCommand command);
+    // SDL's software renderer blends a rectangle at several times the cost of this loop over
+    // its 32-bit target; false where there is no such target to write to.
+    bool blendFillDirect(const DrawCommand& fill);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;

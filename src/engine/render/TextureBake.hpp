@@ -16,8 +16,9 @@ struct Mirror {
 // such copies what a GPU does while it draws: mirroring, tinting and fine downscaling.
 struct Variant {
     Mirror mirror;
-    int width = 0, height = 0;   // smaller than the texture: shrunk to this size; 0: its own
+    int width = 0, height = 0;   // resized to this size; 0: the texture's own
     uint32_t tint = 0xFFFFFFFF;  // 0xRRGGBBAA multiplied into every pixel; white keeps them
+    int crop[4] = {0, 0, 0, 0};  // x, y, w, h of the (mirrored) texels kept; w 0: all of them
     constexpr bool operator==(const Variant&) const = default;
 };
 
@@ -27,8 +28,9 @@ struct Pixels {
     std::vector<uint8_t> rgba;
 };
 
-// The texture's pixels with the variant applied: shrunk by area averaging (with alpha-weighted
-// colour, so transparent texels do not darken the edges), mirrored, then tinted.
+// The texture's pixels with the variant applied: mirrored, cropped, resized (smaller by area
+// averaging, larger by linear interpolation, both with alpha-weighted colour, so transparent
+// texels do not darken the edges), then tinted.
 Pixels bake(const Texture& texture, const Variant& variant);
 
 // The smaller side, in a step of eight to an octave (a whole octave for small sprites), that a

@@ -117,8 +117,9 @@ TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
     if (steady && s) return copyOf(t, *s);
     if (s) s->lastUsed = frame_;
     if (!s) make(slots, v, false);
-    // Meanwhile: the same size untinted if there is one, else the texture's own pixels.
-    Slot* fallback = find(slots, {v.mirror, v.width, v.height});
+    // Meanwhile: the same size untinted if there is one (uncropped), else the texture's own
+    // pixels.
+    Slot* fallback = v.crop[2] > 0 ? nullptr : find(slots, {v.mirror, v.width, v.height});
     if (!fallback || !fallback->texture) fallback = find(slots, base);
     return copyOf(t, fallback ? *fallback : *make(slots, base, true));
 }

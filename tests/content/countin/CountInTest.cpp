@@ -152,9 +152,12 @@ TEST_F(CountInScreen, DrawsOnlyWhileCountingAndKeepsTheSticksHiddenUntilTheEnd) 
 
     hf::match().level.isStart = true;
     secondsOf(0.5f);
-    int three = inkedPixels();
-    EXPECT_GT(three, 200) << "a big number in the middle of the screen";
+    EXPECT_GT(inkedPixels(), 200) << "a big number in the middle of the screen";
     world.time().timeScale = 0;
+    // The software renderer draws a picture that holds still from a copy at its shown size from
+    // the second frame on, sampled a little differently; from then on nothing may change.
+    secondsOf(2.0f / 60);
+    int three = inkedPixels();
     secondsOf(1);
     EXPECT_EQ(inkedPixels(), three) << "the count-in freezes with the game";
     world.time().timeScale = 1;
