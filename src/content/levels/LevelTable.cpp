@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/levels/Levels.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
 #include "engine/DataRoot.hpp"
@@ -26,9 +27,9 @@ constexpr size_t kMostProps = 64;
 constexpr double kFarthestPoint = 1000;
 // The game's scenes besides the levels, which a level's way on may name.
 constexpr std::string_view kOtherScenes[] = {
-    hf::scenes::kMenu,       hf::scenes::kTwoPlayerDuel, hf::scenes::kTwoPlayerZombie,
-    hf::scenes::kZombie,     hf::scenes::kDefence,       hf::scenes::kGoldMine,
-    hf::scenes::kMultiplayer};
+    hf::scenes::kMenu,        hf::scenes::kTwoPlayerDuel, hf::scenes::kTwoPlayerZombie,
+    hf::scenes::kZombie,      hf::scenes::kDefence,       hf::scenes::kGoldMine,
+    hf::scenes::kMultiplayer, kLevelSelectScene,          kCampaignEndScene};
 
 std::optional<eng::Vec2> toPoint(const json& p) {
     if (!p.is_array() || p.size() != 2) return {};
