@@ -5,6 +5,7 @@
 #include "content/fighters/Fighters.hpp"
 #include "content/hazards/Hazards.hpp"
 #include "content/levels/Levels.hpp"
+#include "content/levelselect/LevelSelectScene.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/ArenaGallery.hpp"
@@ -22,11 +23,14 @@ void registerAll(eng::World& world) {
     registerHazardTemplates(world);
     registerWeaponTemplates(world);
     registerPickupTemplates(world);
-    // The first scene is the one the game opens with.
+    // The first scene is the one the game opens with; the level select comes second, as build
+    // index 1 is where the end of the campaign leads back to.
     world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
+    world.registerScene(std::string(kLevelSelectScene), buildLevelSelect);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
     registerLevelScenes(world);
+    world.registerScene(std::string(kCampaignEndScene), buildCampaignEnd);
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
 }
 

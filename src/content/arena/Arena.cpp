@@ -19,21 +19,36 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-// A backdrop theme: sky, far and near silhouettes, floor colours. Content, not behaviour.
+// A backdrop theme: sky, far and near silhouettes, floor colours. Content, not behaviour. The
+// campaign gives each set of levels one of these as its world.
+enum class Skyline { Hills, City, Volcano };
+
 struct Theme {
     const char* name;
     Color skyTop, skyBottom, far, near, floorTop, floorBody, sun;
+    Skyline skyline;
+    bool stars;
+    Color glow;  // lava and embers; unused where nothing burns
 };
+
+constexpr Color kNoGlow{0, 0, 0, 0};
 
 constexpr std::array<Theme, kBackgroundCount> kThemes = {{
     {"dusk", Color::rgb(0x2B2D6E), Color::rgb(0xF08A5D), Color::rgb(0x6A3E7C), Color::rgb(0x3B2352),
-     Color::rgb(0xC9A66B), Color::rgb(0x7A5533), Color::rgb(0xFFD56B)},
+     Color::rgb(0xC9A66B), Color::rgb(0x7A5533), Color::rgb(0xFFD56B), Skyline::City, false,
+     kNoGlow},
     {"dojo", Color::rgb(0x8FC6E8), Color::rgb(0xE8F1F2), Color::rgb(0x9BB7A4), Color::rgb(0x5E7F68),
-     Color::rgb(0xD9B26F), Color::rgb(0x8C5E34), Color::rgb(0xFFF6D5)},
+     Color::rgb(0xD9B26F), Color::rgb(0x8C5E34), Color::rgb(0xFFF6D5), Skyline::Hills, false,
+     kNoGlow},
     {"forest", Color::rgb(0x3E8E7E), Color::rgb(0xC8E6A0), Color::rgb(0x4F7942),
-     Color::rgb(0x2E4A2A), Color::rgb(0x7CB342), Color::rgb(0x4E3B22), Color::rgb(0xFFF3B0)},
+     Color::rgb(0x2E4A2A), Color::rgb(0x7CB342), Color::rgb(0x4E3B22), Color::rgb(0xFFF3B0),
+     Skyline::Hills, false, kNoGlow},
     {"night", Color::rgb(0x0B1026), Color::rgb(0x2A3A6B), Color::rgb(0x233259),
-     Color::rgb(0x141C36), Color::rgb(0x5C6B8A), Color::rgb(0x2C3448), Color::rgb(0xE8ECF5)},
+     Color::rgb(0x141C36), Color::rgb(0x5C6B8A), Color::rgb(0x2C3448), Color::rgb(0xE8ECF5),
+     Skyline::City, true, kNoGlow},
+    {"volcano", Color::rgb(0x1E0A1A), Color::rgb(0xD9542B), Color::rgb(0x47182A),
+     Color::rgb(0x1F0C16), Color::rgb(0x6B4A44), Color::rgb(0x2E1E22), Color::rgb(0xFF7A3D),
+     Skyline::Volcano, false, Color::rgb(0xFF8F2E)},
 }};
 
 // A row of hills or roofs along the bottom of the picture, seeded by the theme so it is stable.
@@ -60,9 +75,31 @@ std::vector<Vec2> skyline(int width, int height, float baseY, float amplitude, i
     return pts;
 }
 
+int themeIndex(int index) {
+    return ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
+}
+
+// A cone with a glowing crater and lava running down its flanks, smoke above, and embers drifting
+// over the whole sky; painted in the 512-wide layout scaled by `k`.
+void paintVolcano(eng::Texture& tex, const Theme& t, float k) {
+    const float w = float(tex.width()), h = float(tex.height());
+    for (int n = 0; n < 5; ++n)  // smoke, thinning as it rises
+        tex.circle({(300 + 14 * float(n)) * k, (110 - 22 * float(n)) * k}, (24 + 7 * float(n)) * k,
+                   Color::rgb(0x3A2A30, 0.55f - 0.08f * float(n)));
+    tex.polygon({{150 * k, h}, {262 * k, 132 * k}, {318 * k, 132 * k}, {470 * k, h}}, t.far);
+    tex.ellipse({290 * k, 134 * k}, {30 * k, 7 * k}, t.glow);
+    tex.ellipse({290 * k, 132 * k}, {44 * k, 14 * k}, t.glow.withAlpha(0.3f));
+    for (auto [x0, x1] : {std::pair{272.0f, 236.0f}, {300.0f, 330.0f}, {286.0f, 300.0f}})
+        tex.line({x0 * k, 138 * k}, {x1 * k, 250 * k}, 3.5f * k, t.glow.withAlpha(0.85f));
+    tex.polygon({{0, h}, {0, 210 * k}, {70 * k, 170 * k}, {120 * k, 205 * k}, {160 * k, h}}, t.far);
+    for (int n = 0; n < 36; ++n)
+        tex.circle({float((n * 83 * 2) % int(w)), float((n * 47 * 2 + 40) % int(h * 0.7f))},
+                   1.6f + float(n % 3), t.glow.withAlpha(0.55f + 0.1f * float(n % 4)));
+}
+
 eng::TexturePtr backdrop(int index) {
     static std::array<eng::TexturePtr, kBackgroundCount> cache;
-    int i = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
+    int i = themeIndex(index);
     if (cache[size_t(i)]) return cache[size_t(i)];
     const Theme& t = kThemes[size_t(i)];
     // Painted at 1024x576: the framing camera zooms in far enough for a smaller picture to blur.
@@ -72,20 +109,23 @@ eng::TexturePtr backdrop(int index) {
     tex->verticalGradient(t.skyTop, t.skyBottom);
     tex->circle({380 * k, 90 * k}, 34 * k, t.sun.withAlpha(0.9f));
     tex->circle({380 * k, 90 * k}, 48 * k, t.sun.withAlpha(0.25f));
-    bool city = i == 0 || i == 3;
-    tex->polygon(skyline(w, h, 200 * k, 60 * k, city ? 14 : 7, 7u + unsigned(i), city), t.far);
-    tex->polygon(skyline(w, h, 245 * k, 40 * k, city ? 9 : 5, 99u + unsigned(i), false), t.near);
-    if (i == 3)  // a few stars
+    if (t.stars)
         for (int n = 0; n < 40; ++n)
             tex->circle({float((n * 97 * 2) % w), float((n * 53 * 2) % 300)}, 2.4f,
                         Color::white().withAlpha(0.8f));
+    bool city = t.skyline == Skyline::City;
+    if (t.skyline == Skyline::Volcano)
+        paintVolcano(*tex, t, k);
+    else
+        tex->polygon(skyline(w, h, 200 * k, 60 * k, city ? 14 : 7, 7u + unsigned(i), city), t.far);
+    tex->polygon(skyline(w, h, 245 * k, 40 * k, city ? 9 : 5, 99u + unsigned(i), false), t.near);
     cache[size_t(i)] = tex;
     return tex;
 }
 
 eng::TexturePtr floorTile(int index) {
     static std::array<eng::TexturePtr, kBackgroundCount> cache;
-    int i = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
+    int i = themeIndex(index);
     if (cache[size_t(i)]) return cache[size_t(i)];
     const Theme& t = kThemes[size_t(i)];
     auto tex = eng::Texture::make(std::string("floor-") + t.name, 256, 32);
@@ -94,6 +134,9 @@ eng::TexturePtr floorTile(int index) {
     tex->rect({0, 7, 256, 2}, Color::rgb(0x1B1B24, 0.5f));
     for (int k = 0; k < 8; ++k)
         tex->rect({float(k * 32 + 14), 14, 3, 12}, Color::rgb(0x000000, 0.15f));
+    if (t.glow.a > 0)  // cracks with the heat showing through
+        for (int k = 0; k < 5; ++k)
+            tex->line({float(k * 52 + 6), 12}, {float(k * 52 + 30), 26}, 2.5f, t.glow);
     cache[size_t(i)] = tex;
     return tex;
 }
@@ -107,6 +150,10 @@ void solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Ve
 }
 
 }  // namespace
+
+eng::TexturePtr arenaBackdrop(int index) {
+    return backdrop(index);
+}
 
 eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     // Box2D's time-of-impact pass stops a landing limb while the rest of the ragdoll finishes its

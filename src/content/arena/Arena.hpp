@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Texture.hpp"
 
 namespace eng {
 class World;
@@ -15,7 +16,10 @@ struct ArenaDef {
     int background = 0;  // index into the backdrop themes; wraps
 };
 
-inline constexpr int kBackgroundCount = 4;
+inline constexpr int kBackgroundCount = 5;
+
+// The backdrop picture of a theme (the index wraps), shared by every arena that shows it.
+eng::TexturePtr arenaBackdrop(int index);
 
 eng::GameObject& buildArena(eng::World& world, const ArenaDef& def = {});
 

@@ -10,8 +10,26 @@
 namespace content {
 
 std::string enemyTemplateName(int skin) {
-    return "Enemy" + std::to_string(skin);
+    return enemyTemplateName(kEnemyRanks[0].prefix, skin);
 }
+
+std::string enemyTemplateName(std::string_view rank, int skin) {
+    return std::string(rank) + std::to_string(skin);
+}
+
+namespace {
+
+// The limbs are raised inside the scaled root so the soles stay 1 unit below it, where a
+// spawn point for a fighter of the usual size expects them; the masses stay, so the push of the
+// rank moves the big body as briskly as a small one.
+void scaleRig(const FighterRig& rig, float size) {
+    if (size == 1) return;
+    rig.root->setLocalScale({size, size});
+    const float lift = (size - 1) / size;
+    for (eng::GameObject* limb : rig.limbs) limb->local().position.y += lift;
+}
+
+}  // namespace
 
 FighterRig buildEnemy(eng::World& w, const EnemyDef& def) {
     FighterDef body;
@@ -32,6 +50,7 @@ FighterRig buildEnemy(eng::World& w, const EnemyDef& def) {
     // One batch: the steering and the health are on the root before any created hook runs.
     w.beginBatch();
     FighterRig rig = buildFighter(w, body);
+    scaleRig(rig, def.size);
     rig.root->setTag(std::string(hf::tags::kEnemy));
     auto& ai = rig.root->addComponent<hf::AI>();
     ai.speed = def.speed;
@@ -49,8 +68,10 @@ void registerEnemyTemplates(eng::World& world) {
             return *buildEnemy(w, def).root;
         });
     };
-    for (int skin = 0; skin < kFighterSkinCount; ++skin)
-        add(enemyTemplateName(skin), {.skin = skin});
+    for (const EnemyRank& rank : kEnemyRanks)
+        for (int skin = 0; skin < kFighterSkinCount; ++skin)
+            add(enemyTemplateName(rank.prefix, skin),
+                {.skin = skin, .speed = rank.speed, .size = rank.size});
     add(std::string(kZombieTemplate), {.look = EnemyLook::Zombie, .speed = kZombieSpeed});
     add(std::string(kRaiderTemplate), {.look = EnemyLook::Raider, .speed = kRaiderSpeed});
 }

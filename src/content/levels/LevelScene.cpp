@@ -3,6 +3,7 @@
 
 #include "content/arena/Arena.hpp"
 #include "content/countin/CountIn.hpp"
+#include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/levels/LevelProps.hpp"
 #include "content/levels/LevelScripts.hpp"
@@ -72,12 +73,12 @@ void buildCamera(eng::World& w, const LevelRow& row, SceneParts& parts) {
     parts.camera = &camera;
 }
 
-// A group member never wears the player's own skin; it takes the next skin's template.
+// A group member never wears the player's own skin; it takes the same rank's next skin.
 std::string groupMember(const eng::World& w, const std::string& name) {
     int player = storedSetting(w, hf::keys::kSkin);
-    for (int skin = 0; skin < kFighterSkinCount; ++skin)
-        if (name == "Enemy" + std::to_string(skin) && skin == player)
-            return "Enemy" + std::to_string((skin + 1) % kFighterSkinCount);
+    for (const EnemyRank& rank : kEnemyRanks)
+        if (name == enemyTemplateName(rank.prefix, player))
+            return enemyTemplateName(rank.prefix, (player + 1) % kFighterSkinCount);
     return name;
 }
 
@@ -140,7 +141,23 @@ hf::UIPlayMode& buildScreen(eng::World& w, const LevelRow& row, SceneParts& part
     return level;
 }
 
+// The table behind the registered scenes, for the screens that list or name the levels.
+std::vector<LevelRow>& levelIndex() {
+    static std::vector<LevelRow> rows;
+    return rows;
+}
+
 }  // namespace
+
+const std::vector<LevelRow>& registeredLevels() {
+    return levelIndex();
+}
+
+std::optional<LevelPlace> levelOfScene(std::string_view scene) {
+    for (const LevelRow& row : levelIndex())
+        if (levelSceneName(row.scene) == scene) return LevelPlace{row.set, row.level};
+    return std::nullopt;
+}
 
 void buildLevelScene(eng::World& w, const LevelRow& row) {
     SceneParts parts;
@@ -167,6 +184,7 @@ int registerLevelScenes(eng::World& world, const std::filesystem::path& file) {
     hf::BoostersLVL::registerHandlers();
     ExtraBooster::registerHandlers();
     LevelTable table = LevelTable::fromFile(file);
+    levelIndex().clear();
     int registered = 0;
     for (const LevelRow& row : table.rows) {
         std::string missing;
@@ -179,6 +197,7 @@ int registerLevelScenes(eng::World& world, const std::filesystem::path& file) {
             continue;
         }
         world.registerScene(name, [row](eng::World& w) { buildLevelScene(w, row); });
+        levelIndex().push_back(row);
         ++registered;
     }
     return registered;

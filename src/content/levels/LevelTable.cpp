@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/levels/Levels.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
 #include "engine/DataRoot.hpp"
@@ -26,9 +27,9 @@ constexpr size_t kMostProps = 64;
 constexpr double kFarthestPoint = 1000;
 // The game's scenes besides the levels, which a level's way on may name.
 constexpr std::string_view kOtherScenes[] = {
-    hf::scenes::kMenu,       hf::scenes::kTwoPlayerDuel, hf::scenes::kTwoPlayerZombie,
-    hf::scenes::kZombie,     hf::scenes::kDefence,       hf::scenes::kGoldMine,
-    hf::scenes::kMultiplayer};
+    hf::scenes::kMenu,        hf::scenes::kTwoPlayerDuel, hf::scenes::kTwoPlayerZombie,
+    hf::scenes::kZombie,      hf::scenes::kDefence,       hf::scenes::kGoldMine,
+    hf::scenes::kMultiplayer, kLevelSelectScene,          kCampaignEndScene};
 
 std::optional<eng::Vec2> toPoint(const json& p) {
     if (!p.is_array() || p.size() != 2) return {};
@@ -113,10 +114,10 @@ class RowReader {
     std::string fault_;
 };
 
-std::vector<std::string> skinTemplates() {
+std::vector<std::string> skinTemplates(const std::string& rank) {
     std::vector<std::string> names;
     for (int skin = 0; skin < hf::keys::kSkinCount; ++skin)
-        names.push_back("Enemy" + std::to_string(skin));
+        names.push_back(rank + std::to_string(skin));
     return names;
 }
 
@@ -135,9 +136,11 @@ void readEnemies(RowReader& r, const json& row, LevelRow& out) {
     out.spawns = r.points(e, "spawns", at);
     if (out.arrival == EnemyArrival::Successive) {
         out.count = r.integer(e, "count", at, 1, kMostEnemies);
-        // The spawner draws a template by skin number, so the list is in skin order.
+        // The spawner draws a template by skin number, so the list is in skin order; the rank
+        // names the kind of opponent wearing the skins ("Enemy0", "Elite0", ...).
         if (e.contains("templates") && e["templates"].is_string() && e["templates"] == "skins") {
-            out.templates = skinTemplates();
+            std::string rank = e.contains("rank") ? r.text(e, "rank", at, true) : "Enemy";
+            out.templates = skinTemplates(rank);
         } else if (e.contains("templates") && e["templates"].is_array()) {
             for (const json& t : e["templates"])
                 if (t.is_string()) out.templates.push_back(t.get<std::string>());

@@ -33,9 +33,11 @@ struct LevelRow {
     std::string titleId;  // translation ids of the level's name and of its task
     std::string taskId;
     EnemyArrival arrival = EnemyArrival::Successive;
-    int count = 1;                       // successive: deaths that win; group: its size
-    std::vector<std::string> templates;  // successive: one per skin number; group: one per member
-    std::vector<eng::Vec2> spawns;       // successive: one point, or one per turn; group: one each
+    int count = 1;  // successive: deaths that win; group: its size
+    // Successive: one per skin number ("skins" with an optional "rank", "Enemy" unless given);
+    // group: one per member.
+    std::vector<std::string> templates;
+    std::vector<eng::Vec2> spawns;  // successive: one point, or one per turn; group: one each
     LevelWatcher watcher = LevelWatcher::WinLose;
     int prize = 0;     // coins paid on leaving the win panel
     std::string next;  // scene of the way on; empty after the last level

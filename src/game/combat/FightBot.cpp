@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
+#include "game/combat/LimbHealth.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 
@@ -27,7 +28,10 @@ eng::GameObject* FightBot::ownHead() const {
 
 eng::GameObject* FightBot::nearestOpponent(const eng::GameObject& head) const {
     const eng::World& w = world();
-    std::vector<eng::GameObject*> candidates = w.findAllWithTag(tags::kAIBody);
+    // Only the living: a player leaves a fallen enemy lying and goes for the next one.
+    std::vector<eng::GameObject*> candidates;
+    for (auto* limb : w.findAllWithTag(tags::kAIBody))
+        if (livingEnemyOf(limb)) candidates.push_back(limb);
     for (auto name : {names::kP1Head, names::kP2Head})
         if (auto* other = w.find(name); other && other != &head) candidates.push_back(other);
     eng::GameObject* best = nullptr;

@@ -6,8 +6,9 @@
 namespace hf {
 
 // Plays the player's side in unattended runs (--bot): it finds the player's fighter and the
-// nearest opponent and works the same axes a player holds ("Horizontal", "Vertical"), closing in,
-// then winding up over the opponent and swinging down through it. It lives across scene loads.
+// nearest living opponent and works the same axes a player holds ("Horizontal", "Vertical"),
+// closing in, then winding up over the opponent and swinging down through it. It lives across scene
+// loads.
 class FightBot : public eng::Component {
   public:
     float reach = 2.6f;     // distance at which it starts a swing

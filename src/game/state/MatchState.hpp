@@ -107,6 +107,7 @@ struct MatchState {
     struct Transition {
         std::string loadScene;  // "SplashStartSceneScreen.loadScene": scene after the screen
         bool startTimer;        // "SplashStartSceneScreen.startTimer": start the transition
+        bool startTimer2;       // "SplashStartSceneScreen.startTimer2": covered; hold, then load
     } transition;
 };
 

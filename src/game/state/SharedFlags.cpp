@@ -68,6 +68,7 @@ std::vector<MatchFlag> buildTable() {
         {"RGBGradient.c", HF_FIELD(menus.rainbow), eng::Color{0, 0, 0, 0}},
         {"SplashStartSceneScreen.loadScene", HF_FIELD(transition.loadScene), std::string()},
         {"SplashStartSceneScreen.startTimer", HF_FIELD(transition.startTimer), false},
+        {"SplashStartSceneScreen.startTimer2", HF_FIELD(transition.startTimer2), false},
     };
 }
 

@@ -274,7 +274,12 @@ TEST_F(LevelScene, EachLevelPlacesTheHazardsAndPickupsOfItsRow) {
                                         });
             EXPECT_EQ(placed, 1) << clone << " at " << prop.at.x << ", " << prop.at.y;
             if (prop.path.empty()) continue;
-            eng::GameObject* mover = world.find(clone);
+            // The clone placed at this prop's own place: a level may have more than one.
+            eng::GameObject* mover = nullptr;
+            for (eng::GameObject* o : world.objects())
+                if (o->name() == clone && !o->parent() &&
+                    (o->position() - prop.at).length() < 0.01f)
+                    mover = o;
             auto* path = mover ? content::moverPath(*mover) : nullptr;
             ASSERT_NE(path, nullptr) << clone;
             ASSERT_EQ(path->dot.size(), prop.path.size());

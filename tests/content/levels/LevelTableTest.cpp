@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "content/Content.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/Levels.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
+#include "game/combat/AI.hpp"
+#include "game/combat/EnemyHealth.hpp"
+#include "game/frontend/Translations.hpp"
 
 namespace content {
 namespace {
@@ -28,38 +34,122 @@ class LevelTableTest : public ::testing::Test {
     }
 };
 
-TEST_F(LevelTableTest, TheShippedTableHoldsTheFirstThreeLevelsOfSetOne) {
-    LevelTable t = LevelTable::fromFile(LevelTable::defaultFile());
-    EXPECT_EQ(errors(), "");
-    ASSERT_EQ(t.rows.size(), 3u);
-    struct Expect {
-        int scene;
-        EnemyArrival arrival;
-        int count;
-        LevelWatcher watcher;
-        const char* next;
-    };
-    const Expect expected[] = {
-        {1, EnemyArrival::Successive, 1, LevelWatcher::WinLose, "LVL_2"},
-        {2, EnemyArrival::Successive, 3, LevelWatcher::WinLose, "LVL_3"},
-        {3, EnemyArrival::Group, 2, LevelWatcher::MoreAIWinLose, ""},
-    };
-    for (size_t k = 0; k < 3; ++k) {
-        const LevelRow& r = t.rows[k];
-        const Expect& e = expected[k];
-        EXPECT_EQ(r.set, 1);
-        EXPECT_EQ(r.level, e.scene);
-        EXPECT_EQ(r.scene, e.scene);
-        EXPECT_EQ(r.arrival, e.arrival);
-        EXPECT_EQ(r.count, e.count);
-        EXPECT_EQ(r.watcher, e.watcher);
-        EXPECT_EQ(r.next, e.next);
-        EXPECT_GT(r.prize, 0);
-        EXPECT_FALSE(r.titleId.empty());
+// --- The shipped campaign: fifty levels in five sets of ten.
+
+class ShippedCampaign : public LevelTableTest {
+  protected:
+    void SetUp() override {
+        LevelTableTest::SetUp();
+        table = LevelTable::fromFile(LevelTable::defaultFile());
+        registerAll(world);
     }
-    EXPECT_EQ(t.rows[0].templates.size(), 16u) << "one template per skin number";
-    EXPECT_EQ(t.rows[0].templates[5], "Enemy5");
-    EXPECT_EQ(t.rows[1].spawns.size(), 3u) << "each of the three comes in at its own point";
+    // What a template brings into a fight: the push on its head and how big it is.
+    struct Opponent {
+        float speed = 0, size = 0;
+        int health = 0;
+    };
+    Opponent opponent(const std::string& name) {
+        if (auto seen = opponents.find(name); seen != opponents.end()) return seen->second;
+        Opponent& o = opponents[name];
+        eng::GameObject* root = world.instantiate(name, {0, 1});
+        if (!root) return o;
+        if (auto* ai = root->getComponent<hf::AI>()) o.speed = ai->speed;
+        if (auto* health = root->getComponent<hf::EnemyHealth>()) o.health = health->Health;
+        o.size = root->lossyScale().y;
+        world.destroy(root);
+        return o;
+    }
+
+    LevelTable table;
+    eng::World world;
+    std::map<std::string, Opponent> opponents;
+};
+
+TEST_F(ShippedCampaign, HoldsFiftyLevelsInOrderEachLeadingToTheNext) {
+    EXPECT_EQ(errors(), "");
+    ASSERT_EQ(table.rows.size(), 50u);
+    for (size_t k = 0; k < 50; ++k) {
+        const LevelRow& r = table.rows[k];
+        const int n = int(k) + 1;
+        SCOPED_TRACE(levelSceneName(n));
+        EXPECT_EQ(r.scene, n);
+        EXPECT_EQ(r.set, (n - 1) / 10 + 1);
+        EXPECT_EQ(r.level, (n - 1) % 10 + 1);
+        EXPECT_EQ(r.next, n < 50 ? levelSceneName(n + 1) : std::string(kCampaignEndScene));
+        EXPECT_TRUE(world.hasScene(levelSceneName(n)));
+        EXPECT_TRUE(world.hasScene(r.next)) << r.next;
+        if (k > 0) {
+            EXPECT_GT(r.prize, table.rows[k - 1].prize) << "the prize grows";
+        }
+    }
+    EXPECT_EQ(table.rows[0].prize, 100);
+    EXPECT_EQ(world.sceneNames()[1], kLevelSelectScene)
+        << "the end of the campaign leads back to build index 1";
+}
+
+TEST_F(ShippedCampaign, NamesOnlyTemplatesAndTextsThatExist) {
+    const hf::Translations texts = hf::Translations::fromFile(hf::Translations::defaultFile());
+    for (const LevelRow& r : table.rows) {
+        SCOPED_TRACE(levelSceneName(r.scene));
+        for (const std::string& t : r.templates) EXPECT_TRUE(world.hasTemplate(t)) << t;
+        for (const LevelProp& p : r.props)
+            EXPECT_TRUE(world.hasTemplate(p.templateName)) << p.templateName;
+        for (const std::string& id : {r.titleId, r.taskId})
+            for (int language = 0; language < hf::kLanguageCount; ++language)
+                EXPECT_NE(texts.exact(id, language), nullptr) << id << " / " << language;
+    }
+}
+
+TEST_F(ShippedCampaign, EverySetHasItsOwnWorld) {
+    std::map<int, std::set<int>> backgrounds;
+    for (const LevelRow& r : table.rows) backgrounds[r.set].insert(r.background);
+    std::set<int> worlds;
+    for (auto& [set, used] : backgrounds) {
+        ASSERT_EQ(used.size(), 1u) << "set " << set << " keeps one world";
+        EXPECT_GE(*used.begin(), 0) << "its own, not the player's background setting";
+        worlds.insert(*used.begin());
+    }
+    EXPECT_EQ(worlds.size(), 5u);
+}
+
+TEST_F(ShippedCampaign, UsesEveryHazardPickupAndMover) {
+    std::set<std::string> used;
+    for (const LevelRow& r : table.rows)
+        for (const LevelProp& p : r.props) used.insert(p.templateName);
+    for (const char* t : {"LaserEmitter", "ShockPost", "Spikes", "SpikesAll", "Bouncer",
+                          "BorderLayouts", "SwingRing", "Mover", "Coin", "HealthPickup", "Bumper"})
+        EXPECT_TRUE(used.count(t)) << t;
+}
+
+// Set by set the opponents push harder and come in greater numbers, among more hazards, while
+// their health stays 100; the tenth level of every set is a boss fight.
+TEST_F(ShippedCampaign, GrowsHarderSetBySetWithABossAtTheEndOfEach) {
+    const std::set<std::string> hazards = {"LaserEmitter", "Spikes", "SpikesAll",    "SwingRing",
+                                           "Bumper",       "Mover",  "BorderLayouts"};
+    float lastSpeed = 0, lastEnemies = 0, lastHazards = 0;
+    for (int set = 1; set <= 5; ++set) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        float speed = 0, enemies = 0, props = 0;
+        for (const LevelRow& r : table.rows) {
+            if (r.set != set) continue;
+            for (const std::string& t : r.templates) {
+                Opponent o = opponent(t);
+                EXPECT_EQ(o.health, 100) << t;
+                if (r.arrival == EnemyArrival::Successive) speed = std::max(speed, o.speed);
+            }
+            enemies += float(r.count) / 10;
+            for (const LevelProp& p : r.props) props += hazards.count(p.templateName) / 10.0f;
+            if (r.level != 10) continue;
+            bool big = false;
+            for (const std::string& t : r.templates) big = big || opponent(t).size > 1.2f;
+            EXPECT_TRUE(big || r.count > 2) << "the boss level";
+            EXPECT_EQ(r.arrival, EnemyArrival::Group);
+        }
+        EXPECT_GT(speed, lastSpeed);
+        EXPECT_GE(enemies, lastEnemies);
+        EXPECT_GE(props, lastHazards);
+        lastSpeed = speed, lastEnemies = enemies, lastHazards = props;
+    }
 }
 
 TEST_F(LevelTableTest, PropsKeepTheirTemplatePlaceTurnAndPath) {
@@ -215,8 +305,9 @@ TEST_F(LevelTableTest, AMissingFileRegistersNoLevelAndSaysWhichFile) {
 
 TEST_F(LevelTableTest, ALevelNamingAnUnknownEnemyIsLeftOut) {
     std::filesystem::path file = std::filesystem::temp_directory_path() / "hf-levels-test.json";
-    std::ofstream(file) << table(std::string(kGood) + "," +
-                                 with(with(with(kGood, "\"scene\": 4", "\"scene\": 6"),
+    // Scene numbers past the shipped campaign's, which registerAll has registered already.
+    std::ofstream(file) << table(with(kGood, "\"scene\": 4", "\"scene\": 94") + "," +
+                                 with(with(with(kGood, "\"scene\": 4", "\"scene\": 96"),
                                            "\"successive\", \"count\": 2, \"templates\": \"skins\"",
                                            "\"group\", \"templates\": [\"Goblin\"]"),
                                       "WinLose", "MoreAIWinLose"));
@@ -224,9 +315,9 @@ TEST_F(LevelTableTest, ALevelNamingAnUnknownEnemyIsLeftOut) {
     registerAll(world);
     errors();
     EXPECT_EQ(registerLevelScenes(world, file), 1);
-    EXPECT_TRUE(world.hasScene("LVL_4"));
-    EXPECT_FALSE(world.hasScene("LVL_6"));
-    EXPECT_NE(errors().find("LVL_6 names the enemy 'Goblin'"), std::string::npos);
+    EXPECT_TRUE(world.hasScene("LVL_94"));
+    EXPECT_FALSE(world.hasScene("LVL_96"));
+    EXPECT_NE(errors().find("LVL_96 names the enemy 'Goblin'"), std::string::npos);
     std::filesystem::remove(file);
 }
 

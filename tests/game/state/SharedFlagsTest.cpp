@@ -51,7 +51,8 @@ const std::set<std::string> kKeptFlags = {"UIPlayMode.isWin",
                                           "BTNSkinRESET.IsReset",
                                           "RGBGradient.c",
                                           "SplashStartSceneScreen.loadScene",
-                                          "SplashStartSceneScreen.startTimer"};
+                                          "SplashStartSceneScreen.startTimer",
+                                          "SplashStartSceneScreen.startTimer2"};
 
 // A value other than the row's initial one, written straight into the field.
 void raise(const MatchFlag& flag) {

@@ -1,0 +1,45 @@
+#include "game/campaign/SplashToNextLVL.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace hf {
+
+void SplashToNextLVL::onFrame() {
+    const float dt = world().time().deltaTime;
+    if (startTimer) {
+        time += dt;
+        if (time > timeToSplash) {
+            time = 0;
+            if (img) img->setActive(true);
+            world().runAtEndOfFrame(&gameObject(), [this] { return White(); });
+            startTimer = false;
+        }
+    }
+    if (startTimer2) {
+        time2 += dt;
+        if (time2 > kHoldSeconds) {
+            startTimer2 = false;  // one load, however long the scene takes to go
+            world().loadScene(kNextBuildIndex);
+        }
+    }
+}
+
+// An already opaque (or missing) cover counts as a finished fade, so the scene still moves on.
+bool SplashToNextLVL::White() {
+    eng::Image* cover = img ? img->getComponent<eng::Image>() : nullptr;
+    if (!cover || cover->color.a >= 1) {
+        startTimer2 = true;
+        return false;
+    }
+    i += kFadeStep;
+    cover->color = eng::Color::white().withAlpha(i);
+    if (cover->color.a > kOpaque) {
+        startTimer2 = true;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hf
