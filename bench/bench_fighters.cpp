@@ -479,7 +479,7 @@ double threadCpuSeconds() {
 }
 
 int roundsFor(RunKey run) {
-    return run.first >= 200 ? 5 : 9;
+    return run.first >= 200 ? 7 : 15;
 }
 
 // Median engine/raw ratio of the rounds, and its quartiles.

@@ -38,11 +38,11 @@
 #include "engine/render/Window.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "game/campaign/CountDown.hpp"
 #include "game/campaign/WinLose.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace {
@@ -164,7 +164,7 @@ class Fight {
         s.physics = (world_.physics().stepSeconds() - physicsBefore) * 1000;
         s.drawing = drawMs_;
         s.uploads = renderer_.textures().uploadCount() - uploadsBefore;
-        s.fight = hf::CountDown::Fight;
+        s.fight = hf::match().fightOf(hf::CountdownKind::Campaign);
         auto rawStart = Clock::now();
         replay(renderer_.sdl(), renderer_.drawList(), !renderer_.isHeadless());
         s.raw = msSince(rawStart);
@@ -180,7 +180,7 @@ class Fight {
         time_ += kFrame;
         if (auto* watcher = world_.findComponent<hf::WinLose>()) watcher->MaxAiCount = 1 << 20;
         if (auto* player = world_.findComponent<hf::PlayerHealth>()) player->iHealth = 100;
-        if (!hf::CountDown::Fight) return;
+        if (!hf::match().fightOf(hf::CountdownKind::Campaign)) return;
         int alive = 0;
         for (auto* e : world_.findComponents<hf::EnemyHealth>()) {
             if (!e->dismantled()) {
@@ -286,6 +286,7 @@ void report(const char* title, const std::vector<Sample>& samples, double p50Goa
     std::printf(
         "  worst fight frame %.2f ms = %.2f x the fight's p50 %.2f ms (goal at most 2: %s)\n",
         worst, fightP50 > 0 ? worst / fightP50 : 0, fightP50, verdict(worst <= 2 * fightP50));
+    printWorst(samples);
 }
 
 std::vector<Sample> run(eng::Renderer& renderer, eng::Window* window, int frames, int& spawned,

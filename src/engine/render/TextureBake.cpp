@@ -1,5 +1,7 @@
 #include "engine/render/TextureBake.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -63,7 +65,25 @@ std::vector<float> resizeAxis(const std::vector<float>& in, int from, int to, in
     return out;
 }
 
+// Enlarging is SDL's own linear stretch, which is what the software renderer would have drawn
+// without the copy, at a fraction of the cost of the float path below.
+bool enlargedBySdl(const Pixels& in, Pixels& out) {
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(in.rgba.data()), in.width,
+                                           in.height, 32, in.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.rgba.data(), out.width, out.height, 32,
+                                                         out.width * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return ok;
+}
+
 Pixels resized(const Pixels& in, int width, int height) {
+    if (width >= in.width && height >= in.height && in.width > 1 && in.height > 1) {
+        Pixels out{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
+        if (enlargedBySdl(in, out)) return out;
+    }
     std::vector<float> p = premultiplied(in);
     if (width != in.width) p = resizeAxis(p, in.width, width, in.height, true);
     if (height != in.height) p = resizeAxis(p, in.height, height, width, false);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint64_t kKeepUnusedFrames = 180;
 constexpr uint32_t kUntinted = Variant{}.tint;
+constexpr int kStillFramesForCrops = 30;
 
 bool allOpaque(const uint8_t* rgba, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i)
@@ -112,7 +113,10 @@ TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
     // Mirroring is the picture itself, so a mirrored copy is made at once; a tint or a size
     // waits until it is asked for again in the next frame.
     const Variant base{v.mirror};
-    bool steady = v == base || (s && (s->texture || s->lastUsed + 1 == frame_));
+    if (s && !s->texture && s->lastUsed + 1 == frame_) ++s->streak;
+    if (s && !s->texture && s->lastUsed + 1 < frame_) s->streak = 1;
+    const int wanted = v.crop[2] > 0 ? kStillFramesForCrops : 2;
+    bool steady = v == base || (s && (s->texture || s->streak >= wanted));
     if (steady && !s) s = make(slots, v, false);
     if (steady && s) return copyOf(t, *s);
     if (s) s->lastUsed = frame_;

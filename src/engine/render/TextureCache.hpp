@@ -37,7 +37,9 @@ class TextureCache {
     // A copy of the variant; null texture (and a log line) when the upload fails. A tint or a
     // size goes into a copy only once it was asked for in the frame before as well: one that
     // changes every frame (a fade, a flash, a zoom) would cost a new copy each frame, more than
-    // SDL's own tinting and scaling. Until then the copy comes without them, and says so.
+    // SDL's own tinting and scaling. A crop, whose copy is as large as the screen, waits for
+    // half a second of stillness, so that a camera pausing in a fight does not pay for a copy
+    // it leaves at once. Until then the copy comes without them, and says so.
     Copy get(const Texture& texture, const Variant& variant = {});
     void endFrame();
     // Forgets every copy; after a lost device (Android, some drivers) they must be uploaded anew.
@@ -55,6 +57,7 @@ class TextureCache {
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
+        int streak = 1;  // consecutive frames it was asked for
     };
     using Slots = std::vector<Slot>;
     static Slot* find(Slots& slots, const Variant& variant);

@@ -154,9 +154,10 @@ TEST_F(CountInScreen, DrawsOnlyWhileCountingAndKeepsTheSticksHiddenUntilTheEnd) 
     secondsOf(0.5f);
     EXPECT_GT(inkedPixels(), 200) << "a big number in the middle of the screen";
     world.time().timeScale = 0;
-    // The software renderer draws a picture that holds still from a copy at its shown size from
-    // the second frame on, sampled a little differently; from then on nothing may change.
-    secondsOf(2.0f / 60);
+    // The software renderer draws what holds still from copies at their shown size (after a
+    // frame, or half a second for a piece of a backdrop), sampled a little differently; from
+    // then on nothing may change.
+    secondsOf(0.6f);
     int three = inkedPixels();
     secondsOf(1);
     EXPECT_EQ(inkedPixels(), three) << "the count-in freezes with the game";
