@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps build run test bench format clean
+.PHONY: deps build run test bench fuzz format clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -28,8 +28,15 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench_physics
 
+# libFuzzer needs clang (Debian package clang); the game's own build does not.
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++: apt-get install clang"; exit 1; }
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DHF_FUZZ=ON -DHF_BUILD_TESTS=OFF \
+		-DHF_BUILD_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz
