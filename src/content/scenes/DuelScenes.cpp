@@ -74,7 +74,7 @@ void registerDuelHandlers() {
 
 void buildMultiplayerScene(eng::World& w) {
     registerDuelHandlers();
-    buildArena(w, {.width = 16, .height = 10, .background = storedSetting(w, hf::keys::kBGIMG)});
+    buildArena(w, {.width = 16, .height = 10});
     eng::GameObject& camera = buildMainCamera(w, 5);
     // Closer than the framing's default, so the fighters read large on a phone.
     camera.addComponent<hf::CameraPos>().baseSize = 2;
@@ -90,7 +90,7 @@ void buildMultiplayerScene(eng::World& w) {
 
     eng::GameObject& canvas = eng::createCanvas(w);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
-    buildCountIn(w, canvas, hf::CountdownKind::Online, {&stick, &stick, &stick, &stick});
+    buildCountIn(w, canvas, hf::CountdownKind::Online, countInSticks(stick));
     buildCountInSound(w);
     eng::GameObject& start =
         buildButton(w, canvas, "StartButton", eng::anchor::center, {0, 0}, {320, 96},

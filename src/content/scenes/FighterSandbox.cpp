@@ -55,7 +55,7 @@ void buildSandboxHud(eng::World& w, eng::GameObject& canvas) {
 // skin. The start button stands in for the level's start panel and opens the campaign count-in.
 void buildFighterSandbox(eng::World& w) {
     registerDuelHandlers();
-    buildArena(w, {.width = 22, .height = 10, .background = storedSetting(w, hf::keys::kBGIMG)});
+    buildArena(w, {.width = 22, .height = 10});
     eng::GameObject& camera = buildMainCamera(w, 4.5f);
     auto& follow = camera.addComponent<hf::SmoothCamera>();
     follow.offsetY = 0.8f;
@@ -76,7 +76,7 @@ void buildFighterSandbox(eng::World& w) {
 
     eng::GameObject& canvas = eng::createCanvas(w);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
-    buildCountIn(w, canvas, hf::CountdownKind::Campaign, {&stick, &stick, &stick, &stick});
+    buildCountIn(w, canvas, hf::CountdownKind::Campaign, countInSticks(stick));
     buildCountInSound(w);
     buildSandboxHud(w, canvas);
 }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Joystick.hpp"
@@ -13,6 +14,9 @@
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/FXBTN.hpp"
+#include "game/frontend/SetJoy.hpp"
+#include "game/frontend/SoundSettings.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -34,17 +38,43 @@ int storedSetting(const eng::World& w, std::string_view key) {
     return hf::storedInt(w, key);
 }
 
-eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,
-                               const char* horizontalAxis, const char* verticalAxis, int side) {
-    if (side == 0) {
-        side = storedSetting(w, hf::keys::kJoy) == 1 ? 1 : -1;
-    }
+namespace {
+
+eng::GameObject& stickAt(eng::World& w, eng::GameObject& parent, const std::string& name,
+                         const char* horizontalAxis, const char* verticalAxis, int side) {
     eng::Vec2 anchor = side < 0 ? eng::anchor::bottomLeft : eng::anchor::bottomRight;
     eng::Vec2 offset{side < 0 ? 40.0f : -40.0f, -40};
     eng::GameObject& stick =
-        eng::createElement(w, name, canvas, eng::RectDef::at(anchor, offset, {300, 300}));
+        eng::createElement(w, name, parent, eng::RectDef::at(anchor, offset, {300, 300}));
     stick.addComponent<eng::Joystick>(horizontalAxis, verticalAxis);
     return stick;
+}
+
+}  // namespace
+
+eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,
+                               const char* horizontalAxis, const char* verticalAxis, int side) {
+    if (side != 0) return stickAt(w, canvas, name, horizontalAxis, verticalAxis, side);
+    // Both sides are built; SetJoy keeps the one "Joy" asks for when the scene starts.
+    eng::GameObject& holder = eng::createElement(w, name, canvas, eng::RectDef::fill());
+    auto& choice = holder.addComponent<hf::SetJoy>();
+    choice.LJ = &stickAt(w, holder, std::string(name) + "L", horizontalAxis, verticalAxis, -1);
+    choice.RJ = &stickAt(w, holder, std::string(name) + "R", horizontalAxis, verticalAxis, 1);
+    // Right from the start, so that nothing sees the hidden one live before the first frame.
+    bool right = storedSetting(w, hf::keys::kJoy) != 0;
+    choice.RJ->setActive(right);
+    choice.LJ->setActive(!right);
+    return holder;
+}
+
+std::vector<eng::ObjectRef> countInSticks(eng::GameObject& first, eng::GameObject* second) {
+    auto sides = [](eng::GameObject& stick) -> std::pair<eng::ObjectRef, eng::ObjectRef> {
+        if (auto* choice = stick.getComponent<hf::SetJoy>()) return {choice->LJ, choice->RJ};
+        return {&stick, &stick};
+    };
+    auto [a, b] = sides(first);
+    auto [c, d] = second ? sides(*second) : std::make_pair(a, b);
+    return {a, b, c, d};
 }
 
 eng::Text& buildLabel(eng::World& w, eng::GameObject& parent, const char* name, eng::Vec2 anchor,
@@ -68,12 +98,27 @@ eng::GameObject& buildButton(eng::World& w, eng::GameObject& parent, const char*
     face.borderWidth = 4;
     face.borderColor = kInk;
     button.addComponent<eng::Button>(handler);
-    auto& text = eng::createElement(w, "Label", button, eng::RectDef::fill())
+    addClickSound(button);
+    auto& text = eng::createElement(w, "Label", button, eng::RectDef::fill(6))
                      .addComponent<eng::Text>(std::move(label), size.y * 0.5f);
     text.bold = true;
+    text.shrinkToFit = true;
     text.outlineColor = kInk;
     text.outlineWidth = 2;
     return button;
+}
+
+void addClickSound(eng::GameObject& button) {
+    hf::registerClickSoundHandlers();
+    auto* clickable = button.getComponent<eng::Button>();
+    if (!clickable || button.getComponent<hf::FXBTN>()) return;
+    auto& source = button.addComponent<eng::AudioSource>(buttonClickClip());
+    source.group = hf::kEffectsGroup;
+    eng::Ref<hf::FXBTN> fx = &button.addComponent<hf::FXBTN>();
+    clickable->onClick = [fx, then = std::move(clickable->onClick)] {
+        if (fx) fx->BTNClick();
+        if (then) then();
+    };
 }
 
 void buildFightEffects(eng::World& w, eng::GameObject& camera) {

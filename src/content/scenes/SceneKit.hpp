@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
@@ -21,13 +22,24 @@ eng::GameObject& buildMainCamera(eng::World& world, float orthographicSize);
 int storedSetting(const eng::World& world, std::string_view key);
 
 // An on-screen stick publishing the given axes, on the side the "Joy" setting asks for
-// (0 left, 1 right) unless `side` forces one (-1 left, +1 right).
+// (0 left, 1 right): an object `name` holding a stick on each side ("<name>L", "<name>R") and
+// SetJoy, which shows one of them. A forced `side` (-1 left, +1 right) builds that stick alone,
+// named `name`.
 eng::GameObject& buildJoystick(eng::World& world, eng::GameObject& canvas, const char* name,
                                const char* horizontalAxis, const char* verticalAxis, int side = 0);
+
+// The four joystick parts a count-in hides until the fight: the first player's stick (both sides
+// of a holder that follows "Joy"), twice, then the second player's, or the first's again.
+std::vector<eng::ObjectRef> countInSticks(eng::GameObject& first,
+                                          eng::GameObject* second = nullptr);
 
 eng::Text& buildLabel(eng::World& world, eng::GameObject& parent, const char* name,
                       eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, std::string text,
                       float fontSize);
+
+// Gives a button its click: an AudioSource with the interface's click sound and FXBTN, which plays
+// it (when "SFX" allows) each time the button is clicked, before the button's own action.
+void addClickSound(eng::GameObject& button);
 
 // A rounded button with a bold label calling the named handler.
 eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const char* name,
