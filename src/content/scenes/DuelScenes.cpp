@@ -21,6 +21,7 @@
 #include "game/combat/P1Health.hpp"
 #include "game/combat/P2Health.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -63,6 +64,11 @@ void buildDuelHud(eng::World& w, eng::GameObject& canvas) {
     result.panel = panel.panel;
     result.winner = panel.title;
     result.verdict = panel.line;
+    // The panel grows to hold its way out.
+    panel.panel->getComponent<eng::UIRect>()->size = {440, 300};
+    eng::GameObject& back = buildButton(w, *panel.panel, "DuelMenuButton", eng::anchor::bottom,
+                                        {0, -24}, {240, 64}, "", "DuelResult.BackToMenu");
+    hf::localize(*back.findChild("Label")->getComponent<eng::Text>(), "button.menu");
 }
 
 }  // namespace
@@ -70,6 +76,7 @@ void buildDuelHud(eng::World& w, eng::GameObject& canvas) {
 void registerDuelHandlers() {
     eng::Handlers::add<DuelStart>("DuelStart", "Begin", &DuelStart::Begin);
     eng::Handlers::add<LevelStart>("LevelStart", "Begin", &LevelStart::Begin);
+    eng::Handlers::add<DuelResult>("DuelResult", "BackToMenu", &DuelResult::BackToMenu);
 }
 
 void buildMultiplayerScene(eng::World& w) {

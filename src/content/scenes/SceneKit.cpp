@@ -17,6 +17,7 @@
 #include "game/frontend/FXBTN.hpp"
 #include "game/frontend/SetJoy.hpp"
 #include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -133,7 +134,8 @@ void buildFightEffects(eng::World& w, eng::GameObject& camera) {
 }
 
 ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char* name,
-                             std::string title, eng::Color titleColour, std::string line) {
+                             std::string_view titleId, eng::Color titleColour,
+                             std::string_view lineId) {
     ResultPanel r;
     r.panel = &eng::createElement(w, name, canvas,
                                   eng::RectDef::at(eng::anchor::center, {0, -40}, {440, 210}));
@@ -141,11 +143,13 @@ ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char*
     face.cornerRadius = 22;
     face.borderWidth = 5;
     face.borderColor = titleColour;
-    r.title = &buildLabel(w, *r.panel, "Title", eng::anchor::top, {0, 20}, {420, 110},
-                          std::move(title), 92);
+    r.title = &buildLabel(w, *r.panel, "Title", eng::anchor::top, {0, 20}, {420, 110}, "", 92);
     r.title->color = titleColour;
-    r.line = &buildLabel(w, *r.panel, "Line", eng::anchor::top, {0, 140}, {420, 44},
-                         std::move(line), 30);
+    r.title->shrinkToFit = true;
+    r.line = &buildLabel(w, *r.panel, "Line", eng::anchor::top, {0, 140}, {420, 44}, "", 30);
+    r.line->shrinkToFit = true;
+    if (!titleId.empty()) hf::localize(*r.title, titleId);
+    if (!lineId.empty()) hf::localize(*r.line, lineId);
     r.panel->setActive(false);
     return r;
 }

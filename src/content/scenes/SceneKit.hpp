@@ -52,14 +52,16 @@ eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const c
 // it before the fighters are built.
 void buildFightEffects(eng::World& world, eng::GameObject& camera);
 
-// A small centred panel with a large title and a line under it, hidden until a script shows it.
+// A small centred panel with a large title and a line under it, both translations (nothing
+// when an id is empty), hidden until a script shows it.
 struct ResultPanel {
     eng::GameObject* panel = nullptr;
     eng::Text* title = nullptr;
     eng::Text* line = nullptr;
 };
 ResultPanel buildResultPanel(eng::World& world, eng::GameObject& canvas, const char* name,
-                             std::string title, eng::Color titleColour, std::string line);
+                             std::string_view titleId, eng::Color titleColour,
+                             std::string_view lineId);
 
 // Points the main camera's two-target framing at the fighters once they exist: the spawner
 // creates them in the scene's own set-up, after the camera was built.

@@ -68,8 +68,9 @@ void TextField::endEdit() {
     if (!focused_) return;
     focused_ = false;
     if (Input* input = world().input()) input->setTextEntry(false);
-    refresh();
+    // The listener may tidy the text (a name is trimmed); the label shows what it kept.
     if (onEndEdit) onEndEdit(text);
+    refresh();
 }
 
 void TextField::insert(std::string_view utf8) {
