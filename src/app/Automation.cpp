@@ -278,8 +278,14 @@ ScriptParse parseScript(const std::string& text) {
 int runScript(const std::vector<ScriptCommand>& commands, AutomationHost& host, std::ostream& out,
               std::ostream& err) {
     Runner runner(host, out, err);
-    for (auto& c : commands)
+    for (auto& c : commands) {
+        // The game's own exit ends the run: the rest of the script has nothing left to act on.
+        if (host.world && host.world->quitRequested()) {
+            out << "the game quit before line " << c.line << "\n";
+            return 0;
+        }
         if (!runner.run(c)) return 1;
+    }
     return 0;
 }
 

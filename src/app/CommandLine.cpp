@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/TextNumbers.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace app {
 namespace {
@@ -25,7 +26,8 @@ std::string usage() {
            "                  [--gamepad-mappings FILE]\n"
            "       hingefight --headless [--scene NAME] [--seconds S] [--seed N]\n"
            "                  [--screenshot FILE.png] [--data-dir DIR] [--data-root DIR]\n"
-           "                  [--play FILE] [--bot] [--frame-report]\n";
+           "                  [--play FILE] [--bot] [--frame-report]\n"
+           "  either form also takes [--dev] [--date YYYY-MM-DD] [--network on|off]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -46,6 +48,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.frameReport = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--dev") {
+            o.developer = true;
+        } else if (a == "--date" && hasValue) {
+            o.date = args[++i];
+            if (!plat::device::LocalDate::parse(o.date))
+                return refuse("--date needs a date as YYYY-MM-DD, got '" + o.date + "'");
+        } else if (a == "--network" && hasValue) {
+            o.network = args[++i];
+            if (o.network != "on" && o.network != "off")
+                return refuse("--network needs on or off, got '" + o.network + "'");
         } else if (a == "--help" || a == "-h") {
             result.help = true;
             return result;

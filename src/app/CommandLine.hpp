@@ -26,6 +26,9 @@ struct Options {
     bool frameReport = false;
     bool bot = false;
     bool fullscreen = false;
+    bool developer = false;  // --dev
+    std::string date;        // --date YYYY-MM-DD: the day the game believes it is
+    std::string network;     // --network on|off: overrides the device's reachability
     int windowWidth = 1280, windowHeight = 720;
 };
 

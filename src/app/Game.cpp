@@ -13,6 +13,7 @@
 #include "app/Automation.hpp"
 #include "app/FrameReport.hpp"
 #include "content/Content.hpp"
+#include "content/hub/MenuScene.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataRoot.hpp"
@@ -30,8 +31,11 @@
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "game/combat/FightBot.hpp"
+#include "game/state/LaunchOptions.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreRepair.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/device/Reachability.hpp"
 
 namespace app {
 namespace {
@@ -150,8 +154,10 @@ int buildWorld(const Options& o, Session& s) {
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
     s.ads = content::installLocalAds(world);
-    // The advertising front lives for the whole run, like the start-up scene would make it.
+    // The advertising front and the music player live for the whole run, as the start-up scene
+    // would make them.
     content::createAdFront(world);
+    world.instantiate(content::kMusicTemplate);
     if (o.bot) {
         eng::GameObject& bot = world.create("Bot");
         bot.setSurviveLoads(true);
@@ -159,6 +165,17 @@ int buildWorld(const Options& o, Session& s) {
     }
     world.loadSceneNow(scene);
     return 0;
+}
+
+// The switches that put the game on another day or network, and show the developers' buttons.
+void applyDeviceSwitches(const Options& o) {
+    hf::launchOptions().developer = o.developer;
+    if (auto date = plat::device::LocalDate::parse(o.date))
+        plat::device::setClock(std::make_shared<plat::device::FixedClock>(*date));
+    using plat::device::Reachability;
+    if (!o.network.empty())
+        plat::device::setNetworkReachability(std::make_shared<plat::device::FixedReachability>(
+            o.network == "on" ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable));
 }
 
 // Runs one frame and adds its cost, split, to the report.
@@ -178,8 +195,10 @@ void headlessFrame(Session& s) {
 
 int runHeadless(const Options& o, Session& s) {
     int code = 0;
+    // A quit asked for by the game (its exit button) ends the run like a signal.
     auto advance = [&s](long long n) {
-        for (long long i = 0; i < n && !gQuitSignal; ++i) headlessFrame(s);
+        for (long long i = 0; i < n && !gQuitSignal && !s.world->quitRequested(); ++i)
+            headlessFrame(s);
     };
     if (!o.playScript.empty()) {
         eng::DataFileText text = eng::readDataFile(o.playScript);
@@ -250,7 +269,8 @@ int runWindow(const Options& o, Session& s) {
     // A timed window run (--seconds) ends itself, for screenshots of the real window path.
     long long frameLimit = o.seconds > 0 ? std::llround(o.seconds * 60) : -1;
     auto last = Clock::now();
-    for (long long frame = 0; !gQuitSignal && frame != frameLimit; ++frame) {
+    for (long long frame = 0; !gQuitSignal && !s.world->quitRequested() && frame != frameLimit;
+         ++frame) {
         auto start = Clock::now();
         s.input.beginFrame();
         bool running = true;
@@ -302,6 +322,7 @@ int runGame(const Options& o) {
     eng::Random::seed(o.seedGiven ? o.seed : (o.headless ? 1 : uint64_t(std::time(nullptr))));
     if (int code = findDataRoot(o)) return code;
     Session s;
+    applyDeviceSwitches(o);
     if (int code = openStore(o, s)) return code;
     s.audio = eng::AudioDevice::open(o.headless);
     if (int code = openOutput(o, s)) return code;
@@ -317,6 +338,7 @@ int runGame(const Options& o) {
     s.store->flush();
     if (o.frameReport) std::cout << s.frames.summary() << "\n";
     if (gQuitSignal) eng::Log::info("Quit on signal; progress saved");
+    if (s.world->quitRequested()) eng::Log::info("Quit from the game; progress saved");
     return code;
 }
 

@@ -4,6 +4,7 @@
 #include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/hazards/Hazards.hpp"
+#include "content/hub/MenuScene.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectScene.hpp"
 #include "content/pickups/Pickups.hpp"
@@ -23,10 +24,12 @@ void registerAll(eng::World& world) {
     registerHazardTemplates(world);
     registerWeaponTemplates(world);
     registerPickupTemplates(world);
+    registerMusicTemplate(world);
     // The first scene is the one the game opens with; the level select comes second, as build
     // index 1 is where the end of the campaign leads back to.
-    world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
+    world.registerScene(std::string(hf::scenes::kMenu), buildMenuScene);
     world.registerScene(std::string(kLevelSelectScene), buildLevelSelect);
+    world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
     registerLevelScenes(world);

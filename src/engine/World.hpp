@@ -90,6 +90,9 @@ class World {
     void runFrame(float unscaledDeltaTime);
     void setDrawer(std::function<void(World&)> drawer) { drawer_ = std::move(drawer); }
     void runAtEndOfFrame(ObjectRef owner, EndOfFrameRoutine routine);
+    // A script asks the application to end (a quit button); the program's loop reads it.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Application events from the platform, delivered to every live component.
     enum class AppEvent { FocusLost, FocusGained, Paused, Resumed };
     void deliverAppEvent(AppEvent event);
@@ -148,6 +151,7 @@ class World {
     std::vector<Component*> unstarted_;  // created, waiting for their started hook, in order
     int batchDepth_ = 0;
     bool destroysScheduled_ = false;
+    bool quitRequested_ = false;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::vector<SceneEntry> scenes_;
     int pendingScene_ = -1;

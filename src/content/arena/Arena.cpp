@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "game/arena/ArenaBounds.hpp"
+#include "game/frontend/BGImage.hpp"
 
 namespace content {
 namespace {
@@ -21,7 +23,7 @@ using eng::Vec2;
 
 // A backdrop theme: sky, far and near silhouettes, floor colours. Content, not behaviour. The
 // campaign gives each set of levels one of these as its world.
-enum class Skyline { Hills, City, Volcano };
+enum class Skyline { Hills, City, Volcano, Dunes, Peaks };
 
 struct Theme {
     const char* name;
@@ -49,6 +51,15 @@ constexpr std::array<Theme, kBackgroundCount> kThemes = {{
     {"volcano", Color::rgb(0x1E0A1A), Color::rgb(0xD9542B), Color::rgb(0x47182A),
      Color::rgb(0x1F0C16), Color::rgb(0x6B4A44), Color::rgb(0x2E1E22), Color::rgb(0xFF7A3D),
      Skyline::Volcano, false, Color::rgb(0xFF8F2E)},
+    {"desert", Color::rgb(0xF2994A), Color::rgb(0xFFE3A3), Color::rgb(0xE0A15B),
+     Color::rgb(0xC47A3A), Color::rgb(0xE8C37E), Color::rgb(0x9C6A36), Color::rgb(0xFFF4C2),
+     Skyline::Dunes, false, kNoGlow},
+    {"snow", Color::rgb(0x6FA8DC), Color::rgb(0xEAF4FB), Color::rgb(0xA9C4DE),
+     Color::rgb(0xE3EEF7), Color::rgb(0xF4F8FB), Color::rgb(0x8AA1B8), Color::rgb(0xFFFFFF),
+     Skyline::Peaks, false, kNoGlow},
+    {"beach", Color::rgb(0x3DB4F2), Color::rgb(0xC9F1FF), Color::rgb(0x2A9D8F),
+     Color::rgb(0x1F7A6E), Color::rgb(0xF6E1A8), Color::rgb(0xC9A86A), Color::rgb(0xFFF8D6),
+     Skyline::Dunes, false, kNoGlow},
 }};
 
 // A row of hills or roofs along the bottom of the picture, seeded by the theme so it is stable.
@@ -97,6 +108,18 @@ void paintVolcano(eng::Texture& tex, const Theme& t, float k) {
                    1.6f + float(n % 3), t.glow.withAlpha(0.55f + 0.1f * float(n % 4)));
 }
 
+// Mountains with snow on their peaks: a cap a quarter of the way down each slope.
+void paintPeaks(eng::Texture& tex, const Theme& t, int w, int h, float k, unsigned seed) {
+    std::vector<Vec2> ridge = skyline(w, h, 210 * k, 110 * k, 5, seed, false);
+    tex.polygon(ridge, t.far);
+    for (size_t n = 2; n + 2 < ridge.size(); ++n) {
+        Vec2 top = ridge[n], left = ridge[n - 1], right = ridge[n + 1];
+        if (top.y > left.y || top.y > right.y) continue;  // a dip, not a peak
+        tex.polygon({top, top + (left - top) * 0.25f, top + (right - top) * 0.25f},
+                    Color::white().withAlpha(0.9f));
+    }
+}
+
 eng::TexturePtr backdrop(int index) {
     static std::array<eng::TexturePtr, kBackgroundCount> cache;
     int i = themeIndex(index);
@@ -116,6 +139,10 @@ eng::TexturePtr backdrop(int index) {
     bool city = t.skyline == Skyline::City;
     if (t.skyline == Skyline::Volcano)
         paintVolcano(*tex, t, k);
+    else if (t.skyline == Skyline::Peaks)
+        paintPeaks(*tex, t, w, h, k, 7u + unsigned(i));
+    else if (t.skyline == Skyline::Dunes)
+        tex->polygon(skyline(w, h, 215 * k, 30 * k, 4, 7u + unsigned(i), false), t.far);
     else
         tex->polygon(skyline(w, h, 200 * k, 60 * k, city ? 14 : 7, 7u + unsigned(i), city), t.far);
     tex->polygon(skyline(w, h, 245 * k, 40 * k, city ? 9 : 5, 99u + unsigned(i), false), t.near);
@@ -141,18 +168,36 @@ eng::TexturePtr floorTile(int index) {
     return tex;
 }
 
-void solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
-           eng::TexturePtr tex, int order) {
+eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at,
+                       Vec2 size, eng::TexturePtr tex, int order) {
     eng::GameObject& o = w.create(name, &parent);
     o.setPosition(at);
     if (tex) o.addComponent<eng::SpriteRenderer>(std::move(tex), size).sortingOrder = order;
     o.addComponent<eng::Collider>(eng::ColliderDef::box(size));
+    return o;
+}
+
+// The player's choice of backdrop, put on by BGImage when the scene starts.
+void followTheChoice(eng::GameObject& arena, const std::vector<eng::SpriteRenderer*>& backdrops,
+                     eng::GameObject& floor) {
+    auto& choice = arena.addComponent<hf::BGImage>();
+    choice.Mi = backdrops.front();
+    for (size_t k = 1; k < backdrops.size(); ++k) choice.copies.emplace_back(backdrops[k]);
+    choice.floor = floor.getComponent<eng::SpriteRenderer>();
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        choice.BGs.push_back(backdrop(i));
+        choice.floors.push_back(floorTile(i));
+    }
 }
 
 }  // namespace
 
 eng::TexturePtr arenaBackdrop(int index) {
     return backdrop(index);
+}
+
+eng::TexturePtr arenaFloor(int index) {
+    return floorTile(index);
 }
 
 eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
@@ -169,15 +214,23 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     // copies side by side (mirrored in turn, so the seams match) rather than a stretched sky.
     const float bgHeight = def.height + 8, bgWidth = bgHeight * 16 / 9 * 1.4f;
     const int copies = std::max(1, int(std::ceil((def.width + 2 * thick + 20) / bgWidth)));
+    // Until BGImage puts on the player's choice (and for a theme of the arena's own) the sprites
+    // show the definition's theme.
+    const bool chosen = def.background == kPlayersBackground;
+    const int theme = chosen ? 0 : def.background;
+    std::vector<eng::SpriteRenderer*> backdrops;
     for (int k = 0; k < copies; ++k) {
         eng::GameObject& bg = w.create("Background", &arena);
         bg.setPosition({(float(k) - float(copies - 1) / 2) * bgWidth, def.height / 2 - 0.5f});
         if (k % 2 == 1) bg.setLocalScale({-1, 1});
-        bg.addComponent<eng::SpriteRenderer>(backdrop(def.background), Vec2{bgWidth, bgHeight})
-            .sortingOrder = -100;
+        auto& sprite =
+            bg.addComponent<eng::SpriteRenderer>(backdrop(theme), Vec2{bgWidth, bgHeight});
+        sprite.sortingOrder = -100;
+        backdrops.push_back(&sprite);
     }
-    solid(w, arena, "Floor", {0, -thick / 2}, {def.width + 2 * thick + 20, thick},
-          floorTile(def.background), -10);
+    eng::GameObject& floor = solid(w, arena, "Floor", {0, -thick / 2},
+                                   {def.width + 2 * thick + 20, thick}, floorTile(theme), -10);
+    if (chosen) followTheChoice(arena, backdrops, floor);
     solid(w, arena, "WallLeft", {-halfW - thick / 2, def.height / 2},
           {thick, def.height + 2 * thick}, nullptr, 0);
     solid(w, arena, "WallRight", {halfW + thick / 2, def.height / 2},

@@ -47,4 +47,9 @@ eng::TexturePtr bloodDroplet();
 // Two thumps, a sharp punch and a heavy body blow; kick picks one of them at random.
 const std::vector<std::shared_ptr<const eng::AudioClip>>& kickClips();
 
+// The interface's sounds: a button's click, a gift box springing open, coins poured in.
+std::shared_ptr<const eng::AudioClip> buttonClickClip();
+std::shared_ptr<const eng::AudioClip> boxOpenClip();
+std::shared_ptr<const eng::AudioClip> coinsClip();
+
 }  // namespace content

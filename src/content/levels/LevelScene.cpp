@@ -116,7 +116,7 @@ hf::UIPlayMode& buildScreen(eng::World& w, const LevelRow& row, SceneParts& part
     auto& twoPlayerCount = timer.addComponent<hf::CounDown2PGame>();
     auto& level = w.create("LevelController").addComponent<hf::UIPlayMode>();
     LevelHud hud = buildLevelHud(w, canvas, row, level, twoPlayers);
-    const std::vector<eng::ObjectRef> joy = {hud.joyP1, hud.joyP1, hud.joyP2, hud.joyP2};
+    const std::vector<eng::ObjectRef> joy = countInSticks(*hud.joyP1, hud.joyP2);
     timer.getComponent<hf::CountDown>()->Joy = joy;
     twoPlayerCount.Joy = joy;
     timer.setAsLastSibling();  // drawn over the HUD, under the panels built next
@@ -164,8 +164,9 @@ void buildLevelScene(eng::World& w, const LevelRow& row) {
     // First of all: the switch must act before any part it switches off has been created.
     parts.modeSwitch = &w.create("ModeSwitch").addComponent<hf::P2GameSelected>();
     createAdFront(w);
-    int background = row.background >= 0 ? row.background : storedSetting(w, hf::keys::kBGIMG);
-    buildArena(w, {.width = row.arenaWidth, .height = row.arenaHeight, .background = background});
+    buildArena(w, {.width = row.arenaWidth,
+                   .height = row.arenaHeight,
+                   .background = row.background >= 0 ? row.background : kPlayersBackground});
     buildCamera(w, row, parts);
     placeProps(w, row.props);
     buildEnemies(w, row, parts);

@@ -1,5 +1,6 @@
 #include "content/levels/LevelUiKit.hpp"
 
+#include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Button.hpp"
@@ -58,8 +59,13 @@ eng::GameObject& button(eng::World& w, eng::GameObject& parent, const char* name
     panel.borderWidth = 4;
     panel.borderColor = colour::kInk;
     b.addComponent<eng::Button>(handler);
-    if (!id.empty())
-        label(w, b, "Label", eng::RectDef::fill(6), at.size.y * 0.42f, eng::Color::white(), id);
+    addClickSound(b);
+    if (!id.empty()) {
+        eng::Text& text =
+            label(w, b, "Label", eng::RectDef::fill(8), at.size.y * 0.42f, eng::Color::white(), id);
+        // A long translation gets smaller on its one line rather than wrapping over the edges.
+        text.shrinkToFit = true;
+    }
     return b;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
+#include "game/frontend/TextLanguage.hpp"
 
 namespace content {
 namespace {
@@ -124,14 +125,15 @@ void ui(eng::World& w) {
     bg.cornerRadius = 16;
     bg.borderColor = Color::rgb(0xF2A541);
     bg.borderWidth = 3;
-    label(w, "Title", panel, eng::RectDef::at(eng::anchor::top, {0, 16}, {520, 44}),
-          "Engine sandbox · Песочница", 30)
-        .bold = true;
+    eng::Text& title =
+        label(w, "Title", panel, eng::RectDef::at(eng::anchor::top, {0, 16}, {520, 44}), "", 30);
+    title.bold = true;
+    hf::localize(title, "sandbox.engine.title");
     eng::Text& counter =
         label(w, "Counter", panel, eng::RectDef::at(eng::anchor::top, {0, 68}, {520, 36}), "", 24);
-    eng::Text& zoneText =
-        label(w, "ZoneText", panel, eng::RectDef::at(eng::anchor::top, {0, 106}, {520, 32}),
-              "Zone entries: 0", 22);
+    eng::Text& zoneText = label(w, "ZoneText", panel,
+                                eng::RectDef::at(eng::anchor::top, {0, 106}, {520, 32}), "", 22);
+    hf::localize(zoneText, "sandbox.engine.zone", {{"n", 0}});
 
     eng::GameObject& button = eng::createElement(
         w, "PushButton", panel, eng::RectDef::at(eng::anchor::bottom, {0, -24}, {260, 60}));
@@ -140,7 +142,9 @@ void ui(eng::World& w) {
     face.borderWidth = 3;
     face.borderColor = kInk;
     button.addComponent<eng::Button>("ClickCounter.Press");
-    label(w, "Label", button, eng::RectDef::fill(), "Push · Нажми", 26).bold = true;
+    eng::Text& push = label(w, "Label", button, eng::RectDef::fill(), "", 26);
+    push.bold = true;
+    hf::localize(push, "sandbox.engine.push");
 
     eng::GameObject& stick = eng::createElement(
         w, "Joystick", canvas, eng::RectDef::at(eng::anchor::bottomLeft, {40, -40}, {300, 300}));

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 
 namespace content {
 
@@ -17,8 +18,7 @@ void ClickCounter::Press() {
 }
 
 void ClickCounter::refresh() {
-    if (label)
-        label->text = "Clicks: " + std::to_string(clicks) + "   Нажатий: " + std::to_string(clicks);
+    if (label) hf::localize(*label, "sandbox.engine.clicks", {{"n", clicks}});
 }
 
 void GlowZone::onCreated() {
@@ -28,7 +28,7 @@ void GlowZone::onCreated() {
 void GlowZone::onTriggerEntered(const eng::TriggerContact&) {
     ++entries;
     glow_ = 1;
-    if (label) label->text = "Zone entries: " + std::to_string(entries);
+    if (label) hf::localize(*label, "sandbox.engine.zone", {{"n", entries}});
 }
 
 void GlowZone::onFrame() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace content {
@@ -62,8 +63,8 @@ void buildArenaGallery(eng::World& w) {
 
     eng::GameObject& canvas = eng::createCanvas(w);
     buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
-    buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {1000, 40},
-               "Arrows / WASD / joystick: walk through the hall", 26);
+    hf::localize(buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {1000, 40}, "", 26),
+                 "hint.gallery");
 }
 
 }  // namespace content

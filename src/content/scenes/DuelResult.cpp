@@ -1,9 +1,13 @@
 #include "content/scenes/DuelResult.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreOps.hpp"
 
 namespace content {
 namespace {
@@ -17,8 +21,11 @@ void DuelResult::onStarted() {
     bool playerIsP1 = hf::match().online.PlayerCount == 0;
     if (p1Fill) p1Fill->color = playerIsP1 ? kPlayerColour : kComputerColour;
     if (p2Fill) p2Fill->color = playerIsP1 ? kComputerColour : kPlayerColour;
-    if (p1Name) p1Name->text = playerIsP1 ? "P1  YOU" : "P1";
-    if (p2Name) p2Name->text = playerIsP1 ? "P2" : "YOU  P2";
+    // The side marks are the same in every language; the player's side says so in theirs.
+    if (eng::Text* player = playerIsP1 ? p1Name.get() : p2Name.get())
+        hf::localize(*player, playerIsP1 ? "duel.p1_you" : "duel.you_p2");
+    if (eng::Text* other = playerIsP1 ? p2Name.get() : p1Name.get())
+        other->text = playerIsP1 ? "P2" : "P1";
 }
 
 void DuelResult::onFrame() {
@@ -27,9 +34,15 @@ void DuelResult::onFrame() {
     // Only one side can reach 0: no contact takes health once either is below 1.
     bool p1Won = hf::match().p1Health > 0;
     bool playerWon = p1Won == (hf::match().online.PlayerCount == 0);
-    if (winner) winner->text = p1Won ? "P1 wins" : "P2 wins";
-    if (verdict) verdict->text = playerWon ? "You win!" : "You lose";
+    if (winner) hf::localize(*winner, p1Won ? "fight.player1_wins" : "fight.player2_wins");
+    if (verdict) hf::localize(*verdict, playerWon ? "fight.you_win" : "fight.you_lose");
     if (panel) panel->setActive(true);
+}
+
+void DuelResult::BackToMenu() {
+    world().time().timeScale = 1;
+    if (auto* store = world().store()) hf::advanceAdsCount(*store);
+    world().loadScene(hf::scenes::kMenu);
 }
 
 }  // namespace content

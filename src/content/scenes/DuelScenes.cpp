@@ -21,6 +21,7 @@
 #include "game/combat/P1Health.hpp"
 #include "game/combat/P2Health.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -63,6 +64,11 @@ void buildDuelHud(eng::World& w, eng::GameObject& canvas) {
     result.panel = panel.panel;
     result.winner = panel.title;
     result.verdict = panel.line;
+    // The panel grows to hold its way out.
+    panel.panel->getComponent<eng::UIRect>()->size = {440, 300};
+    eng::GameObject& back = buildButton(w, *panel.panel, "DuelMenuButton", eng::anchor::bottom,
+                                        {0, -24}, {240, 64}, "", "DuelResult.BackToMenu");
+    hf::localize(*back.findChild("Label")->getComponent<eng::Text>(), "button.menu");
 }
 
 }  // namespace
@@ -70,11 +76,12 @@ void buildDuelHud(eng::World& w, eng::GameObject& canvas) {
 void registerDuelHandlers() {
     eng::Handlers::add<DuelStart>("DuelStart", "Begin", &DuelStart::Begin);
     eng::Handlers::add<LevelStart>("LevelStart", "Begin", &LevelStart::Begin);
+    eng::Handlers::add<DuelResult>("DuelResult", "BackToMenu", &DuelResult::BackToMenu);
 }
 
 void buildMultiplayerScene(eng::World& w) {
     registerDuelHandlers();
-    buildArena(w, {.width = 16, .height = 10, .background = storedSetting(w, hf::keys::kBGIMG)});
+    buildArena(w, {.width = 16, .height = 10});
     eng::GameObject& camera = buildMainCamera(w, 5);
     // Closer than the framing's default, so the fighters read large on a phone.
     camera.addComponent<hf::CameraPos>().baseSize = 2;
@@ -90,7 +97,7 @@ void buildMultiplayerScene(eng::World& w) {
 
     eng::GameObject& canvas = eng::createCanvas(w);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
-    buildCountIn(w, canvas, hf::CountdownKind::Online, {&stick, &stick, &stick, &stick});
+    buildCountIn(w, canvas, hf::CountdownKind::Online, countInSticks(stick));
     buildCountInSound(w);
     eng::GameObject& start =
         buildButton(w, canvas, "StartButton", eng::anchor::center, {0, 0}, {320, 96},

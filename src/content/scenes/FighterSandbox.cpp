@@ -15,6 +15,7 @@
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
@@ -30,10 +31,12 @@ void buildSandboxHud(eng::World& w, eng::GameObject& canvas) {
         buildHealthBar(w, canvas, eng::RectDef::at(eng::anchor::topLeft, {30, 24}, {440, 44}),
                        eng::Color::rgb(0x43D15A), "PlayerHealthBar");
     bar.addComponent<hf::HealthPlayerSlider>();
-    buildLabel(w, canvas, "PlayerName", eng::anchor::topLeft, {30, 74}, {440, 36}, "YOU", 28)
-        .align = eng::TextAlign::Left;
-    buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {900, 40},
-               "Arrows / WASD / joystick: push the head", 26);
+    eng::Text& you =
+        buildLabel(w, canvas, "PlayerName", eng::anchor::topLeft, {30, 74}, {440, 36}, "", 28);
+    you.align = eng::TextAlign::Left;
+    hf::localize(you, "fight.you");
+    hf::localize(buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {900, 40}, "", 26),
+                 "hint.controls");
 
     eng::GameObject& start =
         buildButton(w, canvas, "StartButton", eng::anchor::center, {0, 0}, {320, 96},
@@ -41,11 +44,11 @@ void buildSandboxHud(eng::World& w, eng::GameObject& canvas) {
     start.addComponent<LevelStart>();
 
     auto& end = w.create("FightEnd", &canvas).addComponent<SandboxFightEnd>();
-    end.losePanel = buildResultPanel(w, canvas, "LosePanel", "K.O.", eng::Color::rgb(0xE5483B),
-                                     "Your fighter is down")
+    end.losePanel = buildResultPanel(w, canvas, "LosePanel", "fight.ko", eng::Color::rgb(0xE5483B),
+                                     "sandbox.player_down")
                         .panel;
-    end.winPanel = buildResultPanel(w, canvas, "WinPanel", "WIN!", eng::Color::rgb(0xFFD54F),
-                                    "The enemy fell apart")
+    end.winPanel = buildResultPanel(w, canvas, "WinPanel", "fight.win", eng::Color::rgb(0xFFD54F),
+                                    "sandbox.enemy_down")
                        .panel;
 }
 
@@ -55,7 +58,7 @@ void buildSandboxHud(eng::World& w, eng::GameObject& canvas) {
 // skin. The start button stands in for the level's start panel and opens the campaign count-in.
 void buildFighterSandbox(eng::World& w) {
     registerDuelHandlers();
-    buildArena(w, {.width = 22, .height = 10, .background = storedSetting(w, hf::keys::kBGIMG)});
+    buildArena(w, {.width = 22, .height = 10});
     eng::GameObject& camera = buildMainCamera(w, 4.5f);
     auto& follow = camera.addComponent<hf::SmoothCamera>();
     follow.offsetY = 0.8f;
@@ -76,7 +79,7 @@ void buildFighterSandbox(eng::World& w) {
 
     eng::GameObject& canvas = eng::createCanvas(w);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
-    buildCountIn(w, canvas, hf::CountdownKind::Campaign, {&stick, &stick, &stick, &stick});
+    buildCountIn(w, canvas, hf::CountdownKind::Campaign, countInSticks(stick));
     buildCountInSound(w);
     buildSandboxHud(w, canvas);
 }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Joystick.hpp"
@@ -13,6 +14,10 @@
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/FXBTN.hpp"
+#include "game/frontend/SetJoy.hpp"
+#include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -34,17 +39,43 @@ int storedSetting(const eng::World& w, std::string_view key) {
     return hf::storedInt(w, key);
 }
 
-eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,
-                               const char* horizontalAxis, const char* verticalAxis, int side) {
-    if (side == 0) {
-        side = storedSetting(w, hf::keys::kJoy) == 1 ? 1 : -1;
-    }
+namespace {
+
+eng::GameObject& stickAt(eng::World& w, eng::GameObject& parent, const std::string& name,
+                         const char* horizontalAxis, const char* verticalAxis, int side) {
     eng::Vec2 anchor = side < 0 ? eng::anchor::bottomLeft : eng::anchor::bottomRight;
     eng::Vec2 offset{side < 0 ? 40.0f : -40.0f, -40};
     eng::GameObject& stick =
-        eng::createElement(w, name, canvas, eng::RectDef::at(anchor, offset, {300, 300}));
+        eng::createElement(w, name, parent, eng::RectDef::at(anchor, offset, {300, 300}));
     stick.addComponent<eng::Joystick>(horizontalAxis, verticalAxis);
     return stick;
+}
+
+}  // namespace
+
+eng::GameObject& buildJoystick(eng::World& w, eng::GameObject& canvas, const char* name,
+                               const char* horizontalAxis, const char* verticalAxis, int side) {
+    if (side != 0) return stickAt(w, canvas, name, horizontalAxis, verticalAxis, side);
+    // Both sides are built; SetJoy keeps the one "Joy" asks for when the scene starts.
+    eng::GameObject& holder = eng::createElement(w, name, canvas, eng::RectDef::fill());
+    auto& choice = holder.addComponent<hf::SetJoy>();
+    choice.LJ = &stickAt(w, holder, std::string(name) + "L", horizontalAxis, verticalAxis, -1);
+    choice.RJ = &stickAt(w, holder, std::string(name) + "R", horizontalAxis, verticalAxis, 1);
+    // Right from the start, so that nothing sees the hidden one live before the first frame.
+    bool right = storedSetting(w, hf::keys::kJoy) != 0;
+    choice.RJ->setActive(right);
+    choice.LJ->setActive(!right);
+    return holder;
+}
+
+std::vector<eng::ObjectRef> countInSticks(eng::GameObject& first, eng::GameObject* second) {
+    auto sides = [](eng::GameObject& stick) -> std::pair<eng::ObjectRef, eng::ObjectRef> {
+        if (auto* choice = stick.getComponent<hf::SetJoy>()) return {choice->LJ, choice->RJ};
+        return {&stick, &stick};
+    };
+    auto [a, b] = sides(first);
+    auto [c, d] = second ? sides(*second) : std::make_pair(a, b);
+    return {a, b, c, d};
 }
 
 eng::Text& buildLabel(eng::World& w, eng::GameObject& parent, const char* name, eng::Vec2 anchor,
@@ -68,12 +99,27 @@ eng::GameObject& buildButton(eng::World& w, eng::GameObject& parent, const char*
     face.borderWidth = 4;
     face.borderColor = kInk;
     button.addComponent<eng::Button>(handler);
-    auto& text = eng::createElement(w, "Label", button, eng::RectDef::fill())
+    addClickSound(button);
+    auto& text = eng::createElement(w, "Label", button, eng::RectDef::fill(6))
                      .addComponent<eng::Text>(std::move(label), size.y * 0.5f);
     text.bold = true;
+    text.shrinkToFit = true;
     text.outlineColor = kInk;
     text.outlineWidth = 2;
     return button;
+}
+
+void addClickSound(eng::GameObject& button) {
+    hf::registerClickSoundHandlers();
+    auto* clickable = button.getComponent<eng::Button>();
+    if (!clickable || button.getComponent<hf::FXBTN>()) return;
+    auto& source = button.addComponent<eng::AudioSource>(buttonClickClip());
+    source.group = hf::kEffectsGroup;
+    eng::Ref<hf::FXBTN> fx = &button.addComponent<hf::FXBTN>();
+    clickable->onClick = [fx, then = std::move(clickable->onClick)] {
+        if (fx) fx->BTNClick();
+        if (then) then();
+    };
 }
 
 void buildFightEffects(eng::World& w, eng::GameObject& camera) {
@@ -88,7 +134,8 @@ void buildFightEffects(eng::World& w, eng::GameObject& camera) {
 }
 
 ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char* name,
-                             std::string title, eng::Color titleColour, std::string line) {
+                             std::string_view titleId, eng::Color titleColour,
+                             std::string_view lineId) {
     ResultPanel r;
     r.panel = &eng::createElement(w, name, canvas,
                                   eng::RectDef::at(eng::anchor::center, {0, -40}, {440, 210}));
@@ -96,11 +143,13 @@ ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char*
     face.cornerRadius = 22;
     face.borderWidth = 5;
     face.borderColor = titleColour;
-    r.title = &buildLabel(w, *r.panel, "Title", eng::anchor::top, {0, 20}, {420, 110},
-                          std::move(title), 92);
+    r.title = &buildLabel(w, *r.panel, "Title", eng::anchor::top, {0, 20}, {420, 110}, "", 92);
     r.title->color = titleColour;
-    r.line = &buildLabel(w, *r.panel, "Line", eng::anchor::top, {0, 140}, {420, 44},
-                         std::move(line), 30);
+    r.title->shrinkToFit = true;
+    r.line = &buildLabel(w, *r.panel, "Line", eng::anchor::top, {0, 140}, {420, 44}, "", 30);
+    r.line->shrinkToFit = true;
+    if (!titleId.empty()) hf::localize(*r.title, titleId);
+    if (!lineId.empty()) hf::localize(*r.line, lineId);
     r.panel->setActive(false);
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
@@ -21,13 +22,24 @@ eng::GameObject& buildMainCamera(eng::World& world, float orthographicSize);
 int storedSetting(const eng::World& world, std::string_view key);
 
 // An on-screen stick publishing the given axes, on the side the "Joy" setting asks for
-// (0 left, 1 right) unless `side` forces one (-1 left, +1 right).
+// (0 left, 1 right): an object `name` holding a stick on each side ("<name>L", "<name>R") and
+// SetJoy, which shows one of them. A forced `side` (-1 left, +1 right) builds that stick alone,
+// named `name`.
 eng::GameObject& buildJoystick(eng::World& world, eng::GameObject& canvas, const char* name,
                                const char* horizontalAxis, const char* verticalAxis, int side = 0);
+
+// The four joystick parts a count-in hides until the fight: the first player's stick (both sides
+// of a holder that follows "Joy"), twice, then the second player's, or the first's again.
+std::vector<eng::ObjectRef> countInSticks(eng::GameObject& first,
+                                          eng::GameObject* second = nullptr);
 
 eng::Text& buildLabel(eng::World& world, eng::GameObject& parent, const char* name,
                       eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, std::string text,
                       float fontSize);
+
+// Gives a button its click: an AudioSource with the interface's click sound and FXBTN, which plays
+// it (when "SFX" allows) each time the button is clicked, before the button's own action.
+void addClickSound(eng::GameObject& button);
 
 // A rounded button with a bold label calling the named handler.
 eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const char* name,
@@ -40,14 +52,16 @@ eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const c
 // it before the fighters are built.
 void buildFightEffects(eng::World& world, eng::GameObject& camera);
 
-// A small centred panel with a large title and a line under it, hidden until a script shows it.
+// A small centred panel with a large title and a line under it, both translations (nothing
+// when an id is empty), hidden until a script shows it.
 struct ResultPanel {
     eng::GameObject* panel = nullptr;
     eng::Text* title = nullptr;
     eng::Text* line = nullptr;
 };
 ResultPanel buildResultPanel(eng::World& world, eng::GameObject& canvas, const char* name,
-                             std::string title, eng::Color titleColour, std::string line);
+                             std::string_view titleId, eng::Color titleColour,
+                             std::string_view lineId);
 
 // Points the main camera's two-target framing at the fighters once they exist: the spawner
 // creates them in the scene's own set-up, after the camera was built.

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "game/frontend/Translations.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AdsVideoService.hpp"
 #include "platform/ads/AdsConfig.hpp"
@@ -12,7 +13,14 @@ namespace content {
 std::shared_ptr<plat::ads::LocalAdService> installLocalAds(eng::World& world) {
     auto service = plat::ads::LocalAdService::create(world, plat::ads::adsConfig().local);
     plat::ads::LocalAdService::makeCurrent(service);
+    giveAdsTheGamesWords(*service, world);
     return service;
+}
+
+void giveAdsTheGamesWords(plat::ads::LocalAdService& service, eng::World& world) {
+    service.setTextSource([&world](std::string_view key, int number) {
+        return hf::tr(key, world.store(), {{"n", number}});
+    });
 }
 
 eng::GameObject& createAdFront(eng::World& world) {

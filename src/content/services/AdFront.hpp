@@ -18,6 +18,9 @@ inline constexpr const char* kAdFrontObject = "AdController";
 // game's ad services. The caller keeps it for as long as the world runs.
 std::shared_ptr<plat::ads::LocalAdService> installLocalAds(eng::World& world);
 
+// Makes the service's overlays speak the player's language, read as each line is written.
+void giveAdsTheGamesWords(plat::ads::LocalAdService& service, eng::World& world);
+
 // The advertising front's scene object: AdController and AdsVideoService with their settings from
 // data/ads.json. Every scene that needs ads may build one; only the first lives on, across loads.
 eng::GameObject& createAdFront(eng::World& world);

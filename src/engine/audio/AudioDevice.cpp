@@ -22,6 +22,7 @@ VoiceParams sanitized(VoiceParams p) {
                   ? std::clamp(p.pitch, AudioDevice::kMinPitch, AudioDevice::kMaxPitch)
                   : 1.0f;
     p.volume = std::isfinite(p.volume) ? std::clamp(p.volume, 0.0f, 1.0f) : 1.0f;
+    p.group = std::clamp(p.group, 0, AudioDevice::kGroups - 1);
     return p;
 }
 
@@ -93,7 +94,7 @@ VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, VoiceParams par
     v.owner = std::move(owner);
     // A voice the output refused still keeps its place in the book, so game logic that waits for
     // the sound sees the same timing it would with working speakers.
-    if (backend_ && !backend_->start(int(slot), v.clip, v.params))
+    if (backend_ && !backend_->start(int(slot), v.clip, toOutput(v.params)))
         Log::warn("Audio: OpenAL could not start '" + v.clip->name + "'");
     return (v.serial << kSlotBits) | slot;
 }
@@ -126,7 +127,26 @@ void AudioDevice::setParams(VoiceId voice, VoiceParams params) {
     Voice* v = find(voice);
     if (!v) return;
     v->params = sanitized(params);
-    if (backend_) backend_->setParams(int(v - slots_.data()), v->params);
+    if (backend_) backend_->setParams(int(v - slots_.data()), toOutput(v->params));
+}
+
+VoiceParams AudioDevice::toOutput(const VoiceParams& params) const {
+    VoiceParams out = params;
+    out.volume = params.volume * groupVolumes_[params.group];
+    return out;
+}
+
+void AudioDevice::setGroupVolume(int group, float volume) {
+    if (group < 0 || group >= kGroups) return;
+    groupVolumes_[group] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    if (!backend_) return;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].serial && slots_[i].params.group == group)
+            backend_->setParams(int(i), toOutput(slots_[i].params));
+}
+
+float AudioDevice::groupVolume(int group) const {
+    return group >= 0 && group < kGroups ? groupVolumes_[group] : 0.0f;
 }
 
 void AudioDevice::stopAll() {
@@ -164,6 +184,7 @@ void AudioDevice::update(float dt) {
     }
     if (!backend_) return;
     if (!backend_->connected()) return dropBackend("the output device was disconnected");
+    backend_->pump();
     for (size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].serial && !slots_[i].paused && backend_->finished(int(i))) release(i);
     backend_->collect();
@@ -188,7 +209,7 @@ std::vector<SourceState> AudioDevice::snapshot() const {
         if (!v.serial) continue;
         out.push_back({(v.serial << kSlotBits) | i, v.clip->name, v.owner, !v.paused, v.paused,
                        v.params.loop, float(v.position), float(v.duration), v.params.pitch,
-                       v.params.volume});
+                       v.params.volume, v.params.group, toOutput(v.params).volume});
     }
     return out;
 }

@@ -20,6 +20,7 @@ struct VoiceParams {
     float pitch = 1;   // playback speed; clamped to [kMinPitch, kMaxPitch]
     float volume = 1;  // clamped to [0, 1]
     bool loop = false;
+    int group = 0;  // mixer group whose volume also scales this voice; [0, kGroups)
 };
 
 // One row of the device's listing, for the automation `sounds` command and for tests.
@@ -34,6 +35,8 @@ struct SourceState {
     float duration = 0;
     float pitch = 1;
     float volume = 1;
+    int group = 0;
+    float gain = 1;  // what reaches the output: volume x the group's volume
 };
 
 // The sound output and the book of voices. The book is the same for every device: each update
@@ -46,6 +49,9 @@ class AudioDevice {
     static constexpr int kMaxVoices = 32;
     static constexpr float kMinPitch = 0.01f;
     static constexpr float kMaxPitch = 8.0f;
+    // Mixer groups let a game turn whole families of sounds up or down (music, effects, voice)
+    // without touching the sources that play them.
+    static constexpr int kGroups = 4;
 
     // With silent=false opens the system's default output; when there is none, logs one line and
     // returns a silent device instead. Never returns null.
@@ -82,6 +88,10 @@ class AudioDevice {
 
     void setMasterVolume(float volume);  // clamped to [0, 1]
     float masterVolume() const { return masterVolume_; }
+    // Scales every voice of the group, at once for those already playing. Clamped to [0, 1]; a
+    // group outside [0, kGroups) is ignored.
+    void setGroupVolume(int group, float volume);
+    float groupVolume(int group) const;
 
     // Every live voice, oldest slot first.
     std::vector<SourceState> snapshot() const;
@@ -111,11 +121,13 @@ class AudioDevice {
     const Voice* find(VoiceId voice) const;
     void release(size_t slot);
     void dropBackend(const std::string& why);
+    VoiceParams toOutput(const VoiceParams& params) const;
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> slots_;
     uint64_t nextSerial_ = 1;
     float masterVolume_ = 1;
+    float groupVolumes_[kGroups] = {1, 1, 1, 1};
     bool exhaustedLogged_ = false;
 };
 

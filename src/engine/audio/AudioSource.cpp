@@ -8,7 +8,7 @@ namespace eng {
 namespace {
 
 bool same(const VoiceParams& a, const VoiceParams& b) {
-    return a.pitch == b.pitch && a.volume == b.volume && a.loop == b.loop;
+    return a.pitch == b.pitch && a.volume == b.volume && a.loop == b.loop && a.group == b.group;
 }
 
 }  // namespace
@@ -17,21 +17,39 @@ AudioSource::~AudioSource() {
     release();
 }
 
-void AudioSource::play() {
+bool AudioSource::canPlay() {
     if (!isLive()) {
         // A sound from a switched-off object would outlive what the player can see.
         if (!warnedNotLive_)
             Log::warn("AudioSource on '" + gameObject().name() +
                       "': cannot play while disabled or inactive");
         warnedNotLive_ = true;
-        return;
+        return false;
     }
-    release();
     if (!clip) {
         if (!warnedNoClip_) Log::warn("AudioSource on '" + gameObject().name() + "' has no clip");
         warnedNoClip_ = true;
+        return false;
+    }
+    return true;
+}
+
+void AudioSource::playOneShot() {
+    if (!canPlay()) return;
+    if (AudioDevice* device = world().audio()) {
+        VoiceParams once = params();
+        once.loop = false;
+        device->play(clip, once, gameObject().name());
+    }
+}
+
+void AudioSource::play() {
+    if (!isLive()) {
+        canPlay();
         return;
     }
+    release();
+    if (!canPlay()) return;
     device_ = world().audio();
     if (!device_) {
         local_ = Local::Playing;

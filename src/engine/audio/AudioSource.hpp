@@ -19,12 +19,17 @@ class AudioSource : public Component {
     float volume = 1;
     bool loop = false;
     bool playOnStart = false;
+    int group = 0;  // the device's mixer group (AudioDevice::setGroupVolume)
 
     AudioSource() = default;
     explicit AudioSource(std::shared_ptr<const AudioClip> clip_) : clip(std::move(clip_)) {}
     ~AudioSource() override;
 
-    void play();             // from the beginning, also when already playing
+    void play();  // from the beginning, also when already playing
+    // Plays the clip once more on a voice of its own that this source never stops: the sound
+    // carries on when the object is switched off or destroyed (a click on a button that closes
+    // its own panel). Needs a live source, like play().
+    void playOneShot();
     void pause();            // keeps the position
     void resume();           // continues a paused sound; does nothing otherwise
     void stop();             // back to the beginning
@@ -40,7 +45,8 @@ class AudioSource : public Component {
   private:
     enum class Local { Stopped, Playing, Paused };
 
-    VoiceParams params() const { return {pitch, volume, loop}; }
+    VoiceParams params() const { return {pitch, volume, loop, group}; }
+    bool canPlay();
     void release();
 
     AudioDevice* device_ = nullptr;  // the device voice_ lives on

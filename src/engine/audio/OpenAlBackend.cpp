@@ -2,6 +2,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +13,12 @@
 
 namespace eng {
 namespace {
+
+// Clips longer than this are streamed: a few short buffers are queued on the source and refilled
+// as they play, so a minutes-long music track never sits in the mixer as one block.
+constexpr size_t kStreamAboveSeconds = 8;
+constexpr int kStreamBuffers = 4;
+constexpr size_t kStreamChunkFrames = 8192;  // about 0.19 s at 44.1 kHz; 0.74 s queued in all
 
 struct LoopbackApi {
     LPALCLOOPBACKOPENDEVICESOFT open = nullptr;
@@ -44,6 +52,7 @@ class OpenAlBackend final : public AudioBackend {
             alSourcef(source, AL_ROLLOFF_FACTOR, 0);
             sources_.push_back(source);
         }
+        streams_.resize(sources_.size());
     }
 
     ~OpenAlBackend() override {
@@ -54,6 +63,8 @@ class OpenAlBackend final : public AudioBackend {
         }
         if (!sources_.empty()) alDeleteSources(ALsizei(sources_.size()), sources_.data());
         for (auto& [key, cached] : buffers_) alDeleteBuffers(1, &cached.buffer);
+        for (Stream& st : streams_)
+            if (st.buffers[0]) alDeleteBuffers(kStreamBuffers, st.buffers.data());
         if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -65,10 +76,15 @@ class OpenAlBackend final : public AudioBackend {
                const VoiceParams& params) override {
         makeCurrent();
         alGetError();
-        ALuint buffer = bufferFor(clip);
-        if (!buffer) return false;
         ALuint s = sources_[size_t(slot)];
         alSourceStop(s);
+        alSourcei(s, AL_BUFFER, 0);
+        Stream& st = streams_[size_t(slot)];
+        st = Stream{.buffers = st.buffers};
+        if (clip->frameCount() > kStreamAboveSeconds * size_t(clip->sampleRate))
+            return startStream(slot, clip, params);
+        ALuint buffer = bufferFor(clip);
+        if (!buffer) return false;
         alSourcei(s, AL_BUFFER, ALint(buffer));
         setParams(slot, params);
         alSourcePlay(s);
@@ -77,23 +93,53 @@ class OpenAlBackend final : public AudioBackend {
 
     void pause(int slot) override {
         makeCurrent();
+        streams_[size_t(slot)].paused = true;
         alSourcePause(sources_[size_t(slot)]);
     }
     void resume(int slot) override {
         makeCurrent();
+        streams_[size_t(slot)].paused = false;
         alSourcePlay(sources_[size_t(slot)]);  // a paused source continues where it was
     }
     void stop(int slot) override {
         makeCurrent();
         alSourceStop(sources_[size_t(slot)]);
-        alSourcei(sources_[size_t(slot)], AL_BUFFER, 0);  // lets collect() free the buffer
+        // Detaches the buffer or the whole stream queue, which lets collect() free the buffer.
+        alSourcei(sources_[size_t(slot)], AL_BUFFER, 0);
+        Stream& st = streams_[size_t(slot)];
+        st = Stream{.buffers = st.buffers};
     }
     void setParams(int slot, const VoiceParams& params) override {
         makeCurrent();
         ALuint s = sources_[size_t(slot)];
+        Stream& st = streams_[size_t(slot)];
         alSourcef(s, AL_PITCH, params.pitch);
         alSourcef(s, AL_GAIN, params.volume);
-        alSourcei(s, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+        // A streamed voice loops by reading on from the clip's start, never by OpenAL's looping,
+        // which would repeat only the buffers in the queue.
+        if (st.clip) st.loop = params.loop;
+        alSourcei(s, AL_LOOPING, params.loop && !st.clip ? AL_TRUE : AL_FALSE);
+    }
+    void pump() override {
+        makeCurrent();
+        for (size_t slot = 0; slot < streams_.size(); ++slot) {
+            Stream& st = streams_[slot];
+            if (!st.clip) continue;
+            ALuint s = sources_[slot];
+            ALint processed = 0;
+            alGetSourcei(s, AL_BUFFERS_PROCESSED, &processed);
+            for (ALint k = 0; k < processed; ++k) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(s, 1, &buffer);
+                if (fillChunk(st, buffer)) alSourceQueueBuffers(s, 1, &buffer);
+            }
+            ALint state = AL_PLAYING, queued = 0;
+            alGetSourcei(s, AL_SOURCE_STATE, &state);
+            alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+            // The queue ran dry before it was refilled (a long frame): carry on from where the
+            // sound stopped instead of ending the voice early.
+            if (state == AL_STOPPED && queued > 0 && !st.paused) alSourcePlay(s);
+        }
     }
     void setMasterVolume(float volume) override {
         makeCurrent();
@@ -103,7 +149,9 @@ class OpenAlBackend final : public AudioBackend {
         makeCurrent();
         ALint state = AL_PLAYING;
         alGetSourcei(sources_[size_t(slot)], AL_SOURCE_STATE, &state);
-        return state == AL_STOPPED;
+        if (state != AL_STOPPED) return false;
+        const Stream& st = streams_[size_t(slot)];
+        return !st.clip || st.ended;
     }
     bool connected() override {
         if (!alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return true;
@@ -134,6 +182,60 @@ class OpenAlBackend final : public AudioBackend {
         std::weak_ptr<const AudioClip> clip;
         ALuint buffer = 0;
     };
+    // The streaming state of one source; `clip` is null while the source plays a whole buffer.
+    struct Stream {
+        std::shared_ptr<const AudioClip> clip;
+        size_t cursor = 0;   // next frame of the clip to queue
+        bool loop = false;   // read on from the start at the end
+        bool ended = false;  // the last frame is queued
+        bool paused = false;
+        std::array<ALuint, kStreamBuffers> buffers{};
+    };
+
+    bool startStream(int slot, const std::shared_ptr<const AudioClip>& clip,
+                     const VoiceParams& params) {
+        Stream& st = streams_[size_t(slot)];
+        if (!st.buffers[0]) {
+            alGenBuffers(kStreamBuffers, st.buffers.data());
+            if (alGetError() != AL_NO_ERROR) {
+                st.buffers = {};
+                return false;
+            }
+        }
+        st.clip = clip;
+        setParams(slot, params);
+        ALuint s = sources_[size_t(slot)];
+        for (ALuint buffer : st.buffers)
+            if (fillChunk(st, buffer)) alSourceQueueBuffers(s, 1, &buffer);
+        alSourcePlay(s);
+        return alGetError() == AL_NO_ERROR;
+    }
+
+    // The next chunk of the stream into `buffer`; false when nothing is left to play. A looping
+    // stream's chunk runs over the clip's end into its start, so the seam is sample-exact.
+    bool fillChunk(Stream& st, ALuint buffer) {
+        if (st.ended) return false;
+        const std::vector<int16_t>& pcm = st.clip->samples;
+        chunk_.clear();
+        while (chunk_.size() < kStreamChunkFrames) {
+            if (st.cursor >= pcm.size()) {
+                if (!st.loop) {
+                    st.ended = true;
+                    break;
+                }
+                st.cursor = 0;
+            }
+            size_t take = std::min(kStreamChunkFrames - chunk_.size(), pcm.size() - st.cursor);
+            chunk_.insert(chunk_.end(), pcm.begin() + long(st.cursor),
+                          pcm.begin() + long(st.cursor + take));
+            st.cursor += take;
+        }
+        if (st.cursor >= pcm.size() && !st.loop) st.ended = true;
+        if (chunk_.empty()) return false;
+        alBufferData(buffer, AL_FORMAT_MONO16, chunk_.data(),
+                     ALsizei(chunk_.size() * sizeof(int16_t)), st.clip->sampleRate);
+        return true;
+    }
 
     // Only one OpenAL context is current per process; a second device (a loopback in a test, say)
     // must not receive this device's calls.
@@ -166,6 +268,8 @@ class OpenAlBackend final : public AudioBackend {
     ALCcontext* context_;
     LPALCRENDERSAMPLESSOFT render_;
     std::vector<ALuint> sources_;
+    std::vector<Stream> streams_;  // one per source
+    std::vector<int16_t> chunk_;   // scratch for fillChunk
     std::map<const AudioClip*, Cached> buffers_;
 };
 

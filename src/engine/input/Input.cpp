@@ -226,6 +226,7 @@ void Input::clearScriptAxes() {
 void Input::beginFrame() {
     impl_->keyDowns = 0;
     pointers_.clear();
+    typed_.clear();
 }
 
 void Input::pressKey(Key key) {
@@ -236,6 +237,16 @@ void Input::pressKey(Key key) {
 
 void Input::pushPointer(const PointerEvent& event) {
     pointers_.push_back(event);
+}
+
+void Input::setTextEntry(bool on) {
+    if (on == textEntry_) return;
+    textEntry_ = on;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Input::setWindowSize(int width, int height) {
@@ -260,6 +271,8 @@ std::optional<Key> keyFor(const SDL_Keysym& keysym) {
             return Key::F11;
         case SDL_SCANCODE_P:
             return Key::P;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -275,10 +288,15 @@ void Input::handleEvent(const SDL_Event& event) {
             SDL_Scancode sc = event.key.keysym.scancode;
             bool down = event.type == SDL_KEYDOWN;
             if (sc > SDL_SCANCODE_UNKNOWN && sc < SDL_NUM_SCANCODES) im.held[sc] = down;
-            if (down && !event.key.repeat)
-                if (auto key = keyFor(event.key.keysym)) pressKey(*key);
+            // Held, Backspace goes on deleting, as it does in every text field.
+            if (auto key = down ? keyFor(event.key.keysym) : std::nullopt;
+                key && (!event.key.repeat || *key == Key::Backspace))
+                pressKey(*key);
             break;
         }
+        case SDL_TEXTINPUT:
+            typed_.append(event.text.text);
+            break;
         case SDL_WINDOWEVENT:
             // Key-ups are lost while another window has focus; a held arrow must not stick.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) im.held.reset();

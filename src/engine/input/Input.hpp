@@ -12,7 +12,7 @@ union SDL_Event;
 namespace eng {
 
 // Keys the game reacts to as key-down events (axes come from the keyboard separately).
-enum class Key { Escape, Back, Enter, Space, F11, P };
+enum class Key { Escape, Back, Enter, Space, F11, P, Backspace };
 
 // A pointer (mouse button or finger) in window pixel coordinates.
 struct PointerEvent {
@@ -44,7 +44,13 @@ class Input {
     // joysticks' virtual axes.
     float deviceAxis(std::string_view name) const;
     float virtualAxis(std::string_view name) const;
-    bool keyDown(Key key) const;  // pressed during this frame
+    bool keyDown(Key key) const;  // pressed during this frame (Backspace also on key repeat)
+    // UTF-8 text typed during this frame, in order (the system's keyboard or input method).
+    const std::string& typedText() const { return typed_; }
+    // Asks the system for text entry: on a phone this brings up its on-screen keyboard. Only
+    // while a window exists; harmless otherwise.
+    void setTextEntry(bool on);
+    bool textEntry() const { return textEntry_; }
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
 
     // Virtual axes, published by on-screen joysticks every frame they are held.
@@ -59,6 +65,8 @@ class Input {
     // A key-down from outside (automation, Android back); Back raises Escape as well.
     void pressKey(Key key);
     void pushPointer(const PointerEvent& event);
+    // Text typed from outside (automation, tests), as if the keyboard had produced it.
+    void pushText(std::string_view utf8) { typed_.append(utf8); }
     // Touch coordinates arrive normalised; they become pixels of a window of this size (window
     // coordinates, like the mouse). Also kept up to date by SDL_WINDOWEVENT_SIZE_CHANGED.
     void setWindowSize(int width, int height);
@@ -75,6 +83,8 @@ class Input {
     struct Impl;
     Impl* impl_;
     std::vector<PointerEvent> pointers_;
+    std::string typed_;
+    bool textEntry_ = false;
 };
 
 }  // namespace eng

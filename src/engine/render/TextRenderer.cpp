@@ -146,6 +146,14 @@ const TextImage* TextRenderer::render(const std::string& text, const TextStyle& 
     return entry.image.fill ? &entry.image : nullptr;
 }
 
+int TextRenderer::lineWidth(const std::string& text, const TextStyle& style) {
+    if (!ready_ || text.empty()) return 0;
+    TTF_Font* f = font(std::clamp(style.pixelSize, 1, kMaxPixelSize), style.bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
 void TextRenderer::endFrame() {
     ++frame_;
     std::erase_if(cache_,

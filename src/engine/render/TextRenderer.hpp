@@ -49,6 +49,9 @@ class TextRenderer {
 
     // Null for an empty string or when the font cannot be opened (logged once).
     const TextImage* render(const std::string& text, const TextStyle& style);
+    // Width in pixels of `text` set on one line in `style` (without outline); 0 when it cannot
+    // be measured.
+    int lineWidth(const std::string& text, const TextStyle& style);
     void endFrame();
     size_t cachedCount() const { return cache_.size(); }
 

@@ -23,14 +23,31 @@ LineAlign lineAlign(TextAlign a) {
 
 }  // namespace
 
+void Text::fitOnOneLine(Renderer& r, TextStyle& style, const UIFrame& f) const {
+    const float room = f.rect.w - 2.0f * float(style.outlinePx);
+    const int smallest = std::max(1, int(std::lround(minFontSize * f.scale)));
+    // Glyph widths do not scale exactly with the size, so a second look settles the last pixel.
+    for (int pass = 0; pass < 3 && style.pixelSize > smallest; ++pass) {
+        int width = r.text().lineWidth(text, style);
+        if (width <= 0 || float(width) <= room) return;
+        int next = int(float(style.pixelSize) * room / float(width));
+        style.pixelSize = std::max(smallest, std::min(next, style.pixelSize - 1));
+        if (style.outlinePx > 0)
+            style.outlinePx =
+                std::max(1, int(std::lround(outlineWidth * f.scale * float(style.pixelSize) /
+                                            (fontSize * f.scale))));
+    }
+}
+
 void Text::draw(Renderer& r, const UIFrame& f) {
     if (text.empty() || fontSize <= 0) return;
     TextStyle style;
     style.pixelSize = std::max(1, int(std::lround(fontSize * f.scale)));
     style.bold = bold;
     style.outlinePx = outlineWidth > 0 ? std::max(1, int(std::lround(outlineWidth * f.scale))) : 0;
-    style.wrapWidthPx = wrap ? std::max(1, int(f.rect.w)) : 0;
+    style.wrapWidthPx = wrap && !shrinkToFit ? std::max(1, int(f.rect.w)) : 0;
     style.lineAlign = lineAlign(align);
+    if (shrinkToFit) fitOnOneLine(r, style, f);
     const TextImage* image = r.text().render(text, style);
     if (!image) return;
     Vec2 size = image->fill->size();

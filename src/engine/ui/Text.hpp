@@ -5,6 +5,8 @@
 
 namespace eng {
 
+struct TextStyle;
+
 enum class TextAlign {
     TopLeft,
     Top,
@@ -32,10 +34,17 @@ class Text : public Graphic {
     TextAlign align = TextAlign::Center;
     bool bold = false;
     bool wrap = true;
+    // One line that never leaves its rect: a text too wide is drawn smaller until it fits (not
+    // below minFontSize), instead of wrapping. Takes precedence over `wrap`.
+    bool shrinkToFit = false;
+    float minFontSize = 10;
     Color outlineColor = Color::black();
     float outlineWidth = 0;  // reference pixels; 0 = none
 
     void draw(Renderer& renderer, const UIFrame& frame) override;
+
+  private:
+    void fitOnOneLine(Renderer& renderer, TextStyle& style, const UIFrame& frame) const;
 };
 
 }  // namespace eng

@@ -37,6 +37,9 @@ inline constexpr std::string_view kShield = "Shield";
 inline constexpr std::string_view kShips = "Ships";
 inline constexpr std::string_view kEnemy = "Enemy";
 inline constexpr std::string_view kBgmClone = "BGM(Clone)";
+// The analytics tracker's object, made by the start-up scene; the hub's privacy button removes
+// it so that the start-up scene can make it afresh.
+inline constexpr std::string_view kAnalyticsTracker = "AnalyticsTracker";
 }  // namespace names
 
 namespace scenes {
@@ -51,6 +54,8 @@ inline constexpr std::string_view kZombie = "ZombieMode";
 inline constexpr std::string_view kDefence = "DeffenceMode";
 inline constexpr std::string_view kGoldMine = "GMMode";
 inline constexpr std::string_view kMultiplayer = "Multiplayer";
+inline constexpr std::string_view kLevelSelect =
+    "LevelSelect";  // the campaign's set and level choice
 }  // namespace scenes
 
 namespace layers {

@@ -67,6 +67,14 @@ inline constexpr std::string_view kResultGdprSdk = "result_gdpr_sdk";  // that a
 // --- Daily bonus
 inline constexpr std::string_view kTheDay = "TheDay";  // day of month of the last new-day start
 inline constexpr std::string_view kDay = "Day";        // day of the bonus cycle, 1..6
+// The full local date (20240315) of the last offer: a visit on the same day of a later month is
+// a new day too. Absent before the first offer under this rule; "TheDay" then decides.
+inline constexpr std::string_view kTheDate = "TheDate";
+
+// --- Sound levels, 0..100 percent; absent reads as 100 (read them with their default)
+inline constexpr std::string_view kMusicVolume = "MusicVolume";
+inline constexpr std::string_view kSFXVolume = "SFXVolume";
+inline constexpr int kFullVolume = 100;
 
 // --- Other
 inline constexpr std::string_view kFCoin = "FCoin";            // 1 after the first main-menu start
@@ -90,7 +98,7 @@ inline constexpr std::array<std::string_view, 9> kWeaponSlots = {
     kStick, kMotuga, kKirka, kSword, kLuk, kMolot, kKosa, kSuperSword, kEgg};
 
 // Every fixed key above, integers and texts alike.
-inline constexpr std::array<std::string_view, 44> kFixedKeys = {kMoney,
+inline constexpr std::array<std::string_view, 47> kFixedKeys = {kMoney,
                                                                 kAllGoldMined,
                                                                 kSkin,
                                                                 kP1,
@@ -131,6 +139,9 @@ inline constexpr std::array<std::string_view, 44> kFixedKeys = {kMoney,
                                                                 kResultGdprSdk,
                                                                 kTheDay,
                                                                 kDay,
+                                                                kTheDate,
+                                                                kMusicVolume,
+                                                                kSFXVolume,
                                                                 kFCoin,
                                                                 kInstallApp,
                                                                 kMyName};

@@ -81,13 +81,16 @@ AdArt paintAdArt(uint64_t seed) {
     switch (seed % 3) {
         case 0:
             paintGarden(*tex, seed);
-            return {tex, "Sky Garden", "Grow your own floating island", Color::rgb(0x2E8B3E)};
+            return {tex, "Sky Garden", "Grow your own floating island", "ad.slogan.garden",
+                    Color::rgb(0x2E8B3E)};
         case 1:
             paintSnail(*tex, seed);
-            return {tex, "Turbo Snail", "The slowest race is the wildest", Color::rgb(0xC2562F)};
+            return {tex, "Turbo Snail", "The slowest race is the wildest", "ad.slogan.snail",
+                    Color::rgb(0xC2562F)};
         default:
             paintCookies(*tex, seed);
-            return {tex, "Cookie Tower", "Stack the cookies to the sky", Color::rgb(0xB5651D)};
+            return {tex, "Cookie Tower", "Stack the cookies to the sky", "ad.slogan.cookies",
+                    Color::rgb(0xB5651D)};
     }
 }
 

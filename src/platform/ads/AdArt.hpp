@@ -11,8 +11,9 @@ namespace plat::ads {
 struct AdArt {
     eng::TexturePtr picture;  // 16:9
     std::string product;
-    std::string slogan;
-    eng::Color accent;  // for the ad's button
+    std::string slogan;     // in English
+    std::string sloganKey;  // names the slogan for a game's own translations
+    eng::Color accent;      // for the ad's button
 };
 
 // The picture for `seed`; the same seed always paints the same ad.

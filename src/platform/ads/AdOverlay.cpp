@@ -44,7 +44,7 @@ GameObject& button(eng::World& w, const char* name, GameObject& parent, const Re
 }
 
 // The picture with the product's name and slogan on a band along its foot.
-void buildPicture(eng::World& w, GameObject& root, const AdArt& art) {
+void buildPicture(eng::World& w, GameObject& root, const AdArt& art, const std::string& slogan) {
     GameObject& frame = eng::createElement(
         w, "AdFrame", root,
         RectDef::at(anchor::center, {0, kPictureY}, kPictureSize + Vec2{12, 12}));
@@ -61,11 +61,24 @@ void buildPicture(eng::World& w, GameObject& root, const AdArt& art) {
     auto& product = label(w, "AdProduct", band, RectDef::at(anchor::top, {0, 8}, {740, 46}),
                           art.product, 38, Color::white());
     product.bold = true;
-    label(w, "AdSlogan", band, RectDef::at(anchor::top, {0, 54}, {740, 34}), art.slogan, 24,
+    label(w, "AdSlogan", band, RectDef::at(anchor::top, {0, 54}, {740, 34}), slogan, 24,
           Color::rgb(0xE6E6E6));
 }
 
 }  // namespace
+
+// The English the overlay speaks without a game's translations.
+std::string AdOverlay::say(std::string_view key, int n) const {
+    if (def_.text) return def_.text(key, n);
+    const std::string number = std::to_string(n);
+    if (key == "ad.label") return "Advertisement";
+    if (key == "ad.test_label") return "Advertisement (test ad)";
+    if (key == "ad.close_in") return "You can close this ad in " + number;
+    if (key == "ad.video_countdown") return "Reward in " + number + " s - closing now forfeits it";
+    if (key == "ad.reward_earned_close") return "Reward earned - you can close the video";
+    if (key == "ad.learn_more") return "Learn more";
+    return std::string(key);
+}
 
 void AdOverlay::onCreated() {
     openedAt_ = world().time().unscaledTime;
@@ -93,16 +106,13 @@ void AdOverlay::refresh() {
         const double left = def_.closeDelaySeconds - elapsed;
         const bool closable = left <= kTimeTolerance;
         if (closeButton_) closeButton_->setActive(closable);
-        if (countdown_)
-            countdown_->text =
-                closable ? "" : "You can close this ad in " + std::to_string(int(std::ceil(left)));
+        if (countdown_) countdown_->text = closable ? "" : say("ad.close_in", int(std::ceil(left)));
         return;
     }
     const double left = def_.videoSeconds - elapsed;
     if (countdown_)
-        countdown_->text = earned_ ? "Reward earned - you can close the video"
-                                   : "Reward in " + std::to_string(int(std::ceil(left))) +
-                                         " s - closing now forfeits it";
+        countdown_->text = earned_ ? say("ad.reward_earned_close")
+                                   : say("ad.video_countdown", int(std::ceil(left)));
     if (progress_) progress_->fillAmount = earned_ ? 1.0f : float(elapsed / def_.videoSeconds);
 }
 
@@ -131,16 +141,22 @@ void AdOverlay::onDestroyed() {
 GameObject& openAdOverlay(eng::World& w, OverlayDef def) {
     const AdArt art = paintAdArt(def.artSeed);
     const bool rewarded = def.kind == AdKind::RewardedVideo;
+    // The product's name is a brand and stays as it is; everything else speaks the game's language.
+    auto say = [&def](std::string_view key) { return def.text ? def.text(key, 0) : std::string(); };
+    const std::string title = def.text ? say(def.testAd ? "ad.test_label" : "ad.label")
+                                       : (def.testAd ? "Advertisement (test ad)" : "Advertisement");
+    const std::string slogan = def.text ? say(art.sloganKey) : art.slogan;
+    const std::string learnMore = def.text ? say("ad.learn_more") : "Learn more";
     w.beginBatch();
     GameObject& root = eng::createCanvas(w, overlay::kRoot, overlay::kSortingOrder);
     root.setSurviveLoads(true);
     // The backdrop swallows every pointer, so nothing of the game below can be pressed.
     eng::createElement(w, "AdBackdrop", root, RectDef::fill())
         .addComponent<eng::Panel>(Color::rgb(0x0C0C12, 0.97f));
-    label(w, overlay::kTitle, root, RectDef::at(anchor::topLeft, {28, 20}, {600, 40}),
-          def.testAd ? "Advertisement (test ad)" : "Advertisement", 26, Color::rgb(0xA8A8B8))
+    label(w, overlay::kTitle, root, RectDef::at(anchor::topLeft, {28, 20}, {600, 40}), title, 26,
+          Color::rgb(0xA8A8B8))
         .align = eng::TextAlign::Left;
-    buildPicture(w, root, art);
+    buildPicture(w, root, art, slogan);
     auto& ad = root.addComponent<AdOverlay>(std::move(def));
 
     if (rewarded) {
@@ -161,8 +177,7 @@ GameObject& openAdOverlay(eng::World& w, OverlayDef def) {
                art.accent, 14, [self] {
                    if (self) self->learnMore();
                });
-    label(w, "AdLearnMoreLabel", more, RectDef::fill(), "Learn more", 28, Color::white()).bold =
-        true;
+    label(w, "AdLearnMoreLabel", more, RectDef::fill(), learnMore, 28, Color::white()).bold = true;
     GameObject& close =
         button(w, overlay::kCloseButton, root, RectDef::at(anchor::topRight, {-24, 20}, {64, 64}),
                Color::rgb(0x2A2A36), 32, [self] {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
@@ -26,6 +27,11 @@ inline constexpr const char* kTitle = "AdTitle";
 inline constexpr int kSortingOrder = 30000;  // above every canvas of the game
 }  // namespace overlay
 
+// The overlay's words by key, in the player's language: "ad.label", "ad.test_label",
+// "ad.close_in" and "ad.video_countdown" (with the seconds as {n}), "ad.reward_earned_close",
+// "ad.learn_more" and the art's slogan key. Without one the overlay speaks English.
+using AdTextSource = std::function<std::string(std::string_view key, int number)>;
+
 struct OverlayDef {
     AdKind kind = AdKind::Interstitial;
     double closeDelaySeconds = 2;  // interstitial: the close button shows after this wait
@@ -36,6 +42,7 @@ struct OverlayDef {
     // Once, when the player closes the ad (or the overlay is destroyed some other way).
     std::function<void(bool rewardEarned)> onClosed;
     std::function<void()> onLeftApplication;
+    AdTextSource text;
 };
 
 // The full-screen ad as the player sees it, drawn by the game's UI above everything else. It
@@ -58,6 +65,7 @@ class AdOverlay : public eng::Component {
     friend eng::GameObject& openAdOverlay(eng::World&, OverlayDef);
     void refresh();
     void finishClose();
+    std::string say(std::string_view key, int number = 0) const;
 
     OverlayDef def_;
     double openedAt_ = 0;

@@ -112,6 +112,7 @@ bool LocalAdService::openOverlay(AdKind kind, bool testAd, std::function<void()>
         if (onClosed) onClosed(earned);
     };
     def.onLeftApplication = std::move(onLeftApplication);
+    def.text = text_;
     openAdOverlay(world_, std::move(def));
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdOverlay.hpp"
 #include "platform/ads/AdService.hpp"
 #include "platform/ads/AdsConfig.hpp"
 #include "platform/ads/Backoff.hpp"
@@ -50,6 +51,8 @@ class LocalAdService : public AdService,
     // The settings may change at run time (tests, a debug switch); they apply from the next load
     // or show on.
     LocalAdSettings& settings() { return settings_; }
+    // The words of the overlays it shows, in the game's language (English without one).
+    void setTextSource(AdTextSource source) { text_ = std::move(source); }
 
     // What the network has seen, for diagnostics.
     struct Stats {
@@ -102,6 +105,7 @@ class LocalAdService : public AdService,
     bool initialized_ = false;
     bool testMode_ = false;
     std::map<std::string, Placement, std::less<>> placements_;
+    AdTextSource text_;
     Stats stats_;
 };
 

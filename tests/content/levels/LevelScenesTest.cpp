@@ -214,10 +214,11 @@ class LevelJoysticks : public LevelScene, public ::testing::WithParamInterface<b
   protected:
     bool sticksOn() const {
         bool on = true;
-        for (const char* name : {"JoyP1", "JoyP2"}) {
+        // One player's stick is the side "Joy" chose, under a holder of both sides.
+        for (const char* name : {"JoyP1", "JoyP1L", "JoyP1R", "JoyP2"}) {
             eng::GameObject* stick = world.find(name);
-            if (!stick) continue;
-            on = on && stick->getComponent<eng::Joystick>()->enabled();
+            auto* joystick = stick ? stick->getComponent<eng::Joystick>() : nullptr;
+            if (joystick) on = on && joystick->enabled();
         }
         return on;
     }

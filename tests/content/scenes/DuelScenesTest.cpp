@@ -37,7 +37,7 @@ class DuelScene : public ::testing::Test, public hf::test::GameWorld {
 TEST_F(DuelScene, StartButtonOpensTheCountInAndTheFightFourSecondsLater) {
     world.loadSceneNow("Multiplayer");
     seconds(1);
-    auto* stick = world.find("Joystick")->getComponent<eng::Joystick>();
+    auto* stick = world.find("JoystickL")->getComponent<eng::Joystick>();
     EXPECT_FALSE(stick->enabled()) << "hidden until the fight";
     EXPECT_FALSE(hf::match().fightOf(hf::CountdownKind::Online));
     ASSERT_TRUE(eng::clickButton(world, "StartButton"));

@@ -28,6 +28,7 @@
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/frontend/Translations.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -172,7 +173,13 @@ TEST_F(FightScene, TheBotsDuelEndsWithTheWinnerNamed) {
     EXPECT_TRUE(loser.getComponent<hf::DuelFighter>()->isDead);
     EXPECT_TRUE(visible("DuelResultPanel"));
     EXPECT_EQ(world.find("DuelResultPanel")->findChild("Title")->getComponent<eng::Text>()->text,
-              p1Won ? "P1 wins" : "P2 wins");
+              hf::tr(p1Won ? "fight.player1_wins" : "fight.player2_wins", 0));
+    // The panel's way out leads back to the hub and counts as a fight's exit.
+    ASSERT_TRUE(eng::clickButton(world, "DuelMenuButton"));
+    frame();
+    EXPECT_EQ(world.activeScene(), "Menu");
+    EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);
+    EXPECT_EQ(world.time().timeScale, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "engine/Log.hpp"
@@ -188,6 +189,92 @@ TEST_F(AudioLoopback, AVoiceTheMixerFinishedEndsInTheBookToo) {
     device->update(kFrame);
     EXPECT_FALSE(device->isPlaying(voice));
     EXPECT_EQ(device->activeVoices(), 0);
+}
+
+// A sine whose whole number of periods fills the clip, so that it loops without a seam of its own.
+std::shared_ptr<const AudioClip> seamlessTone(const char* name, float seconds) {
+    Synth synth(44100);
+    Samples s(synth.frames(seconds));
+    double hz = std::round(220.0 * seconds) / seconds;
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.5f * float(std::sin(2 * std::numbers::pi * hz * double(i) / 44100));
+    return std::make_shared<AudioClip>(synth.clip(name, s));
+}
+
+TEST_F(AudioLoopback, LongClipsStreamOnPastTheQueueAndLoopWithoutASeam) {
+    auto clip = seamlessTone("track", 9.0f);
+    VoiceId voice = device->play(clip, {1, 1, true});
+    // 10 s in steps of one frame, the way the game's loop pumps the stream: the first queue
+    // holds well under a second, so the sound only lasts by being refilled, and it passes the
+    // clip's end at 9 s.
+    std::vector<int16_t> out(size_t(kRate / 60) * 2);
+    int quietSteps = 0, largestJump = 0, previous = 0;
+    bool first = true;
+    for (int step = 0; step < 600; ++step) {
+        ASSERT_TRUE(device->render(out.data(), int(out.size() / 2)));
+        device->update(kFrame);
+        double sum = 0;
+        for (size_t i = 0; i < out.size(); i += 2) {
+            sum += double(out[i]) * out[i];
+            if (!first) largestJump = std::max(largestJump, std::abs(out[i] - previous));
+            previous = out[i];
+            first = false;
+        }
+        quietSteps += std::sqrt(sum / double(out.size() / 2)) < 1000;
+    }
+    EXPECT_TRUE(device->isPlaying(voice));
+    EXPECT_NEAR(device->position(voice), 1.0f, 0.02f);
+    EXPECT_EQ(quietSteps, 0) << "the stream never ran dry";
+    // A 220 Hz sine at half scale moves at most ~510 per sample at 44.1 kHz; a seam or a gap
+    // would jump by thousands.
+    EXPECT_LT(largestJump, 1200);
+}
+
+TEST_F(AudioLoopback, AStreamThatRanDryCarriesOnAndAGroupVolumeScalesItAtOnce) {
+    VoiceId voice = device->play(seamlessTone("track", 9.0f), {1, 1, false, 2});
+    listen(1.5f);  // far past the queue, without a refill
+    device->update(kFrame);
+    EXPECT_TRUE(device->isPlaying(voice));
+    EXPECT_GT(listen(0.05f), 0.05f) << "refilled and restarted";
+
+    device->setGroupVolume(2, 0);
+    device->update(kFrame);
+    settle();
+    EXPECT_LT(listen(0.05f), 1e-4f);
+    EXPECT_FLOAT_EQ(device->snapshot()[0].gain, 0.0f);
+    EXPECT_FLOAT_EQ(device->snapshot()[0].volume, 1.0f);
+    device->setGroupVolume(2, 1);
+    device->update(kFrame);
+    EXPECT_GT(listen(0.05f), 0.05f);
+}
+
+TEST_F(AudioLoopback, AStreamedClipThatDoesNotLoopEndsAtItsEnd) {
+    VoiceId voice = device->play(seamlessTone("track", 8.5f));
+    for (int step = 0; step < 540 && device->isPlaying(voice); ++step) {
+        listen(kFrame);
+        device->update(kFrame);
+    }
+    EXPECT_FALSE(device->isPlaying(voice));
+    EXPECT_EQ(device->activeVoices(), 0);
+    settle();
+    EXPECT_LT(listen(0.05f), 1e-4f);
+}
+
+TEST(AudioGroups, EveryGroupScalesItsOwnVoicesOnly) {
+    auto device = AudioDevice::open(true);
+    VoiceId music = device->play(toneClip("m", 1), {1, 0.8f, true, 1});
+    VoiceId click = device->play(toneClip("c", 1), {1, 1, false, 0});
+    device->setGroupVolume(1, 0.5f);
+    device->setGroupVolume(7, 0);  // no such group: ignored
+    device->setGroupVolume(0, -3);
+    auto rows = device->snapshot();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].group, 1);
+    EXPECT_FLOAT_EQ(rows[0].gain, 0.4f);
+    EXPECT_FLOAT_EQ(rows[1].gain, 0.0f);
+    EXPECT_FLOAT_EQ(device->groupVolume(0), 0.0f);
+    EXPECT_FLOAT_EQ(device->groupVolume(7), 0.0f);
+    EXPECT_TRUE(device->isPlaying(music) && device->isPlaying(click)) << "a silent group plays on";
 }
 
 TEST(AudioDeviceOpen, WithoutAnOutputDeviceFallsBackToSilentWithALogLine) {

@@ -115,6 +115,20 @@ TEST_F(AudioScene, PlayOnStartBeginsBeforeTheFirstFrame) {
     EXPECT_TRUE(rows[0].playing);
 }
 
+TEST_F(AudioScene, AOneShotOutlivesItsSourceAndIsNeverStoppedByIt) {
+    source->group = 1;
+    source->playOneShot();
+    EXPECT_FALSE(source->isPlaying()) << "the source's own voice is untouched";
+    source->gameObject().setActive(false);
+    frames(3);
+    ASSERT_EQ(device->snapshot().size(), 1u);
+    EXPECT_EQ(device->snapshot()[0].group, 1);
+    frames(30);
+    EXPECT_EQ(device->activeVoices(), 0) << "it ends with its clip";
+    source->playOneShot();  // inactive now: refused like play()
+    EXPECT_EQ(device->activeVoices(), 0);
+}
+
 TEST(AudioSourceWithoutDevice, KeepsItsOwnStateWithoutTimePassing) {
     World world;
     auto& source = world.create("speaker").addComponent<AudioSource>(clipOf(0.1f));

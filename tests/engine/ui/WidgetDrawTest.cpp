@@ -34,6 +34,19 @@ class WidgetDrawTest : public hf_test::RenderFixture {
         return n;
     }
     int countNot(Rect r, Rgb c) { return int(r.w * r.h) - count(r, c, 0); }
+    // The bounding box of the lit pixels in the rect.
+    Rect lit(Rect area) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1, y1 = -1;
+        for (int y = int(area.y); y < int(area.bottom()); ++y)
+            for (int x = int(area.x); x < int(area.right()); ++x)
+                if (pixel(x, y).r > 128) {
+                    x0 = std::min(x0, float(x));
+                    y0 = std::min(y0, float(y));
+                    x1 = std::max(x1, float(x));
+                    y1 = std::max(y1, float(y));
+                }
+        return x1 < 0 ? Rect{} : Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
 
     GameObject* canvas = nullptr;
 };
@@ -100,6 +113,27 @@ TEST_F(WidgetDrawTest, TextWrapsInsideItsRectAndIsCachedAcrossColours) {
     frame();
     EXPECT_EQ(renderer->text().cachedCount(), cached);
     EXPECT_EQ(renderer->text().render(t.text, {32, false, 0, 300, LineAlign::Left})->fill, image);
+}
+
+TEST_F(WidgetDrawTest, AShrinkingTextStaysOnOneLineInsideItsRect) {
+    auto& o = element("Label", RectDef::at(anchor::topLeft, {100, 100}, {220, 60}));
+    auto& label = o.addComponent<Text>("Следующий уровень", 40.0f);
+    label.wrap = true;
+    frame();
+    Rect wrapped = lit({0, 0, 640, 360});
+    EXPECT_GT(wrapped.h, 60) << "wrapping, the words need two lines and leave the rect";
+
+    label.shrinkToFit = true;
+    frame();
+    Rect fitted = lit({0, 0, 640, 360});
+    EXPECT_GE(fitted.x, 100);
+    EXPECT_LE(fitted.right(), 320);
+    EXPECT_LT(fitted.h, 40) << "one line";
+    EXPECT_GT(fitted.w, 180) << "as large as the width allows";
+
+    label.text = "Да";  // short texts keep their size
+    frame();
+    EXPECT_GT(lit({0, 0, 640, 360}).h, 26);
 }
 
 TEST_F(WidgetDrawTest, ImageFillHalfCoversHalf) {

@@ -1,0 +1,17 @@
+#pragma once
+#include "content/hub/HubKit.hpp"
+
+// The builders of the hub's pages and overlays, each wiring its objects into the controller.
+namespace content::hub {
+
+void buildMainPage(Hub& hub);
+void buildPlayPages(Hub& hub);       // the play menu, the mode menus, the campaign overlay
+void buildOnlineOverlays(Hub& hub);  // connecting, no internet
+void buildShopPages(Hub& hub);       // the shop's three pages, coin packs, the video offer
+void buildSettingsPage(Hub& hub);
+void buildLanguagePanel(Hub& hub);
+void buildDailyBonus(Hub& hub);
+void buildFirstRunPanel(Hub& hub);
+void buildExitQuestion(Hub& hub);
+
+}  // namespace content::hub

@@ -1,0 +1,152 @@
+// The way into a fight: the play menu's four tiles, the mode menus, the campaign overlay with its
+// one- or two-player choice, and the simulated search of the online duel.
+#include "content/hub/HubPages.hpp"
+#include "content/hub/HubScripts.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Panel.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/frontend/MainMenuController.hpp"
+
+namespace content::hub {
+namespace {
+
+using eng::RectDef;
+using eng::Vec2;
+namespace anchor = eng::anchor;
+using hubart::Icon;
+
+constexpr Vec2 kBack{220, 64};
+
+eng::GameObject& backButton(Hub& hub, eng::GameObject& card, const char* name,
+                            const char* handler) {
+    return button(hub, card, name, RectDef::at(anchor::bottomLeft, {36, -30}, kBack), "button.back",
+                  menuHandler(handler), colour::kSecondary);
+}
+
+eng::GameObject& closeButton(Hub& hub, eng::GameObject& card, const char* name,
+                             const char* handler) {
+    return iconButton(hub, card, name, RectDef::at(anchor::topRight, {-22, 22}, {64, 64}),
+                      Icon::Minus, menuHandler(handler), eng::Color::rgb(0xC0392B));
+}
+
+void playMenu(Hub& hub) {
+    constexpr Vec2 kCard{1160, 600};
+    eng::GameObject& card = page(hub, "PlayMenu", kCard, colour::kGo, "play.title");
+    hub.menu.PlayMenu = card.parent();
+    struct Tile {
+        const char* name;
+        Icon icon;
+        const char* label;
+        const char* line;
+        const char* handler;
+        eng::Color face;
+    } tiles[] = {
+        {"CampaignTile", Icon::Trophy, "play.campaign", "play.campaign.line", "OpenPaneLVL",
+         eng::Color::rgb(0xE0A526)},
+        {"SoloTile", Icon::Person, "play.solo", "play.solo.line", "OpenMenu1P",
+         eng::Color::rgb(0x3D8BFD)},
+        {"DuoTile", Icon::TwoPeople, "play.duo", "play.duo.line", "OpenMenu2P",
+         eng::Color::rgb(0x43A047)},
+        {"OnlineTile", Icon::Wifi, "play.online", "play.online.line", "OnConnected",
+         eng::Color::rgb(0x8E44AD)},
+    };
+    for (int k = 0; k < 4; ++k) {
+        float x = -405 + 270 * float(k);
+        tile(hub, card, tiles[k].name, centred({x, -10}, {240, 290}), tiles[k].icon, tiles[k].label,
+             menuHandler(tiles[k].handler), tiles[k].face);
+        eng::Text& line = text(hub, card, "TileLine", centred({x, 196}, {250, 60}), 21,
+                               colour::kMuted, tiles[k].line);
+        line.shrinkToFit = false;
+        line.wrap = true;
+    }
+    backButton(hub, card, "PlayBackButton", "ClosePlayMenu");
+}
+
+// A mode menu: its title, what it offers now, and the way back to the play menu.
+void modeMenu(Hub& hub, const char* name, eng::ObjectRef& field, const char* titleId,
+              const char* lineId, Icon icon, eng::Color accent) {
+    constexpr Vec2 kCard{860, 520};
+    eng::GameObject& card = page(hub, name, kCard, accent, titleId);
+    field = card.parent();
+    picture(hub, card, "Icon", centred({0, -90}, {120, 120}), hubart::icon(icon));
+    eng::Text& line =
+        text(hub, card, "Line", centred({0, 20}, {720, 40}), 28, colour::kMuted, lineId);
+    (void)line;
+    iconLabelButton(hub, card, "CampaignButton", centred({0, 110}, {400, 84}), Icon::Trophy,
+                    "play.campaign", menuHandler("OpenPaneLVL"), colour::kGo);
+    backButton(hub, card, (std::string(name) + "Back").c_str(), "OpenPlayMenu");
+}
+
+// One of the campaign's two mode buttons, with the ring that marks the chosen one.
+eng::GameObject& modeChoice(Hub& hub, eng::GameObject& card, const char* name, float x, Icon icon,
+                            const char* labelId, const char* handler) {
+    eng::GameObject& ring = eng::createElement(hub.world, (std::string(name) + "Mark").c_str(),
+                                               card, centred({x, 20}, {300, 132}));
+    auto& frame = ring.addComponent<eng::Panel>(eng::Color{0, 0, 0, 0});
+    frame.cornerRadius = 34;
+    frame.borderWidth = 6;
+    frame.borderColor = colour::kGold;
+    frame.blocksPointers = false;
+    iconLabelButton(hub, card, name, centred({x, 20}, {280, 112}), icon, labelId,
+                    menuHandler(handler), colour::kSecondary);
+    return ring;
+}
+
+void campaignOverlay(Hub& hub) {
+    eng::GameObject& card = page(hub, "PanelLVL", {800, 560}, colour::kGold, "campaign.title");
+    hub.menu.PanelLVL = card.parent();
+    text(hub, card, "Line", centred({0, -150}, {700, 38}), 28, colour::kMuted, "campaign.line");
+    text(hub, card, "Who", centred({0, -80}, {700, 36}), 26, eng::Color::white(), "campaign.who");
+    auto& mark = card.addComponent<ModeMark>();
+    mark.onePlayer =
+        &modeChoice(hub, card, "OnePlayerButton", -165, Icon::Person, "campaign.one", "SetMode1P");
+    mark.twoPlayers = &modeChoice(hub, card, "TwoPlayersButton", 165, Icon::TwoPeople,
+                                  "campaign.two", "SetMode2P");
+    iconLabelButton(hub, card, "LevelSelectButton", centred({0, 180}, {440, 90}), Icon::Play,
+                    "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo);
+    closeButton(hub, card, "CloseLevelsButton", "ClosePaneLVL");
+}
+
+void twoPlayerOverlay(Hub& hub) {
+    eng::GameObject& card = page(hub, "Panel2Player", {860, 500}, colour::kGo, "duo.fighters");
+    hub.menu.Panel2Player = card.parent();
+    picture(hub, card, "Icon", centred({0, -40}, {140, 140}), hubart::icon(Icon::TwoPeople));
+    text(hub, card, "Line", centred({0, 80}, {760, 40}), 28, colour::kMuted, "duo.fighters.line");
+    closeButton(hub, card, "Close2PlayerButton", "Close2Player");
+}
+
+}  // namespace
+
+void buildPlayPages(Hub& hub) {
+    playMenu(hub);
+    modeMenu(hub, "PanelMenu1P", hub.menu.PanelMenu1P, "solo.title", "solo.line", Icon::Person,
+             eng::Color::rgb(0x3D8BFD));
+    modeMenu(hub, "PanelMenu2P", hub.menu.PanelMenu2P, "duo.title", "duo.line", Icon::TwoPeople,
+             eng::Color::rgb(0x43A047));
+    twoPlayerOverlay(hub);
+    campaignOverlay(hub);
+}
+
+void buildOnlineOverlays(Hub& hub) {
+    eng::GameObject& search =
+        page(hub, "PanelConnecting", {700, 420}, eng::Color::rgb(0x8E44AD), "online.searching");
+    hub.menu.PanelConnecting = search.parent();
+    picture(hub, search, "Icon", centred({0, -40}, {110, 110}), hubart::icon(Icon::Wifi));
+    eng::Text& dots =
+        text(hub, search, "ConnectionTxt", centred({0, 50}, {300, 80}), 80, colour::kGold, "");
+    hub.menu.ConnectionTxt = &dots;
+    button(hub, search, "DisconnectButton", centred({0, 140}, {260, 70}), "button.cancel",
+           menuHandler("Disconnect"), colour::kSecondary);
+
+    eng::GameObject& offline =
+        page(hub, "PanelNoEnternet", {720, 420}, colour::kRed, "online.no_internet");
+    hub.menu.PanelNoEnternet = offline.parent();
+    picture(hub, offline, "Icon", centred({0, -50}, {110, 110}), hubart::icon(Icon::Wifi));
+    text(hub, offline, "Line", centred({0, 40}, {640, 40}), 28, colour::kMuted,
+         "online.no_internet.line");
+    button(hub, offline, "NoInternetOkButton", centred({0, 130}, {240, 70}), "button.ok",
+           menuHandler("OpenPlayMenu"), colour::kGo);
+}
+
+}  // namespace content::hub

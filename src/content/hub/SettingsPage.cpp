@@ -1,0 +1,284 @@
+// The settings page: music and effects with their levels, blood, the joystick's side, the
+// language, the arena background and the player's name, with a keyboard of its own.
+#include "content/arena/Arena.hpp"
+#include "content/hub/HubPages.hpp"
+#include "content/hub/HubScripts.hpp"
+#include "content/scenes/SceneKit.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Panel.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextField.hpp"
+#include "game/frontend/ImgLanguage.hpp"
+#include "game/frontend/MainMenuController.hpp"
+#include "game/frontend/OnScreenKeyboard.hpp"
+#include "game/frontend/PlayerName.hpp"
+#include "game/frontend/SettBGBTN.hpp"
+#include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/SoundVolume.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content::hub {
+namespace {
+
+using eng::RectDef;
+using eng::Vec2;
+namespace anchor = eng::anchor;
+using hubart::Icon;
+
+constexpr Vec2 kCard{1200, 660};
+constexpr float kLeft = -300, kRight = 270;
+constexpr eng::Color kOn = eng::Color::rgb(0x43C463), kOff = eng::Color::rgb(0x5B6486);
+
+// The start of a row: its icon and its name.
+eng::GameObject& rowHead(Hub& hub, eng::GameObject& card, float y, Icon icon, const char* labelId,
+                         float x = kLeft) {
+    eng::GameObject& picked =
+        picture(hub, card, "RowIcon", centred({x - 230, y}, {48, 48}), hubart::icon(icon));
+    eng::Text& label = text(hub, card, "RowLabel", centred({x - 60, y}, {250, 40}), 28,
+                            eng::Color::white(), labelId);
+    label.align = eng::TextAlign::Left;
+    return picked;
+}
+
+// A toggle: one button with the two labels of a setting; the controller shows one of them.
+void toggleRow(Hub& hub, eng::GameObject& card, float y, Icon icon, const char* labelId,
+               const char* name, const char* handler, eng::ObjectRef& first, const char* firstId,
+               eng::ObjectRef& second, const char* secondId, bool onOff) {
+    rowHead(hub, card, y, icon, labelId);
+    eng::GameObject& b = button(hub, card, name, centred({kLeft + 160, y}, {180, 60}), "",
+                                menuHandler(handler), kOff);
+    auto label = [&](const char* objectName, const char* id) -> eng::GameObject& {
+        eng::Text& t = text(hub, b, objectName, RectDef::fill(8), 26, eng::Color::white(), id);
+        return t.gameObject();
+    };
+    eng::GameObject& a = label((std::string(name) + "A").c_str(), firstId);
+    eng::GameObject& c = label((std::string(name) + "B").c_str(), secondId);
+    first = &a;
+    second = &c;
+    // On and off read green and grey; a choice of two sides (the joystick) has one colour.
+    auto& look = b.addComponent<ToggleLook>();
+    look.onLabel = &a;
+    look.face = b.getComponent<eng::Panel>();
+    look.on = onOff ? kOn : colour::kPrimary;
+    look.off = onOff ? kOff : colour::kPrimary;
+}
+
+// A level from 0 to 100 %: a track to press and drag, and the percentage beside it.
+void volumeRow(Hub& hub, eng::GameObject& card, float y, const char* name, std::string_view key,
+               int group) {
+    eng::World& w = hub.world;
+    eng::GameObject& track = eng::createElement(w, name, card, centred({kLeft - 40, y}, {380, 22}));
+    auto& groove = track.addComponent<eng::Panel>(eng::Color::rgb(0x11131F));
+    groove.cornerRadius = 11;
+    groove.blocksPointers = false;
+    eng::GameObject& fill = eng::createElement(w, "Fill", track, RectDef::fill(3));
+    auto& bar = fill.addComponent<eng::Image>(kOn);
+    bar.fillMethod = eng::FillMethod::Horizontal;
+    eng::GameObject& handle = eng::createElement(
+        w, "Handle", track, {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .size = {44, 44}});
+    auto& knob = handle.addComponent<eng::Panel>(eng::Color::white());
+    knob.cornerRadius = 22;
+    knob.borderWidth = 4;
+    knob.borderColor = colour::kInk;
+    knob.blocksPointers = false;
+    // The track's rect takes the presses; a taller invisible band makes it easy to hit.
+    eng::GameObject& hit = eng::createElement(w, "Touch", track, RectDef::fill(-14));
+    auto& slider = hit.addComponent<eng::Slider>();
+    slider.fill = &bar;
+    slider.handle = &handle;
+    eng::Text& percent =
+        text(hub, card, "Percent", centred({kLeft + 245, y}, {100, 36}), 26, colour::kGold, "");
+    percent.align = eng::TextAlign::Right;
+    auto& volume = card.addComponent<hf::SoundVolume>();
+    volume.key = std::string(key);
+    volume.group = group;
+    volume.slider = &slider;
+    volume.percent = &percent;
+}
+
+void languageRow(Hub& hub, eng::GameObject& card, float y) {
+    // The Russian flag in Russian, a globe for the other languages.
+    auto& flag = rowHead(hub, card, y, Icon::Globe, "settings.language", kRight)
+                     .addComponent<hf::ImgLanguage>();
+    flag.ImgText = &flag.gameObject();
+    flag.Rus = hubart::flagRussian();
+    flag.Eng = hubart::icon(Icon::Globe);
+    iconButton(hub, card, "LanguageMinusButton", centred({kRight + 40, y}, {56, 56}), Icon::Back,
+               menuHandler("SetLanguageMinus"));
+    text(hub, card, "LanguageName", centred({kRight + 160, y}, {170, 40}), 28, colour::kGold,
+         "language.name");
+    iconButton(hub, card, "LanguagePlusButton", centred({kRight + 280, y}, {56, 56}), Icon::Forward,
+               menuHandler("SetLanguagePlus"));
+    button(hub, card, "AllLanguagesButton", centred({kRight + 160, y + 62}, {300, 50}),
+           "settings.languages", menuHandler("OpenLanguage"), colour::kSecondary);
+}
+
+void backgroundChooser(Hub& hub, eng::GameObject& card, float y) {
+    rowHead(hub, card, y - 70, Icon::Landscape, "settings.arena", kRight);
+    eng::GameObject& frame = eng::createElement(hub.world, "ArenaPreview", card,
+                                                centred({kRight + 40, y + 40}, {296, 168}));
+    auto& border = frame.addComponent<eng::Panel>(colour::kInk);
+    border.cornerRadius = 12;
+    eng::GameObject& preview = eng::createElement(hub.world, "SBG", frame, RectDef::fill(5));
+    auto& image = preview.addComponent<eng::Image>(backdropPicture(0));
+    auto& chooser = card.addComponent<hf::SettBGBTN>();
+    for (int k = 0; k < kBackgroundCount; ++k) chooser.BGs.push_back(backdropPicture(k));
+    chooser.SBG = &image;
+    iconButton(hub, card, "BackgroundMinusButton", centred({kRight - 150, y + 40}, {60, 60}),
+               Icon::Minus, "SettBGBTN.MinusBG");
+    iconButton(hub, card, "BackgroundPlusButton", centred({kRight + 230, y + 40}, {60, 60}),
+               Icon::Plus, "SettBGBTN.PlusBG");
+    eng::GameObject& badge = eng::createElement(
+        hub.world, "CountBadge", frame, RectDef::at(anchor::bottomRight, {-10, -10}, {56, 40}));
+    auto& face = badge.addComponent<eng::Panel>(eng::Color::rgb(0x11131F, 0.8f));
+    face.cornerRadius = 10;
+    face.blocksPointers = false;
+    eng::Text& count = text(hub, badge, "CountBGText", RectDef::fill(), 26, colour::kGold, "");
+    chooser.CountBGText = &count;
+}
+
+// One key of the keyboard: a button that types its character.
+void keyButton(Hub& hub, eng::GameObject& page, hf::OnScreenKeyboard& keyboard, Vec2 at,
+               const std::string& lower, const std::string& upper) {
+    eng::GameObject& b = button(hub, page, ("Key_" + lower).c_str(), centred(at, {58, 54}), "", "",
+                                eng::Color::rgb(0x3A4060));
+    eng::Text& label = text(hub, b, "Label", RectDef::fill(4), 28, eng::Color::white(), "");
+    label.text = lower;
+    size_t index = keyboard.keys.size();
+    keyboard.keys.push_back({&label, lower, upper});
+    eng::Ref<hf::OnScreenKeyboard> self = &keyboard;
+    auto* clickable = b.getComponent<eng::Button>();
+    clickable->onClick = [self, index, click = std::move(clickable->onClick)] {
+        if (click) click();
+        if (self) self->type(index);
+    };
+}
+
+std::vector<std::string> characters(std::string_view utf8) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t n = 1;
+        while (i + n < utf8.size() && (uint8_t(utf8[i + n]) & 0xC0) == 0x80) ++n;
+        out.emplace_back(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+struct KeyPage {
+    const char* name;
+    std::array<const char*, 4> lower, upper;
+};
+
+const KeyPage kPages[] = {
+    {"KeysLatin",
+     {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"},
+     {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}},
+    {"KeysCyrillic",
+     {"йцукенгшщзх", "фывапролджэ", "ячсмитьбюъ", "ё-.,!?"},
+     {"ЙЦУКЕНГШЩЗХ", "ФЫВАПРОЛДЖЭ", "ЯЧСМИТЬБЮЪ", "Ё-.,!?"}},
+    {"KeysAccents",
+     {"äöüßéèêëàâ", "çñíóúïîôûœ", "áåøæãõ", "-_.,!?'"},
+     {"ÄÖÜẞÉÈÊËÀÂ", "ÇÑÍÓÚÏÎÔÛŒ", "ÁÅØÆÃÕ", "-_.,!?'"}},
+};
+
+void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
+    eng::World& w = hub.world;
+    eng::GameObject& panel = eng::createElement(w, "OnScreenKeyboard", hub.canvas,
+                                                RectDef::at(anchor::bottom, {0, -12}, {1000, 330}));
+    auto& face = panel.addComponent<eng::Panel>(eng::Color::rgb(0x1B1F33, 0.97f));
+    face.cornerRadius = 24;
+    face.borderWidth = 4;
+    face.borderColor = colour::kCardEdge;
+    panel.setActive(false);
+    auto& keys = card.addComponent<hf::OnScreenKeyboard>();
+    keys.field = &field;
+    keys.panel = &panel;
+    for (const KeyPage& p : kPages) {
+        eng::GameObject& page = eng::createElement(w, p.name, panel, RectDef::fill());
+        for (int row = 0; row < 4; ++row) {
+            auto lower = characters(p.lower[size_t(row)]), upper = characters(p.upper[size_t(row)]);
+            float x0 = -float(lower.size() - 1) * 31;
+            for (size_t k = 0; k < lower.size(); ++k)
+                keyButton(hub, page, keys, {x0 + 62 * float(k), -128 + 60 * float(row)}, lower[k],
+                          k < upper.size() ? upper[k] : lower[k]);
+        }
+        keys.pages.emplace_back(&page);
+    }
+    const struct {
+        const char* name;
+        float x, width;
+        const char* label;
+        const char* handler;
+        eng::Color face;
+    } controls[] = {
+        {"KeyShift", -380, 110, "⇧", "OnScreenKeyboard.Shift", colour::kSecondary},
+        {"KeyPage", -250, 130, "ABC·АБВ", "OnScreenKeyboard.NextPage", colour::kSecondary},
+        {"KeySpace", 0, 340, "", "OnScreenKeyboard.Space", eng::Color::rgb(0x3A4060)},
+        {"KeyErase", 240, 110, "←", "OnScreenKeyboard.Erase", colour::kSecondary},
+        {"KeyDone", 380, 140, "", "OnScreenKeyboard.Done", colour::kGo},
+    };
+    for (const auto& c : controls) {
+        eng::GameObject& b =
+            button(hub, panel, c.name, centred({c.x, 118}, {c.width, 54}), "", c.handler, c.face);
+        eng::Text& label = text(hub, b, "Label", RectDef::fill(6), 26, eng::Color::white(),
+                                std::string_view(c.name) == "KeyDone" ? "button.done" : "");
+        if (*c.label) label.text = c.label;
+    }
+}
+
+void nameRow(Hub& hub, eng::GameObject& card, float y) {
+    rowHead(hub, card, y, Icon::Pencil, "settings.name", kRight);
+    eng::World& w = hub.world;
+    eng::GameObject& box =
+        eng::createElement(w, "NameField", card, centred({kRight + 150, y}, {300, 60}));
+    auto& face = box.addComponent<eng::Panel>(eng::Color::rgb(0x11131F));
+    face.cornerRadius = 14;
+    face.borderWidth = 3;
+    face.borderColor = colour::kMuted;
+    box.addComponent<eng::Button>("PlayerName.Edit");
+    addClickSound(box);
+    eng::Text& shown = text(hub, box, "NameText", RectDef::fill(14), 28, eng::Color::white(), "");
+    shown.align = eng::TextAlign::Left;
+    auto& field = box.addComponent<eng::TextField>();
+    field.label = &shown;
+    auto& name = card.addComponent<hf::PlayerName>();
+    name.field = &field;
+    keyboard(hub, card, field);
+}
+
+}  // namespace
+
+void buildSettingsPage(Hub& hub) {
+    eng::GameObject& card = page(hub, "PanelSettings", kCard, colour::kSecondary, "settings.title");
+    hf::MainMenuController& m = hub.menu;
+    m.PanelSettings = card.parent();
+    toggleRow(hub, card, -170, Icon::Music, "settings.music", "MusicButton", "SetMusic", m.MUSOnTxt,
+              "settings.on", m.MUSOffTxt, "settings.off", true);
+    volumeRow(hub, card, -105, "MusicVolume", hf::keys::kMusicVolume, hf::kMusicGroup);
+    toggleRow(hub, card, -25, Icon::Speaker, "settings.sfx", "SoundButton", "SetSoundFX",
+              m.SFXOnTxt, "settings.on", m.SFXOffTxt, "settings.off", true);
+    volumeRow(hub, card, 40, "SoundVolume", hf::keys::kSFXVolume, hf::kEffectsGroup);
+    toggleRow(hub, card, 120, Icon::Drop, "settings.blood", "BloodButton", "SetBlood", m.BloodOnTxt,
+              "settings.on", m.BloodOffTxt, "settings.off", true);
+    toggleRow(hub, card, 195, Icon::Stick, "settings.joystick", "JoystickButton", "SetJoystick",
+              m.JoyLTxt, "settings.left", m.JoyRTxt, "settings.right", false);
+
+    languageRow(hub, card, -170);
+    backgroundChooser(hub, card, 10);
+    nameRow(hub, card, 195);
+
+    button(hub, card, "SettingsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
+           "button.back", menuHandler("CloseSettings"), colour::kSecondary);
+    // The consent question lives in the start-up scene; without it there is nothing to ask again.
+    if (hub.world.hasScene(hf::scenes::kSplash))
+        button(hub, card, "PrivacyButton", RectDef::at(anchor::bottomRight, {-36, -30}, {300, 64}),
+               "settings.privacy", menuHandler("OpenSplashScreen"), colour::kSecondary);
+}
+
+}  // namespace content::hub

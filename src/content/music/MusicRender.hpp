@@ -1,0 +1,13 @@
+#pragma once
+#include "content/music/MusicScore.hpp"
+#include "engine/audio/Synth.hpp"
+
+namespace content::music {
+
+// Plays a score into one loop of mono samples in [-1, 1] at `sampleRate`. The loop is rendered
+// around a circle: a note or an echo that rings past the last bar is mixed into the first, so the
+// loop's end flows into its start without a click. Deterministic: the same score gives the same
+// samples.
+eng::Samples renderScore(const Score& score, int sampleRate);
+
+}  // namespace content::music

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace eng {
+class SpriteRenderer;
+}
+
+namespace hf {
+
+// Shows the arena background chosen on the settings page ("BGIMG") when a fight scene starts. An
+// index beyond this scene's list shows the first picture. Wide halls repeat the backdrop side by
+// side: those copies, and the floor drawn in the same theme, follow the choice too.
+class BGImage : public eng::Component {
+  public:
+    eng::Ref<eng::SpriteRenderer> Mi;                   // the background sprite
+    std::vector<eng::TexturePtr> BGs;                   // the pictures, in the chooser's order
+    std::vector<eng::Ref<eng::SpriteRenderer>> copies;  // further copies of the backdrop
+    eng::Ref<eng::SpriteRenderer> floor;
+    std::vector<eng::TexturePtr> floors;  // the floor of each picture, same order
+
+    void onStarted() override;
+
+    // The index shown for a stored "BGIMG".
+    size_t pictureFor(int stored) const;
+};
+
+}  // namespace hf

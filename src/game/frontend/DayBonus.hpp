@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+
+namespace eng {
+class AudioSource;
+class Text;
+}  // namespace eng
+
+namespace hf {
+
+// The daily-bonus panel: four closed boxes, of which the player opens one to reveal 500 to 2500
+// coins, collects them and raises the day counter "Day". The hub decides when it shows.
+class DayBonus : public eng::Component {
+  public:
+    static constexpr int kCoinStep = 500;  // the amount is 1 to 5 times this
+
+    eng::ObjectRef B1, B2, B3, B4;       // the boxes, each with its opening animation
+    eng::Ref<eng::Text> T1, T2, T3, T4;  // the amount revealed in each
+    eng::Ref<eng::Text> Day;             // the day counter
+    eng::ObjectRef ButtonCollect;
+    int WinMoney = 0;
+    bool isCollect = false;          // a box has been opened
+    eng::Ref<eng::AudioSource> Aud;  // the opening sound
+
+    void onStarted() override;
+
+    void SetBonus1() { openBox(1); }
+    void SetBonus2() { openBox(2); }
+    void SetBonus3() { openBox(3); }
+    void SetBonus4() { openBox(4); }
+    void Collect();
+
+    static void registerHandlers();
+
+  private:
+    void openBox(int box);
+};
+
+}  // namespace hf

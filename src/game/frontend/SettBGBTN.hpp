@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+namespace hf {
+
+// The arena background chooser of the settings page: previews the picture, shows its index and
+// stores it under "BGIMG"; both arrows wrap round the list.
+class SettBGBTN : public eng::Component {
+  public:
+    std::vector<eng::TexturePtr> BGs;  // the pictures, in the fight scenes' order
+    eng::Ref<eng::Image> SBG;          // the preview
+    eng::Ref<eng::Text> CountBGText;   // the index shown
+    int countBG = 0;
+
+    void onStarted() override;
+    void PlusBG();
+    void MinusBG();
+
+  private:
+    void show();
+};
+
+void registerBackgroundHandlers();
+
+}  // namespace hf

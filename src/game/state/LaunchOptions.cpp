@@ -1,0 +1,10 @@
+#include "game/state/LaunchOptions.hpp"
+
+namespace hf {
+
+LaunchOptions& launchOptions() {
+    static LaunchOptions options;
+    return options;
+}
+
+}  // namespace hf

@@ -1,0 +1,108 @@
+#pragma once
+// The hub as the program runs it: every scene and template of the game, an in-memory store,
+// pointer input, the local ad network with its front, and the device's services (the date, the
+// network, the system's languages) fixed by the test instead of read from the machine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/Content.hpp"
+#include "content/services/AdFront.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/UIAutomation.hpp"
+#include "game/state/LaunchOptions.hpp"
+#include "game/state/SharedFlags.hpp"
+#include "platform/ads/LocalAdService.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/device/Locale.hpp"
+#include "platform/device/Reachability.hpp"
+
+namespace content::test {
+
+using plat::device::LocalDate;
+
+class Hub : public ::testing::Test {
+  protected:
+    static constexpr LocalDate kToday{2024, 3, 15};
+
+    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
+    eng::Input input;
+    eng::World world;
+    std::shared_ptr<plat::device::FixedClock> clock =
+        std::make_shared<plat::device::FixedClock>(kToday);
+    std::shared_ptr<plat::device::FixedReachability> network =
+        std::make_shared<plat::device::FixedReachability>(
+            plat::device::Reachability::ViaLocalAreaNetwork);
+    std::shared_ptr<plat::ads::LocalAdService> ads;
+    size_t logMark = 0;
+
+    void SetUp() override {
+        hf::resetSharedFlags();
+        hf::launchOptions() = {};
+        eng::Random::seed(7);
+        eng::Log::setEchoToStderr(false);
+        logMark = eng::Log::lines().size();
+        plat::device::setClock(clock);
+        plat::device::setNetworkReachability(network);
+        plat::device::overridePreferredLanguages(std::vector<std::string>{});
+        world.setStore(store.get());
+        world.setInput(&input);
+        registerAll(world);
+    }
+    void TearDown() override {
+        hf::resetSharedFlags();
+        hf::launchOptions() = {};
+        plat::device::setClock(nullptr);
+        plat::device::setNetworkReachability(nullptr);
+        plat::device::overridePreferredLanguages(std::nullopt);
+        eng::Log::setEchoToStderr(true);
+    }
+
+    // The ad network that always fills, and the front the hub asks for videos.
+    void withAds() {
+        plat::ads::LocalAdSettings settings;
+        settings.failureProbability = 0;
+        ads = plat::ads::LocalAdService::create(world, settings);
+        plat::ads::LocalAdService::makeCurrent(ads);
+        giveAdsTheGamesWords(*ads, world);
+        createAdFront(world).setSurviveLoads(true);
+    }
+
+    void openHub() { world.loadSceneNow("Menu"); }
+    void frame() {
+        world.runFrame(1.0f / 60);
+        input.beginFrame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+
+    bool shown(std::string_view name) const {
+        eng::GameObject* o = world.find(name);
+        return o && o->activeInHierarchy();
+    }
+    bool click(std::string_view name) {
+        std::string why;
+        bool ok = eng::clickButton(world, name, &why);
+        EXPECT_TRUE(ok) << name << ": " << why;
+        return ok;
+    }
+    int stored(std::string_view key) const { return store->getInt(key); }
+    int logged(std::string_view text) const {
+        const auto& lines = eng::Log::lines();
+        return int(std::count_if(
+            lines.begin() + long(std::min(logMark, lines.size())), lines.end(),
+            [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+};
+
+}  // namespace content::test

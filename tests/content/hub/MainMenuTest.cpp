@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "HubFixture.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/frontend/MainMenuController.hpp"
+#include "game/services/AdController.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content::test {
+namespace {
+
+namespace keys = hf::keys;
+using hf::MainMenuController;
+
+// Every page and overlay of the controller, by object name.
+const std::vector<std::string> kPanels = {
+    "PanelMain",    "PanelFirstCoins", "PanelShop",       "PanelSkin",       "PanelWeapon",
+    "PanelBusters", "PanelSettings",   "PanelNoEnternet", "PanelConnecting", "PanelExit",
+    "PlayMenu",     "PanelMenu1P",     "PanelMenu2P",     "Panel2Player",    "PanelLVL",
+    "PanelShowAds", "PanelDailyBonus", "PanelLanguage",   "PanelDonate"};
+
+class MainMenu : public Hub {
+  protected:
+    MainMenuController& menu() { return *world.findComponent<MainMenuController>(); }
+    // The panels showing, by name.
+    std::set<std::string> showing() const {
+        std::set<std::string> out;
+        for (const std::string& p : kPanels)
+            if (shown(p)) out.insert(p);
+        return out;
+    }
+    // A returning player: the first run is over and today's bonus was offered.
+    void returning() {
+        store->setInt(keys::kFCoin, 1);
+        store->setInt(keys::kTheDay, kToday.day);
+        store->setInt(keys::kTheDate, kToday.number());
+        store->setInt(keys::kDay, 2);
+    }
+    void call(const char* handler) {
+        ASSERT_TRUE(eng::Handlers::invoke(std::string("MainMenuController.") + handler, world))
+            << handler;
+    }
+};
+
+TEST_F(MainMenu, TheFirstRunShowsTheBonusTheWelcomeAndTheLanguageOverTheMainPage) {
+    openHub();
+    frame();
+    EXPECT_EQ(showing(), (std::set<std::string>{"PanelMain", "PanelDailyBonus", "PanelFirstCoins",
+                                                "PanelLanguage"}));
+    EXPECT_EQ(stored(keys::kTheDay), 15);
+    EXPECT_EQ(stored(keys::kTheDate), 20240315);
+    EXPECT_EQ(stored(keys::kDay), 1);
+    EXPECT_EQ(stored(keys::kFCoin), 1);
+    EXPECT_EQ(world.time().timeScale, 1);
+    EXPECT_GE(menu().maxConnectedTime, 1);
+    EXPECT_LE(menu().maxConnectedTime, 9);
+    // Coming back the same day: only the main page.
+    openHub();
+    frame();
+    EXPECT_EQ(showing(), (std::set<std::string>{"PanelMain"}));
+}
+
+TEST_F(MainMenu, TheBonusIsOfferedOnTheFirstVisitOfEveryNewDate) {
+    struct Case {
+        const char* name;
+        int theDay, theDate, day;
+        LocalDate today;
+        bool offered;
+        int dayAfter;
+    } cases[] = {
+        {"the same date", 15, 20240315, 3, {2024, 3, 15}, false, 3},
+        {"the next day", 15, 20240315, 3, {2024, 3, 16}, true, 3},
+        {"day 6 on a new day starts again", 15, 20240315, 6, {2024, 3, 16}, true, 1},
+        {"the same day of the month, a month later", 15, 20240215, 2, {2024, 3, 15}, true, 2},
+        {"the same day of the month, a year later", 15, 20230315, 2, {2024, 3, 15}, true, 2},
+        {"kept before the full date, the same day", 15, 0, 4, {2024, 3, 15}, false, 4},
+        {"kept before the full date, another day", 14, 0, 4, {2024, 3, 15}, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->setInt(keys::kFCoin, 1);
+        store->setInt(keys::kTheDay, c.theDay);
+        store->setInt(keys::kTheDate, c.theDate);
+        store->setInt(keys::kDay, c.day);
+        clock->set(c.today);
+        openHub();
+        frame();
+        EXPECT_EQ(shown("PanelDailyBonus"), c.offered);
+        EXPECT_EQ(stored(keys::kDay), c.dayAfter);
+        EXPECT_EQ(stored(keys::kTheDay), c.offered ? c.today.day : c.theDay);
+        EXPECT_EQ(stored(keys::kTheDate), c.today.number()) << "the full date is kept from now on";
+        openHub();
+        frame();
+        EXPECT_FALSE(shown("PanelDailyBonus")) << "a second visit the same day";
+    }
+}
+
+TEST_F(MainMenu, EveryPageOpensAloneAndTheOverlaysOpenOverIt) {
+    returning();
+    openHub();
+    frame();
+    struct Case {
+        const char* handler;
+        std::set<std::string> after;
+    } cases[] = {
+        {"OpenPlayMenu", {"PlayMenu"}},
+        {"OpenPaneLVL", {"PlayMenu", "PanelLVL"}},
+        {"ClosePaneLVL", {"PlayMenu"}},
+        {"OpenMenu2P", {"PanelMenu2P"}},
+        {"Open2Player", {"PanelMenu2P", "Panel2Player"}},
+        {"Close2Player", {"PanelMenu2P"}},
+        {"OpenMenu1P", {"PanelMenu1P"}},
+        {"ClosePlayMenu", {"PanelMain"}},
+        {"OpenSettings", {"PanelSettings"}},
+        {"OpenLanguage", {"PanelSettings", "PanelLanguage"}},
+        {"SetLanguageGer", {"PanelSettings"}},
+        {"CloseSettings", {"PanelMain"}},
+        {"OpenShop", {"PanelShop", "PanelSkin"}},
+        {"OpenWeapon", {"PanelShop", "PanelWeapon"}},
+        {"OpenBustrs", {"PanelShop", "PanelBusters"}},
+        {"OpenSkin", {"PanelShop", "PanelSkin"}},
+        {"OpenDonate", {"PanelShop", "PanelSkin", "PanelDonate"}},
+        {"CloseShop", {"PanelMain"}},
+        {"OpenPanelNoEnternet", {"PanelNoEnternet"}},
+        {"OpenCloseGameMenu", {"PanelExit"}},
+    };
+    for (const Case& c : cases) {
+        call(c.handler);
+        frame();
+        EXPECT_EQ(showing(), c.after) << c.handler;
+    }
+    // The reset leaves the daily bonus alone: it stays over whatever page opens.
+    world.find("Menu")->getComponent<MainMenuController>()->PanelDailyBonus->setActive(true);
+    call("OpenSettings");
+    EXPECT_EQ(showing(), (std::set<std::string>{"PanelSettings", "PanelDailyBonus"}));
+}
+
+TEST_F(MainMenu, TheBackKeyTogglesTheExitQuestion) {
+    returning();
+    openHub();
+    call("OpenSettings");
+    for (const char* expected : {"PanelExit", "PanelMain", "PanelExit"}) {
+        input.pressKey(eng::Key::Back);
+        frame();
+        EXPECT_EQ(showing(), (std::set<std::string>{expected}));
+    }
+    ASSERT_TRUE(click("ExitYesButton"));
+    EXPECT_TRUE(world.quitRequested());
+}
+
+TEST_F(MainMenu, TheLanguageStepsWrapAndAPickClosesTheChoice) {
+    returning();
+    openHub();
+    store->setInt(keys::kLanguage, 4);
+    call("SetLanguagePlus");
+    EXPECT_EQ(stored(keys::kLanguage), 0);
+    call("SetLanguageMinus");
+    EXPECT_EQ(stored(keys::kLanguage), 4);
+    call("SetLanguageMinus");
+    EXPECT_EQ(stored(keys::kLanguage), 3);
+    call("OpenLanguage");
+    ASSERT_TRUE(click("Language_en"));
+    EXPECT_EQ(stored(keys::kLanguage), 1);
+    EXPECT_FALSE(shown("PanelLanguage"));
+}
+
+TEST_F(MainMenu, TheFirstRunMarksTheSystemsLanguageWithoutStoringIt) {
+    plat::device::overridePreferredLanguages(std::vector<std::string>{"pt", "de", "en"});
+    openHub();
+    frame();
+    auto marked = [this] {
+        std::string out;
+        for (const char* code : {"ru", "en", "de", "fr", "es"}) {
+            eng::GameObject* b = world.find(std::string("Language_") + code);
+            if (b && b->findChild("Mark")->activeSelf()) out += code;
+        }
+        return out;
+    };
+    EXPECT_EQ(marked(), "de") << "the first of the system's languages the game speaks";
+    EXPECT_EQ(store->getInt(keys::kLanguage, -1), -1) << "nothing stored until the player picks";
+    EXPECT_EQ(world.find("PanelLanguage")->findDescendant("Title")->getComponent<eng::Text>()->text,
+              "Выбери язык");
+    ASSERT_TRUE(click("Language_fr"));
+    call("OpenLanguage");
+    frame();
+    EXPECT_EQ(marked(), "fr");
+}
+
+TEST_F(MainMenu, TheSettingsTogglesFlipTheirKeysAndSwapTheirLabels) {
+    returning();
+    store->setInt(keys::kPRT, 1);
+    openHub();
+    call("OpenSettings");
+    frame();
+    struct Case {
+        const char* button;
+        std::string_view key;
+        const char* labelForOne;
+        const char* labelForZero;
+    } cases[] = {
+        {"JoystickButton", keys::kJoy, "JoystickButtonB", "JoystickButtonA"},
+        {"BloodButton", keys::kPRT, "BloodButtonB", "BloodButtonA"},
+        {"SoundButton", keys::kSFX, "SoundButtonB", "SoundButtonA"},
+        {"MusicButton", keys::kBGM, "MusicButtonB", "MusicButtonA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        int before = stored(c.key);
+        EXPECT_EQ(shown(c.labelForOne), before == 1) << "shown from the stored value";
+        EXPECT_EQ(shown(c.labelForZero), before == 0);
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(click(c.button));
+            int now = stored(c.key);
+            EXPECT_EQ(now, 1 - (k == 0 ? before : 1 - before));
+            EXPECT_EQ(shown(c.labelForOne), now == 1);
+            EXPECT_EQ(shown(c.labelForZero), now == 0);
+        }
+    }
+}
+
+TEST_F(MainMenu, CoinsForAVideoArePaidAtOnceAndOnceMoreWhenTheVideoIsWatched) {
+    returning();
+    withAds();
+    openHub();
+    // No video loaded yet: the coins anyway, and the front says why there was no video.
+    ASSERT_TRUE(click("FreeCoinsButton"));
+    EXPECT_EQ(stored(keys::kMoney), 1500);
+    EXPECT_EQ(logged("not ready"), 1);
+    seconds(2);  // the network fills the request
+    ASSERT_TRUE(hf::AdController::Instance()->rewardedVideoReady());
+    ASSERT_TRUE(click("FreeCoinsButton"));
+    EXPECT_EQ(stored(keys::kMoney), 3000);
+    seconds(6);  // watched to the end
+    ASSERT_TRUE(click("AdCloseButton"));
+    frames(2);
+    EXPECT_EQ(stored(keys::kMoney), 4500) << "1500 at once and 1500 for the video";
+}
+
+TEST_F(MainMenu, TheOnlineDuelNeedsANetworkAndStartsAfterTheSimulatedSearch) {
+    returning();
+    openHub();
+    network->set(plat::device::Reachability::NotReachable);
+    call("OpenPlayMenu");
+    ASSERT_TRUE(click("OnlineTile"));
+    EXPECT_EQ(showing(), (std::set<std::string>{"PlayMenu", "PanelNoEnternet"}));
+    EXPECT_FALSE(menu().isConnectedon);
+    ASSERT_TRUE(click("NoInternetOkButton"));
+
+    network->set(plat::device::Reachability::ViaCarrierDataNetwork);
+    ASSERT_TRUE(click("OnlineTile"));
+    EXPECT_TRUE(shown("PanelConnecting"));
+    // The dots: one, two, three, none, within each 1.1 s cycle.
+    auto dots = [this] { return world.find("ConnectionTxt")->getComponent<eng::Text>()->text; };
+    std::vector<std::string> seen;
+    for (int f = 0; f < 80; ++f) {
+        frame();
+        if (seen.empty() || seen.back() != dots()) seen.push_back(dots());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"", ".", "..", "...", "", "."}));
+
+    // A fresh search asks the fader for the duel once it has lasted maxConnectedTime seconds.
+    ASSERT_TRUE(click("DisconnectButton"));
+    hf::match().transition.startTimer = false;
+    ASSERT_TRUE(click("OnlineTile"));
+    int searched = 0;
+    while (!hf::match().transition.startTimer && searched < 700) {
+        frame();
+        ++searched;
+    }
+    EXPECT_EQ(searched, menu().maxConnectedTime * 60 + 1) << "the first frame past the time";
+    EXPECT_EQ(hf::match().transition.loadScene, "Multiplayer");
+
+    hf::match().transition.startTimer = false;
+    ASSERT_TRUE(click("DisconnectButton"));
+    seconds(10);
+    EXPECT_FALSE(hf::match().transition.startTimer) << "a cancelled search starts nothing";
+    EXPECT_EQ(menu().timerConnect, 0);
+    EXPECT_FALSE(shown("PanelConnecting"));
+}
+
+TEST_F(MainMenu, TheWalletFillingButtonIsForDevelopersOnly) {
+    returning();
+    openHub();
+    EXPECT_FALSE(shown("TestBTN"));
+    hf::launchOptions().developer = true;
+    openHub();
+    ASSERT_TRUE(click("TestBTN"));
+    EXPECT_EQ(stored(keys::kMoney), 999999999);
+    frame();
+    EXPECT_EQ(world.find("Wallet")->findChild("Amount")->getComponent<eng::Text>()->text,
+              "999999999");
+}
+
+TEST_F(MainMenu, AskingForTheConsentAgainClearsItAndRestartsTheStartUp) {
+    returning();
+    store->setInt(keys::kGDPR, 1);
+    store->setInt(keys::kGDPRQ, 1);
+    world.instantiate("BGM");
+    world.create("AnalyticsTracker").setSurviveLoads(true);
+    openHub();
+    frame();
+    ASSERT_NE(world.find("BGM(Clone)"), nullptr);
+    call("OpenSplashScreen");
+    frame();
+    EXPECT_EQ(stored(keys::kGDPR), 0);
+    EXPECT_EQ(stored(keys::kGDPRQ), 0);
+    EXPECT_EQ(world.find("BGM(Clone)"), nullptr);
+    EXPECT_EQ(world.find("AnalyticsTracker"), nullptr);
+    EXPECT_TRUE(hf::match().transition.startTimer);
+    EXPECT_EQ(hf::match().transition.loadScene, "Splash");
+}
+
+TEST_F(MainMenu, TheVideoListenerHandlersOnlyLogAndTheFinishedOnePays) {
+    returning();
+    openHub();
+    call("OpenSettings");
+    MainMenuController& m = menu();
+    m.onRewardedVideoLoaded(true);
+    m.onRewardedVideoFailedToLoad();
+    m.onRewardedVideoShown();
+    m.onRewardedVideoClosed(true);
+    m.onRewardedVideoExpired();
+    EXPECT_EQ(stored(keys::kMoney), 0);
+    m.onRewardedVideoFinished(10, "coins");
+    EXPECT_EQ(stored(keys::kMoney), 500);
+    EXPECT_EQ(showing(), (std::set<std::string>{"PanelMain"}));
+    for (const char* line : {"Video loaded", "Video failed", "Video shown", "Video closed",
+                             "Reward: 10 coins", "Video expired"})
+        EXPECT_EQ(logged(line), 1) << line;
+}
+
+}  // namespace
+}  // namespace content::test

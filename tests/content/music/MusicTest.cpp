@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/music/Music.hpp"
+#include "content/music/MusicRender.hpp"
+#include "content/music/MusicScore.hpp"
+#include "engine/Log.hpp"
+
+namespace content::music {
+namespace {
+
+std::vector<std::string> logSince(size_t mark) {
+    const auto& l = eng::Log::lines();
+    return {l.begin() + long(std::min(mark, l.size())), l.end()};
+}
+
+// Energy of a band, from the difference of two one-pole low-passes.
+double bandRms(const eng::Samples& s, double lowHz, double highHz, int rate) {
+    double a1 = 1 - std::exp(-2 * M_PI * highHz / rate), a2 = 1 - std::exp(-2 * M_PI * lowHz / rate);
+    double l1 = 0, l2 = 0, sum = 0;
+    for (float x : s) {
+        l1 += a1 * (x - l1);
+        l2 += a2 * (x - l2);
+        sum += (l1 - l2) * (l1 - l2);
+    }
+    return std::sqrt(sum / double(s.size()));
+}
+
+class ShippedMusic : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        eng::Log::setEchoToStderr(false);
+        size_t mark = eng::Log::lines().size();
+        scores = readScoreFile(defaultScoreFile());
+        warnings = logSince(mark);
+        eng::Log::setEchoToStderr(true);
+    }
+    static inline Scores scores;
+    static inline std::vector<std::string> warnings;
+};
+
+TEST_F(ShippedMusic, BothTracksReadCleanlyWithMelodyBassChordsAndDrums) {
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    for (std::string_view name : {kMenuTrack, kFightTrack}) {
+        SCOPED_TRACE(name);
+        auto it = scores.find(name);
+        ASSERT_NE(it, scores.end());
+        const Score& s = it->second;
+        EXPECT_GT(s.part(Role::Lead).size(), 60u);
+        EXPECT_GT(s.part(Role::Bass).size(), 60u);
+        EXPECT_GT(s.part(Role::Pad).size(), 20u);
+        EXPECT_GT(s.hits.size(), 150u);
+        for (Drum d : {Drum::Kick, Drum::Snare, Drum::Hat})
+            EXPECT_TRUE(std::any_of(s.hits.begin(), s.hits.end(),
+                                    [d](const Hit& h) { return h.drum == d; }));
+        for (const auto& part : s.notes)
+            for (const Note& n : part) EXPECT_LE(n.step + n.length, s.steps());
+    }
+}
+
+// The hub plays its track at pitch 1.2 and the fights theirs at 1.0: both last 45 s or more as
+// the player hears them before they repeat.
+TEST_F(ShippedMusic, EachTrackLastsAtLeastFortyFiveSecondsAtItsPlayingPitch) {
+    EXPECT_GE(scores.at(std::string(kMenuTrack)).seconds() / 1.2, 45.0);
+    EXPECT_GE(scores.at(std::string(kFightTrack)).seconds() / 1.0, 45.0);
+}
+
+TEST_F(ShippedMusic, TheRenderedLoopHasNoClickAtItsSeamAndNeverDropsOut) {
+    constexpr int kRate = 22050;  // the seam and the bands read the same at half the rate
+    for (std::string_view name : {kMenuTrack, kFightTrack}) {
+        SCOPED_TRACE(name);
+        eng::Samples s = renderScore(scores.at(std::string(name)), kRate);
+        ASSERT_EQ(s.size(), size_t(std::llround(scores.at(std::string(name)).seconds() * kRate)));
+        std::vector<float> jumps(s.size() - 1);
+        for (size_t i = 1; i < s.size(); ++i) jumps[i - 1] = std::fabs(s[i] - s[i - 1]);
+        std::nth_element(jumps.begin(), jumps.begin() + long(jumps.size() * 999 / 1000),
+                         jumps.end());
+        float typical = jumps[jumps.size() * 999 / 1000];
+        EXPECT_LE(std::fabs(s.front() - s.back()), typical) << "the loop's seam clicks";
+        for (size_t at = 0; at + kRate <= s.size(); at += kRate / 2) {
+            eng::Samples second(s.begin() + long(at), s.begin() + long(at + kRate));
+            EXPECT_GT(eng::Synth::rms(second), 0.05f) << "quiet at " << at / double(kRate) << " s";
+        }
+        EXPECT_GT(bandRms(s, 30, 160, kRate), 0.04) << "bass";
+        EXPECT_GT(bandRms(s, 400, 2000, kRate), 0.04) << "melody";
+        EXPECT_GT(bandRms(s, 5000, 10000, kRate), 0.005) << "cymbals";
+    }
+}
+
+TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
+    eng::Log::setEchoToStderr(false);
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* extra;
+        const char* logged;
+    } cases[] = {
+        {"a line of a bar and a half", R"("lead": "odd")", R"("lines": {"odd": "C5:24"})",
+         "not a whole number of bars"},
+        {"a bad note", R"("lead": "bad")", R"("lines": {"bad": "H5:16"})", "bad token \"H5:16\""},
+        {"an unknown line", R"("lead": "none")", "", "no lead line \"none\""},
+        {"an unknown chord", R"("chords": "C Xm", "bass": "b")", R"("bass": {"b": "R..............."})",
+         "unknown chord \"Xm\""},
+        {"too few chords", R"("chords": "C", "bass": "b")", R"("bass": {"b": "R..............."})",
+         "1 chords for 2 bars"},
+        {"a pattern of no whole bar", R"("chords": "C G", "bass": "b")", R"("bass": {"b": "R.."})",
+         "no bass pattern \"b\" of whole bars"},
+        {"an unknown drum pattern", R"("drums": "nope")", "", "no drum pattern \"nope\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string json = std::string(R"({"version": 1, "tracks": {"t": {"tempo": 120,)") +
+                           (*c.extra ? std::string(c.extra) + "," : "") +
+                           R"("sections": [{"bars": 2, )" + c.section + "}]}}}";
+        size_t mark = eng::Log::lines().size();
+        Scores s = readScores(json, "test.json");
+        auto lines = logSince(mark);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("test.json, track \"t\", section 1"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        ASSERT_TRUE(s.contains("t"));
+        EXPECT_EQ(s.at("t").bars, 2) << "the track keeps its length";
+        EXPECT_TRUE(s.at("t").part(Role::Lead).empty() && s.at("t").part(Role::Bass).empty());
+    }
+    size_t mark = eng::Log::lines().size();
+    EXPECT_TRUE(readScores("{\"version\": 1, \"tracks\": [", "broken.json").empty());
+    ASSERT_EQ(logSince(mark).size(), 1u);
+    EXPECT_NE(logSince(mark)[0].find("broken.json is broken at line 1"), std::string::npos);
+    eng::Log::setEchoToStderr(true);
+}
+
+TEST(MusicScoreText, NoteNames) {
+    EXPECT_EQ(midiOf("C4"), 60);
+    EXPECT_EQ(midiOf("A4"), 69);
+    EXPECT_EQ(midiOf("F#3"), 54);
+    EXPECT_EQ(midiOf("Bb2"), 46);
+    EXPECT_EQ(midiOf("C#"), -1);
+    EXPECT_EQ(midiOf("c4"), -1);
+    EXPECT_EQ(midiOf("C44"), -1);
+}
+
+}  // namespace
+}  // namespace content::music
