@@ -6,6 +6,7 @@
 #include "content/hub/HubScripts.hpp"
 #include "content/music/Music.hpp"
 #include "content/scenes/SceneKit.hpp"
+#include "content/services/SceneFader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -113,6 +114,8 @@ void buildMenuScene(eng::World& w) {
     auto& dim = root.addComponent<hub::TopDim>();
     for (eng::GameObject* layer : hub.layers)
         dim.layers.emplace_back(layer->getComponent<eng::Panel>());
+    // Modes and the level select are reached through the fader, drawn over everything.
+    buildSceneFader(w);
 }
 
 }  // namespace content
