@@ -6,11 +6,13 @@
 #include "content/hub/HubScripts.hpp"
 #include "content/music/Music.hpp"
 #include "content/scenes/SceneKit.hpp"
+#include "content/services/SceneFader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Panel.hpp"
 #include "game/frontend/BGM.hpp"
@@ -51,8 +53,13 @@ void stageFighter(eng::World& w, const char* name, int skin, float x, bool faceL
 // The world behind the main page: the arena the player chose in the settings, and two fighters,
 // the player's own skin on the left, facing each other across the title.
 void buildStage(eng::World& w) {
-    // A low hall: its backdrop is smaller, so the view takes in the sky and the skyline.
-    buildArena(w, {.width = 16, .height = 4.5f});
+    // A small hall whose backdrop is shown whole, just filling the view: a fight's camera sees a
+    // slice of it, the hub the entire painting behind its two fighters.
+    buildArena(w, {.width = 10, .height = 6});
+    if (eng::GameObject* backdrop = w.find("Background")) {
+        backdrop->setPosition({0, 2.75f});
+        backdrop->getComponent<eng::SpriteRenderer>()->size = {11.1f * 1.02f, 6.25f * 1.02f};
+    }
     eng::GameObject& camera = buildMainCamera(w, 3.1f);
     camera.setPosition({0, 2.75f});
     int skin = storedSetting(w, hf::keys::kSkin);
@@ -113,6 +120,8 @@ void buildMenuScene(eng::World& w) {
     auto& dim = root.addComponent<hub::TopDim>();
     for (eng::GameObject* layer : hub.layers)
         dim.layers.emplace_back(layer->getComponent<eng::Panel>());
+    // Modes and the level select are reached through the fader, drawn over everything.
+    buildSceneFader(w);
 }
 
 }  // namespace content

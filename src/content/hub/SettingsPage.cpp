@@ -125,9 +125,9 @@ void backgroundChooser(Hub& hub, eng::GameObject& card, float y) {
     auto& border = frame.addComponent<eng::Panel>(colour::kInk);
     border.cornerRadius = 12;
     eng::GameObject& preview = eng::createElement(hub.world, "SBG", frame, RectDef::fill(5));
-    auto& image = preview.addComponent<eng::Image>(backdropPicture(0));
+    auto& image = preview.addComponent<eng::Image>(arenaBackdrop(0));
     auto& chooser = card.addComponent<hf::SettBGBTN>();
-    for (int k = 0; k < kBackgroundCount; ++k) chooser.BGs.push_back(backdropPicture(k));
+    for (int k = 0; k < kBackgroundCount; ++k) chooser.BGs.push_back(arenaBackdrop(k));
     chooser.SBG = &image;
     iconButton(hub, card, "BackgroundMinusButton", centred({kRight - 150, y + 40}, {60, 60}),
                Icon::Minus, "SettBGBTN.MinusBG");

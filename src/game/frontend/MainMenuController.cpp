@@ -13,8 +13,8 @@
 #include "game/frontend/BGM.hpp"
 #include "game/frontend/Translations.hpp"
 #include "game/services/AdController.hpp"
+#include "game/services/SplashStartSceneScreen.hpp"
 #include "game/state/LaunchOptions.hpp"
-#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
@@ -39,11 +39,6 @@ std::string formatAmount(double amount) {
 }
 
 }  // namespace
-
-void requestSceneThroughFader(std::string_view scene) {
-    match().transition.loadScene = std::string(scene);
-    match().transition.startTimer = true;
-}
 
 void MainMenuController::onCreated() {
     world().time().timeScale = 1;  // a fight may have left it at 0 or 0.4
@@ -139,7 +134,8 @@ void MainMenuController::animateConnection() {
         if (ConnectionTxt) ConnectionTxt->text.clear();
         timerTxtCon = 0;
     }
-    if (timerConnect > float(maxConnectedTime)) requestSceneThroughFader(scenes::kMultiplayer);
+    if (timerConnect > float(maxConnectedTime))
+        SplashStartSceneScreen::requestScene(std::string(scenes::kMultiplayer));
 }
 
 void MainMenuController::showOnly(const eng::ObjectRef& page, const eng::ObjectRef& second) {
@@ -236,13 +232,13 @@ void MainMenuController::SetMode2P() {
     if (auto* store = world().store()) store->setInt(keys::k2PMode, 1);
 }
 void MainMenuController::Open2PMode() {
-    requestSceneThroughFader(scenes::kTwoPlayerDuel);
+    SplashStartSceneScreen::requestScene(std::string(scenes::kTwoPlayerDuel));
 }
 void MainMenuController::Open2PModeZombie() {
-    requestSceneThroughFader(scenes::kTwoPlayerZombie);
+    SplashStartSceneScreen::requestScene(std::string(scenes::kTwoPlayerZombie));
 }
 void MainMenuController::OpenLevelSelect() {
-    requestSceneThroughFader(scenes::kLevelSelect);
+    SplashStartSceneScreen::requestScene(std::string(scenes::kLevelSelect));
 }
 
 void MainMenuController::OnConnected() {
@@ -279,7 +275,7 @@ void MainMenuController::OpenSplashScreen() {
     // The start-up scene makes both afresh.
     for (std::string_view name : {names::kAnalyticsTracker, names::kBgmClone})
         if (eng::GameObject* o = world().find(name)) world().destroy(o);
-    requestSceneThroughFader(scenes::kSplash);
+    SplashStartSceneScreen::requestScene(std::string(scenes::kSplash));
 }
 
 int MainMenuController::toggle(std::string_view key, const eng::ObjectRef& forOne,

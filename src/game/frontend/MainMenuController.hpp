@@ -117,7 +117,4 @@ class MainMenuController : public eng::Component {
 // What a second component of the hub is: nothing, kept because the scene names it.
 class MainMenu : public eng::Component {};
 
-// Asks the scene fader for a scene: names it and raises the start flag.
-void requestSceneThroughFader(std::string_view scene);
-
 }  // namespace hf

@@ -1,6 +1,6 @@
 #pragma once
-// The hub as the program runs it: every scene and template of the game, an in-memory store,
-// pointer input, the local ad network with its front, and the device's services (the date, the
+// The hub as the program runs it: the test kit's world with every scene and template of the
+// game, the local ad network with its front on request, and the device's services (the date, the
 // network, the system's languages) fixed by the test instead of read from the machine.
 #include <gtest/gtest.h>
 
@@ -13,29 +13,24 @@
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
-#include "engine/ProgressStore.hpp"
-#include "engine/Random.hpp"
-#include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "game/state/LaunchOptions.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "platform/ads/LocalAdService.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/Locale.hpp"
 #include "platform/device/Reachability.hpp"
+#include "support/GameWorld.hpp"
 
 namespace content::test {
 
 using plat::device::LocalDate;
 
-class Hub : public ::testing::Test {
+class Hub : public ::testing::Test, public hf::test::GameWorld {
   protected:
     static constexpr LocalDate kToday{2024, 3, 15};
 
-    std::unique_ptr<eng::ProgressStore> store = eng::ProgressStore::inMemory();
-    eng::Input input;
-    eng::World world;
+    Hub() : GameWorld({.seed = 7}) {}
+
     std::shared_ptr<plat::device::FixedClock> clock =
         std::make_shared<plat::device::FixedClock>(kToday);
     std::shared_ptr<plat::device::FixedReachability> network =
@@ -45,25 +40,18 @@ class Hub : public ::testing::Test {
     size_t logMark = 0;
 
     void SetUp() override {
-        hf::resetSharedFlags();
         hf::launchOptions() = {};
-        eng::Random::seed(7);
-        eng::Log::setEchoToStderr(false);
         logMark = eng::Log::lines().size();
         plat::device::setClock(clock);
         plat::device::setNetworkReachability(network);
         plat::device::overridePreferredLanguages(std::vector<std::string>{});
-        world.setStore(store.get());
-        world.setInput(&input);
         registerAll(world);
     }
     void TearDown() override {
-        hf::resetSharedFlags();
         hf::launchOptions() = {};
         plat::device::setClock(nullptr);
         plat::device::setNetworkReachability(nullptr);
         plat::device::overridePreferredLanguages(std::nullopt);
-        eng::Log::setEchoToStderr(true);
     }
 
     // The ad network that always fills, and the front the hub asks for videos.
@@ -77,14 +65,7 @@ class Hub : public ::testing::Test {
     }
 
     void openHub() { world.loadSceneNow("Menu"); }
-    void frame() {
-        world.runFrame(1.0f / 60);
-        input.beginFrame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    void frame() { frames(1); }
 
     bool shown(std::string_view name) const {
         eng::GameObject* o = world.find(name);

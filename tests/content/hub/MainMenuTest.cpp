@@ -250,36 +250,40 @@ TEST_F(MainMenu, TheOnlineDuelNeedsANetworkAndStartsAfterTheSimulatedSearch) {
     EXPECT_FALSE(menu().isConnectedon);
     ASSERT_TRUE(click("NoInternetOkButton"));
 
+    // A search cancelled a moment before its time starts nothing.
     network->set(plat::device::Reachability::ViaCarrierDataNetwork);
+    menu().maxConnectedTime = 3;
     ASSERT_TRUE(click("OnlineTile"));
     EXPECT_TRUE(shown("PanelConnecting"));
-    // The dots: one, two, three, none, within each 1.1 s cycle.
+    seconds(2.9f);
+    ASSERT_TRUE(click("DisconnectButton"));
+    EXPECT_FALSE(shown("PanelConnecting"));
+    EXPECT_EQ(menu().timerConnect, 0);
+    seconds(5);
+    EXPECT_FALSE(hf::match().transition.startTimer);
+    EXPECT_EQ(world.activeScene(), "Menu");
+
+    // The dots: one, two, three, none, in every 1.1 s.
+    ASSERT_TRUE(click("OnlineTile"));
     auto dots = [this] { return world.find("ConnectionTxt")->getComponent<eng::Text>()->text; };
     std::vector<std::string> seen;
-    for (int f = 0; f < 80; ++f) {
+    int searched = 0;
+    for (; searched < 80; ++searched) {
         frame();
         if (seen.empty() || seen.back() != dots()) seen.push_back(dots());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"", ".", "..", "...", "", "."}));
-
-    // A fresh search asks the fader for the duel once it has lasted maxConnectedTime seconds.
-    ASSERT_TRUE(click("DisconnectButton"));
-    hf::match().transition.startTimer = false;
-    ASSERT_TRUE(click("OnlineTile"));
-    int searched = 0;
+    // (the first is what the cancelled search left)
+    EXPECT_EQ(std::vector<std::string>(seen.begin() + 1, seen.end()),
+              (std::vector<std::string>{".", "..", "...", "", "."}));
+    // The fader is asked for the duel on the first frame past the search's time, and takes it.
     while (!hf::match().transition.startTimer && searched < 700) {
         frame();
         ++searched;
     }
-    EXPECT_EQ(searched, menu().maxConnectedTime * 60 + 1) << "the first frame past the time";
+    EXPECT_EQ(searched, 3 * 60 + 1);
     EXPECT_EQ(hf::match().transition.loadScene, "Multiplayer");
-
-    hf::match().transition.startTimer = false;
-    ASSERT_TRUE(click("DisconnectButton"));
-    seconds(10);
-    EXPECT_FALSE(hf::match().transition.startTimer) << "a cancelled search starts nothing";
-    EXPECT_EQ(menu().timerConnect, 0);
-    EXPECT_FALSE(shown("PanelConnecting"));
+    seconds(3.5f);
+    EXPECT_EQ(world.activeScene(), "Multiplayer");
 }
 
 TEST_F(MainMenu, TheWalletFillingButtonIsForDevelopersOnly) {

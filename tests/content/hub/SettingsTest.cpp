@@ -54,7 +54,7 @@ TEST_F(HubSettings, TheBackgroundChooserWrapsBothWaysAndTheFightsShowTheChoice) 
     EXPECT_EQ(textOf("CountBGText"), "7");
     ASSERT_TRUE(click("BackgroundPlusButton"));
     EXPECT_EQ(stored(keys::kBGIMG), 0) << "on from the last picture";
-    EXPECT_EQ(world.find("SBG")->getComponent<eng::Image>()->texture, backdropPicture(0));
+    EXPECT_EQ(world.find("SBG")->getComponent<eng::Image>()->texture, arenaBackdrop(0));
     ASSERT_TRUE(click("BackgroundMinusButton"));
     EXPECT_EQ(stored(keys::kBGIMG), 7) << "back from the first";
     ASSERT_TRUE(click("BackgroundMinusButton"));
@@ -65,16 +65,17 @@ TEST_F(HubSettings, TheBackgroundChooserWrapsBothWaysAndTheFightsShowTheChoice) 
         int stored;
         int shown;
     } cases[] = {{6, 6}, {3, 3}, {0, 0}, {99, 0}, {-4, 0}};
-    for (const char* scene : {"LVL_1", "Multiplayer", "FighterSandbox"})
+    // The campaign's levels stand in their chapter's own world; the other fights take the choice.
+    for (const char* scene : {"Multiplayer", "FighterSandbox", "ArenaGallery", "Menu"})
         for (Case c : cases) {
             SCOPED_TRACE(std::string(scene) + " with " + std::to_string(c.stored));
             store->setInt(keys::kBGIMG, c.stored);
             world.loadSceneNow(scene);
             frame();
             auto* backdrop = world.find("Background")->getComponent<eng::SpriteRenderer>();
-            EXPECT_EQ(backdrop->texture, backdropPicture(c.shown));
+            EXPECT_EQ(backdrop->texture, arenaBackdrop(c.shown));
             EXPECT_EQ(world.find("Floor")->getComponent<eng::SpriteRenderer>()->texture,
-                      floorPicture(c.shown));
+                      arenaFloor(c.shown));
         }
 }
 

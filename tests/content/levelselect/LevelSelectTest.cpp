@@ -183,14 +183,15 @@ TEST_F(LevelSelectScene, ALockedSetStaysShutAndBackStepsOutOfAPanel) {
 TEST_F(LevelSelectScene, BackGoesToTheMenuThroughTheFaderWhenThereIsOne) {
     open();
     eng::Log::takeSinceMark();
+    select->backScene = "NoSuchMenu";
     ASSERT_TRUE(eng::clickButton(world, "BackButton"));
     EXPECT_FALSE(hf::match().transition.startTimer);
     bool logged = false;
     for (const auto& line : eng::Log::takeSinceMark())
-        logged = logged || line.find("no scene 'Menu'") != std::string::npos;
+        logged = logged || line.find("no scene 'NoSuchMenu'") != std::string::npos;
     EXPECT_TRUE(logged);
 
-    world.registerScene("Menu", [](eng::World& w) { w.create("Hub"); });
+    select->backScene = "Menu";
     ASSERT_TRUE(eng::clickButton(world, "BackButton"));
     EXPECT_EQ(hf::match().transition.loadScene, "Menu");
     seconds(3.5f);
