@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -14,6 +15,7 @@
 #include "engine/render/Texture.hpp"
 #include "game/arena/ArenaBounds.hpp"
 #include "game/frontend/BGImage.hpp"
+#include "game/state/StoreKeys.hpp"
 
 namespace content {
 namespace {
@@ -54,9 +56,9 @@ constexpr std::array<Theme, kBackgroundCount> kThemes = {{
     {"desert", Color::rgb(0xF2994A), Color::rgb(0xFFE3A3), Color::rgb(0xE0A15B),
      Color::rgb(0xC47A3A), Color::rgb(0xE8C37E), Color::rgb(0x9C6A36), Color::rgb(0xFFF4C2),
      Skyline::Dunes, false, kNoGlow},
-    {"snow", Color::rgb(0x6FA8DC), Color::rgb(0xEAF4FB), Color::rgb(0xA9C4DE),
-     Color::rgb(0xE3EEF7), Color::rgb(0xF4F8FB), Color::rgb(0x8AA1B8), Color::rgb(0xFFFFFF),
-     Skyline::Peaks, false, kNoGlow},
+    {"snow", Color::rgb(0x6FA8DC), Color::rgb(0xEAF4FB), Color::rgb(0xA9C4DE), Color::rgb(0xE3EEF7),
+     Color::rgb(0xF4F8FB), Color::rgb(0x8AA1B8), Color::rgb(0xFFFFFF), Skyline::Peaks, false,
+     kNoGlow},
     {"beach", Color::rgb(0x3DB4F2), Color::rgb(0xC9F1FF), Color::rgb(0x2A9D8F),
      Color::rgb(0x1F7A6E), Color::rgb(0xF6E1A8), Color::rgb(0xC9A86A), Color::rgb(0xFFF8D6),
      Skyline::Dunes, false, kNoGlow},
@@ -168,8 +170,8 @@ eng::TexturePtr floorTile(int index) {
     return tex;
 }
 
-eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at,
-                       Vec2 size, eng::TexturePtr tex, int order) {
+eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
+                       eng::TexturePtr tex, int order) {
     eng::GameObject& o = w.create(name, &parent);
     o.setPosition(at);
     if (tex) o.addComponent<eng::SpriteRenderer>(std::move(tex), size).sortingOrder = order;
@@ -177,17 +179,18 @@ eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name,
     return o;
 }
 
-// The player's choice of backdrop, put on by BGImage when the scene starts.
+// The player's choice of backdrop, put on by BGImage when the scene starts; the pictures not
+// chosen are never painted.
 void followTheChoice(eng::GameObject& arena, const std::vector<eng::SpriteRenderer*>& backdrops,
                      eng::GameObject& floor) {
     auto& choice = arena.addComponent<hf::BGImage>();
     choice.Mi = backdrops.front();
     for (size_t k = 1; k < backdrops.size(); ++k) choice.copies.emplace_back(backdrops[k]);
     choice.floor = floor.getComponent<eng::SpriteRenderer>();
-    for (int i = 0; i < kBackgroundCount; ++i) {
-        choice.BGs.push_back(backdrop(i));
-        choice.floors.push_back(floorTile(i));
-    }
+    choice.BGs.resize(kBackgroundCount);
+    choice.floors.resize(kBackgroundCount);
+    choice.paint = [](size_t i) { return backdrop(int(i)); };
+    choice.paintFloor = [](size_t i) { return floorTile(int(i)); };
 }
 
 }  // namespace
@@ -214,10 +217,15 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     // copies side by side (mirrored in turn, so the seams match) rather than a stretched sky.
     const float bgHeight = def.height + 8, bgWidth = bgHeight * 16 / 9 * 1.4f;
     const int copies = std::max(1, int(std::ceil((def.width + 2 * thick + 20) / bgWidth)));
-    // Until BGImage puts on the player's choice (and for a theme of the arena's own) the sprites
-    // show the definition's theme.
+    // The player's choice is painted from the start (BGImage puts it on again when the scene
+    // starts, and a stored index beyond the list shows the first picture).
     const bool chosen = def.background == kPlayersBackground;
-    const int theme = chosen ? 0 : def.background;
+    int theme = def.background;
+    if (chosen) {
+        const eng::ProgressStore* store = w.store();
+        const int stored = store ? store->getInt(hf::keys::kBGIMG) : 0;
+        theme = stored >= 0 && stored < kBackgroundCount ? stored : 0;
+    }
     std::vector<eng::SpriteRenderer*> backdrops;
     for (int k = 0; k < copies; ++k) {
         eng::GameObject& bg = w.create("Background", &arena);

@@ -125,9 +125,10 @@ void backgroundChooser(Hub& hub, eng::GameObject& card, float y) {
     auto& border = frame.addComponent<eng::Panel>(colour::kInk);
     border.cornerRadius = 12;
     eng::GameObject& preview = eng::createElement(hub.world, "SBG", frame, RectDef::fill(5));
-    auto& image = preview.addComponent<eng::Image>(arenaBackdrop(0));
+    auto& image = preview.addComponent<eng::Image>();
     auto& chooser = card.addComponent<hf::SettBGBTN>();
-    for (int k = 0; k < kBackgroundCount; ++k) chooser.BGs.push_back(arenaBackdrop(k));
+    chooser.BGs.resize(kBackgroundCount);
+    chooser.paint = [](size_t k) { return arenaBackdrop(int(k)); };
     chooser.SBG = &image;
     iconButton(hub, card, "BackgroundMinusButton", centred({kRight - 150, y + 40}, {60, 60}),
                Icon::Minus, "SettBGBTN.MinusBG");

@@ -9,6 +9,7 @@
 #include "content/levels/LevelUiKit.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
+#include "content/scenes/SceneKit.hpp"
 #include "content/services/SceneFader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
@@ -106,6 +107,7 @@ void setCard(World& w, GameObject& chooser, int set, const eng::ProgressStore* s
                                           centred({x, 40}, kCard));
     face(card, colours.face, colours.edge, 26);
     card.addComponent<eng::Button>("LevelSelect.OpenSet" + number(set));
+    addClickSound(card);
     GameObject& thumb =
         eng::createElement(w, "World", card, RectDef::at(eng::anchor::top, {0, 12}, {200, 150}));
     thumb.getComponent<eng::UIRect>()->pivot = {0.5f, 0};
@@ -168,6 +170,7 @@ void levelButton(World& w, GameObject& panel, const LevelRow& row) {
                            panel, centred(at, kLevelButton));
     face(b, colours.face, colours.edge, 30);
     b.addComponent<eng::Button>("ButtonLavelSel.LoadMyLevel");
+    addClickSound(b);
     ui::label(w, b, "Number", centred({0, -44}, {180, 92}), 72, Color::white(), "").text =
         number(row.level);
     auto& level = b.addComponent<hf::ButtonLavelSel>();

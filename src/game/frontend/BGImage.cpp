@@ -15,10 +15,12 @@ void BGImage::onStarted() {
     if (BGs.empty()) return;
     const eng::ProgressStore* store = world().store();
     size_t index = pictureFor(store ? store->getInt(keys::kBGIMG) : 0);
+    if (!BGs[index] && paint) BGs[index] = paint(index);
     if (Mi) Mi->texture = BGs[index];
     for (auto& copy : copies)
         if (copy) copy->texture = BGs[index];
-    if (floor && index < floors.size()) floor->texture = floors[index];
+    if (index < floors.size() && !floors[index] && paintFloor) floors[index] = paintFloor(index);
+    if (floor && index < floors.size() && floors[index]) floor->texture = floors[index];
 }
 
 }  // namespace hf

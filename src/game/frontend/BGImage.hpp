@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -16,11 +17,14 @@ namespace hf {
 // side: those copies, and the floor drawn in the same theme, follow the choice too.
 class BGImage : public eng::Component {
   public:
-    eng::Ref<eng::SpriteRenderer> Mi;                   // the background sprite
-    std::vector<eng::TexturePtr> BGs;                   // the pictures, in the chooser's order
+    eng::Ref<eng::SpriteRenderer> Mi;  // the background sprite
+    // The pictures, in the chooser's order. Painting one takes a while, so an empty entry is
+    // painted by `paint` the first time it is shown.
+    std::vector<eng::TexturePtr> BGs;
     std::vector<eng::Ref<eng::SpriteRenderer>> copies;  // further copies of the backdrop
     eng::Ref<eng::SpriteRenderer> floor;
     std::vector<eng::TexturePtr> floors;  // the floor of each picture, same order
+    std::function<eng::TexturePtr(size_t)> paint, paintFloor;
 
     void onStarted() override;
 

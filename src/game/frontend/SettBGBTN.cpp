@@ -32,6 +32,8 @@ void SettBGBTN::MinusBG() {
 }
 
 void SettBGBTN::show() {
+    if (size_t(countBG) < BGs.size() && !BGs[size_t(countBG)] && paint)
+        BGs[size_t(countBG)] = paint(size_t(countBG));
     if (SBG && size_t(countBG) < BGs.size()) SBG->texture = BGs[size_t(countBG)];
     if (CountBGText) CountBGText->text = std::to_string(countBG);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -16,9 +17,11 @@ namespace hf {
 // stores it under "BGIMG"; both arrows wrap round the list.
 class SettBGBTN : public eng::Component {
   public:
-    std::vector<eng::TexturePtr> BGs;  // the pictures, in the fight scenes' order
-    eng::Ref<eng::Image> SBG;          // the preview
-    eng::Ref<eng::Text> CountBGText;   // the index shown
+    // The pictures, in the fight scenes' order; an empty one is painted by `paint` when shown.
+    std::vector<eng::TexturePtr> BGs;
+    std::function<eng::TexturePtr(size_t)> paint;
+    eng::Ref<eng::Image> SBG;         // the preview
+    eng::Ref<eng::Text> CountBGText;  // the index shown
     int countBG = 0;
 
     void onStarted() override;

@@ -4,7 +4,10 @@
 
 #include "HubFixture.hpp"
 #include "engine/Handlers.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/BGM.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
@@ -220,6 +223,32 @@ TEST_F(MainMenu, TheSettingsTogglesFlipTheirKeysAndSwapTheirLabels) {
             EXPECT_EQ(shown(c.labelForZero), now == 0);
         }
     }
+}
+
+// The hub's music switch, heard through the player's source on a silent device, which keeps the
+// states a real one has.
+TEST_F(MainMenu, TheMusicSwitchStopsTheMusicAtOnceAndStartsItAgainFromTheTop) {
+    auto device = eng::AudioDevice::open(true);
+    device->attachTo(world);
+    returning();
+    world.instantiate("BGM");
+    openHub();
+    seconds(1);
+    const eng::AudioSource& music = *hf::BGM::Sound;
+    ASSERT_TRUE(music.isPlaying());
+    EXPECT_FLOAT_EQ(music.pitch, 1.2f);
+    EXPECT_NEAR(music.time(), 1.2f, 0.03f) << "a second at pitch 1.2";
+    call("SetMusic");
+    EXPECT_EQ(stored(keys::kBGM), 1);
+    EXPECT_FALSE(music.isPlaying()) << "at once";
+    seconds(1);
+    call("SetMusic");
+    EXPECT_EQ(stored(keys::kBGM), 0);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_NEAR(music.time(), 0.0f, 1e-4) << "from the beginning of the track";
+    world.destroy(&hf::BGM::Sound->gameObject());
+    frame();
+    device->stopAll();
 }
 
 TEST_F(MainMenu, CoinsForAVideoArePaidAtOnceAndOnceMoreWhenTheVideoIsWatched) {
