@@ -105,7 +105,9 @@ TEST_F(DailyBonus, AfterFiveCollectionsTheNextDayShowsDayOneAgain) {
         EXPECT_EQ(text("Day"), std::to_string(d == 5 ? 1 : d + 1));
         ASSERT_TRUE(click("Box4"));
         ASSERT_TRUE(click("ButtonCollect"));
-        if (d == 4) EXPECT_EQ(stored(keys::kDay), 6) << "stored after the fifth, shown on no panel";
+        if (d == 4) {
+            EXPECT_EQ(stored(keys::kDay), 6) << "stored after the fifth, shown on no panel";
+        }
         clock->advanceDays(1);
     }
 }

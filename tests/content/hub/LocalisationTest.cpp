@@ -39,12 +39,12 @@ bool underKeyboard(const eng::GameObject* o) {
 // Texts that are the same in every language: the game's and the advertised products' names, and
 // every language under its own name.
 const std::set<std::string> kEverywhere = {
-    "HINGEFIGHT", "P1",       "P2",      "OK",         "Русский",     "English",
-    "Deutsch",    "Français", "Español", "Sky Garden", "Turbo Snail", "Cookie Tower"};
+    "HINGEFIGHT", "P1",      "P2",         "OK",          "Русский",      "English", "Deutsch",
+    "Français",   "Español", "Sky Garden", "Turbo Snail", "Cookie Tower", "VS"};
 
 // Key names and the players' marks read the same in every language.
 std::string withoutMarks(std::string s) {
-    for (const char* mark : {"WASD", "Esc", "P1", "P2"})
+    for (const char* mark : {"WASD", "W A S D", "Esc", "P1", "P2"})
         for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
             s.erase(at, std::string_view(mark).size());
     return s;
@@ -64,7 +64,10 @@ class Localisation : public Hub {
         for (const eng::Text* t : texts()) {
             const std::string& s = t->text;
             const std::string& name = t->gameObject().name();
-            if (underKeyboard(&t->gameObject()) || kEverywhere.contains(s)) continue;
+            // A player's name (the online duel's) is the same in every language.
+            bool someonesName = name.find("Name") != std::string::npos && name != "LanguageName";
+            if (underKeyboard(&t->gameObject()) || kEverywhere.contains(s) || someonesName)
+                continue;
             if (language == 1)
                 EXPECT_FALSE(hasCyrillic(s)) << where << ": " << name << " shows \"" << s << "\"";
             else
@@ -78,8 +81,8 @@ TEST_F(Localisation, NoSceneShowsAWordOfAnotherLanguage) {
     withAds();
     for (int language : {0, 1}) {
         store->setInt(keys::kLanguage, language);
-        for (const char* scene :
-             {"Menu", "LVL_1", "Multiplayer", "FighterSandbox", "ArenaGallery", "EngineSandbox"}) {
+        for (const char* scene : {"Menu", "LevelSelect", "LVL_1", "Multiplayer", "2PMode",
+                                  "FighterSandbox", "ArenaGallery", "EngineSandbox"}) {
             SCOPED_TRACE(std::string(scene) + " in language " + std::to_string(language));
             world.loadSceneNow(scene);
             frames(2);
