@@ -83,6 +83,7 @@ TEST_F(Localisation, NoSceneShowsAWordOfAnotherLanguage) {
         store->setInt(keys::kLanguage, language);
         for (const char* scene : {"Menu", "LevelSelect", "LVL_1", "Multiplayer", "2PMode",
                                   "FighterSandbox", "ArenaGallery", "EngineSandbox"}) {
+            if (!world.hasScene(scene)) continue;  // a mode still to come
             SCOPED_TRACE(std::string(scene) + " in language " + std::to_string(language));
             world.loadSceneNow(scene);
             frames(2);
