@@ -117,7 +117,7 @@ eng::Text& wallet(Hub& hub, eng::GameObject& parent, const char* name, const eng
                               .size = {-at.size.y * 1.5f, 0}},
                              at.size.y * 0.55f, colour::kGold, "");
     amount.align = eng::TextAlign::Left;
-    amount.text = "0";
+    amount.text.assign(1, '0');  // a literal assigned makes GCC 12 warn wrongly (-Wrestrict)
     return amount;
 }
 

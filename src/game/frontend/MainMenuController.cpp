@@ -125,10 +125,11 @@ void MainMenuController::animateConnection() {
     // Open windows on purpose: at under 10 frames a second one can be missed, and then the dots
     // stop changing.
     auto within = [this](float lo, float hi) { return timerTxtCon > lo && timerTxtCon < hi; };
+    // Dots of a count, not literals assigned: GCC 12 warns wrongly (-Wrestrict) about the latter.
     if (ConnectionTxt) {
-        if (within(0.2f, 0.3f)) ConnectionTxt->text = ".";
-        if (within(0.5f, 0.6f)) ConnectionTxt->text = "..";
-        if (within(0.8f, 0.9f)) ConnectionTxt->text = "...";
+        if (within(0.2f, 0.3f)) ConnectionTxt->text.assign(1, '.');
+        if (within(0.5f, 0.6f)) ConnectionTxt->text.assign(2, '.');
+        if (within(0.8f, 0.9f)) ConnectionTxt->text.assign(3, '.');
     }
     if (within(1.0f, 1.1f)) {
         if (ConnectionTxt) ConnectionTxt->text.clear();
