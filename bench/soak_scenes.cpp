@@ -11,8 +11,10 @@
 // the end a table per scene gives the visits, the loads, the live objects (just after the first and
 // the last load, and the peak of a visit in the first and in the second half of the soak), the peak
 // resident memory seen during its visits and any body found at a non-finite position; then the
-// goals: the last ten minutes' peak memory within 10 % of the first ten minutes', objects bounded,
-// no NaN. Exit code 1 when a goal is missed.
+// goals: the last ten minutes' peak memory within 10 % of the first ten minutes'; objects bounded
+// (each scene starts with as many objects at every load from its second visit on, and the visit
+// peaks of all scenes in the second half of the soak stay within 10 % of the first half's); no
+// NaN. Exit code 1 when a goal is missed.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -48,6 +50,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kWindowMinutes = 10;      // one round of every scene, and the memory windows
 constexpr float kFrozenForSeconds = 3;  // a fight whose time stood still this long is over
 constexpr double kMemoryTolerance = 0.10;
+constexpr double kObjectTolerance = 0.10;
 
 // The buttons a player presses to get into a fight, whichever scene shows them.
 const char* const kGoButtons[] = {"CloseToStart1Button", "CloseToStart2Button", "StartButton",
@@ -164,7 +167,9 @@ class Soak {
     int report() const {
         std::printf("\n%-16s %6s %6s %19s %21s %9s %10s\n", "scene", "visits", "loads",
                     "objects after load", "visit peak 1st/2nd half", "peak MiB", "NaN bodies");
-        bool nan = false, bounded = true;
+        bool nan = false, steadyLoads = true;
+        std::vector<std::string> grown;
+        size_t earlyPeaks = 0, latePeaks = 0;
         for (const std::string& name : scenes_) {
             const SceneStats& s = stats_.at(name);
             const size_t early = s.peakOfHalf(false), late = s.peakOfHalf(true);
@@ -175,14 +180,20 @@ class Soak {
             nan = nan || s.nanBodies > 0;
             // Nothing piles up across loads: from its second visit on, a scene starts with as
             // many objects every time (the first visit may come before the process-wide objects
-            // that survive loads, such as the advertising front, were made). A fight's peak
-            // varies with its course (shots in flight, fallen enemies), so the later visits may
-            // not top the earlier ones by more than a quarter.
+            // that survive loads, such as the advertising front, were made).
             auto later = s.afterLoad.begin() + long(s.visits > 1 ? s.laterLoads : 0);
-            bool same = *std::max_element(later, s.afterLoad.end()) ==
-                        *std::min_element(later, s.afterLoad.end());
-            bounded = bounded && same && late <= early + early / 4 + 4;
+            if (*std::max_element(later, s.afterLoad.end()) !=
+                *std::min_element(later, s.afterLoad.end())) {
+                steadyLoads = false;
+                grown.push_back(name);
+            }
+            earlyPeaks += early;
+            latePeaks += late;
         }
+        // One fight's peak varies with its course (shots in flight, fallen enemies, blood), by
+        // half from one short visit to the next; summed over every scene, a climb would show.
+        double objectGrowth = earlyPeaks > 0 ? double(latePeaks) / double(earlyPeaks) - 1 : 0;
+        bool bounded = steadyLoads && objectGrowth <= kObjectTolerance;
         double growth = firstWindowKiB_ > 0 ? double(lastWindowKiB_) / firstWindowKiB_ - 1 : 0;
         bool flat = growth <= kMemoryTolerance;
         std::printf("\ngame time %.1f minutes, %zu scenes\n",
@@ -192,7 +203,13 @@ class Soak {
             "(%+.1f %%): %s\n",
             kWindowMinutes, mib(firstWindowKiB_), kWindowMinutes, mib(lastWindowKiB_), growth * 100,
             flat ? "flat" : "GROWS");
-        std::printf("objects: %s\n", bounded ? "bounded" : "GROW from visit to visit");
+        std::printf("objects: the same after every load of a scene from its second visit on: %s",
+                    steadyLoads ? "yes" : "NO,");
+        for (const std::string& name : grown) std::printf(" %s", name.c_str());
+        std::printf(
+            "\nobjects: visit peaks of all scenes, first half %zu, second half %zu (%+.1f %%): "
+            "%s\n",
+            earlyPeaks, latePeaks, objectGrowth * 100, bounded ? "bounded" : "GROW");
         std::printf("NaN in a body's position: %s\n", nan ? "FOUND" : "none");
         return flat && bounded && !nan ? 0 : 1;
     }

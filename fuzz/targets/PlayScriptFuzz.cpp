@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UIRect.hpp"
+#include "game/campaign/LevelFlags.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace fuzz {
@@ -40,6 +41,7 @@ struct ScriptWorld {
         world.setInput(&input);
         eng::Handlers::add<Counter>("Counter", "Press", &Counter::Press);
         hf::registerSharedFlags();
+        hf::registerLevelFlags(world);
         eng::Flags::add("Time.timeScale", &world.time().timeScale);
         world.registerScene("Fuzz", [](eng::World& w) {
             eng::GameObject& canvas = eng::createCanvas(w, "Canvas");

@@ -30,6 +30,7 @@
 #include "engine/render/Window.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "game/campaign/LevelFlags.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/state/LaunchOptions.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -151,6 +152,7 @@ int buildWorld(const Options& o, Session& s) {
     eng::installUISystem(world, *s.renderer);
     registerEngineFlags(world);
     hf::registerSharedFlags();
+    hf::registerLevelFlags(world);
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
     s.ads = content::installLocalAds(world);

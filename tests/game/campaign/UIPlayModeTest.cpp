@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LevelFixture.hpp"
+#include "engine/Flags.hpp"
+#include "game/campaign/LevelFlags.hpp"
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
@@ -38,6 +40,34 @@ TEST_F(LevelController, StartingTheFightTakesTheEnemiesAndShowsTheCountIn) {
     EXPECT_FALSE(shown(level->PanelInfo));
     EXPECT_TRUE(shown(level->ImgTimer));
     EXPECT_EQ(watcher->Enemy.size(), 2u);
+}
+
+// Automation scripts reach the controller's own state by name, as they reach the shared flags.
+TEST_F(LevelController, ScriptsReachItsOwnStateByTheNamesOfItsStatics) {
+    // The registry outlives this test's world: it is pointed at one that lives on at the end.
+    struct Repoint {
+        ~Repoint() {
+            static eng::World afterwards;
+            registerLevelFlags(afterwards);
+        }
+    } repoint;
+    registerLevelFlags(world);
+    EXPECT_EQ(*eng::Flags::get("UIPlayMode.isBooster"), "none") << "no level runs yet";
+    EXPECT_FALSE(eng::Flags::set("UIPlayMode.isBooster", "true"));
+    load();
+    frames(2);
+    EXPECT_EQ(*eng::Flags::get("UIPlayMode.isBooster"), "false");
+    EXPECT_TRUE(eng::Flags::set("UIPlayMode.isBooster", "true"));
+    EXPECT_TRUE(level->isBooster);
+    EXPECT_FALSE(eng::Flags::set("UIPlayMode.isAdShown", "maybe"));
+    EXPECT_EQ(*eng::Flags::get("UIPlayMode.SetMoneyWinS"), "150");
+    EXPECT_TRUE(eng::Flags::set("UIPlayMode.mySetS", "3"));
+    EXPECT_EQ(level->mySet, 3);
+    EXPECT_EQ(*eng::Flags::get("UIPlayMode.PanelWinS"), level->PanelWin->name());
+    EXPECT_FALSE(eng::Flags::set("UIPlayMode.PanelWinS", "Elsewhere")) << "shown, not set";
+    ASSERT_TRUE(level->Player1);
+    EXPECT_EQ(*eng::Flags::get("UIPlayMode.Player1"), level->Player1->name());
+    EXPECT_EQ(*eng::Flags::get("UIPlayMode.Player2"), "none") << "one player";
 }
 
 // A scene start clears what a previous level or mode left behind.
