@@ -11,6 +11,7 @@
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/ArenaGallery.hpp"
 #include "content/scenes/DuelScenes.hpp"
+#include "content/scenes/TwoPlayerDuel.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "engine/World.hpp"
 #include "game/state/Names.hpp"
@@ -35,6 +36,7 @@ void registerAll(eng::World& world) {
     registerLevelScenes(world);
     world.registerScene(std::string(kCampaignEndScene), buildCampaignEnd);
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
+    world.registerScene(std::string(hf::scenes::kTwoPlayerDuel), buildTwoPlayerDuel);
 }
 
 }  // namespace content
