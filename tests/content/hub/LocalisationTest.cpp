@@ -30,6 +30,14 @@ bool hasLatinLetter(const std::string& s) {
     return false;
 }
 
+// The players' names, the player's own and the opponents', are written in whatever alphabet
+// their owners chose.
+bool playerName(const eng::GameObject& o) {
+    for (const char* label : {"Name1", "Name2", "OpponentName", "Winer"})
+        if (o.name() == label) return true;
+    return false;
+}
+
 bool underKeyboard(const eng::GameObject* o) {
     for (; o; o = o->parent())
         if (o->name() == "OnScreenKeyboard") return true;
@@ -44,7 +52,7 @@ const std::set<std::string> kEverywhere = {
 
 // Key names and the players' marks read the same in every language.
 std::string withoutMarks(std::string s) {
-    for (const char* mark : {"WASD", "Esc", "P1", "P2"})
+    for (const char* mark : {"WASD", "W A S D", "Esc", "P1", "P2", "VS"})
         for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
             s.erase(at, std::string_view(mark).size());
     return s;
@@ -64,7 +72,9 @@ class Localisation : public Hub {
         for (const eng::Text* t : texts()) {
             const std::string& s = t->text;
             const std::string& name = t->gameObject().name();
-            if (underKeyboard(&t->gameObject()) || kEverywhere.contains(s)) continue;
+            if (underKeyboard(&t->gameObject()) || playerName(t->gameObject()) ||
+                kEverywhere.contains(s))
+                continue;
             if (language == 1)
                 EXPECT_FALSE(hasCyrillic(s)) << where << ": " << name << " shows \"" << s << "\"";
             else
@@ -78,8 +88,8 @@ TEST_F(Localisation, NoSceneShowsAWordOfAnotherLanguage) {
     withAds();
     for (int language : {0, 1}) {
         store->setInt(keys::kLanguage, language);
-        for (const char* scene :
-             {"Menu", "LVL_1", "Multiplayer", "FighterSandbox", "ArenaGallery", "EngineSandbox"}) {
+        for (const char* scene : {"Menu", "LVL_1", "Multiplayer", "2PMode", "FighterSandbox",
+                                  "ArenaGallery", "EngineSandbox"}) {
             SCOPED_TRACE(std::string(scene) + " in language " + std::to_string(language));
             world.loadSceneNow(scene);
             frames(2);
