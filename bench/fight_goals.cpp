@@ -31,7 +31,9 @@
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/modes/MPModeUI.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "platform/device/Reachability.hpp"
 
 namespace {
 
@@ -60,6 +62,9 @@ class Run {
     Run(const std::string& scene, uint64_t seed, const Setup& setup = {}) : scene_(scene) {
         hf::resetSharedFlags();
         eng::Random::seed(seed);
+        // The online duel ends when the device goes offline; these runs must not depend on it.
+        plat::device::setNetworkReachability(std::make_shared<plat::device::FixedReachability>(
+            plat::device::Reachability::ViaLocalAreaNetwork));
         world_.setStore(store_.get());
         world_.setInput(&input_);
         content::registerAll(world_);
@@ -91,7 +96,16 @@ class Run {
     void seconds(float s) {
         for (int k = 0; k < int(s * 60 + 0.5f); ++k) frame();
     }
-    bool click() { return eng::clickButton(world_, "StartButton"); }
+    // The duel's opponent is made ready at once, and the player given the longest time to press
+    // ready, so that every run is a fight.
+    bool click() {
+        if (!duel()) return eng::clickButton(world_, "StartButton");
+        auto* online = world_.findComponent<hf::MPModeUI>();
+        if (!online) return false;
+        online->TimeToDisInt = 29;
+        online->r1 = 9;
+        return eng::clickButton(world_, "ReadyButton");
+    }
     bool fightOpen() const {
         return duel() ? hf::match().fightOf(hf::CountdownKind::Online)
                       : hf::match().fightOf(hf::CountdownKind::Campaign);

@@ -54,7 +54,7 @@ constexpr double kObjectTolerance = 0.10;
 
 // The buttons a player presses to get into a fight, whichever scene shows them.
 const char* const kGoButtons[] = {"CloseToStart1Button", "CloseToStart2Button", "StartButton",
-                                  "AdCloseButton"};
+                                  "CloseToStartButton",  "ReadyButton",         "AdCloseButton"};
 
 long residentKiB() {
     std::ifstream statm("/proc/self/statm");

@@ -11,6 +11,8 @@
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/ArenaGallery.hpp"
 #include "content/scenes/DuelScenes.hpp"
+#include "content/scenes/OnlineDuel.hpp"
+#include "content/scenes/TwoPlayerDuel.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "engine/World.hpp"
 #include "game/state/Names.hpp"
@@ -29,12 +31,13 @@ void registerAll(eng::World& world) {
     // index 1 is where the end of the campaign leads back to.
     world.registerScene(std::string(hf::scenes::kMenu), buildMenuScene);
     world.registerScene(std::string(kLevelSelectScene), buildLevelSelect);
-    world.registerScene(std::string(hf::scenes::kMultiplayer), buildMultiplayerScene);
+    world.registerScene(std::string(hf::scenes::kMultiplayer), buildOnlineDuel);
     world.registerScene(kFighterSandboxScene, buildFighterSandbox);
     world.registerScene(kEngineSandboxScene, buildEngineSandbox);
     registerLevelScenes(world);
     world.registerScene(std::string(kCampaignEndScene), buildCampaignEnd);
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
+    world.registerScene(std::string(hf::scenes::kTwoPlayerDuel), buildTwoPlayerDuel);
 }
 
 }  // namespace content

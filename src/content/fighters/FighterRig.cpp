@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/fighters/FighterArt.hpp"
 #include "content/fighters/FighterLayout.hpp"
@@ -243,6 +245,37 @@ FighterRig fighterRigOf(eng::GameObject& root) {
     for (size_t k = 0; k < kLimbCount; ++k) rig.limbs[k] = refs[k]->get();
     if (rig[Limb::BodyDown]) rig.shield = rig[Limb::BodyDown]->findChild(names::kShield);
     return rig;
+}
+
+// The pose the rig is built in, arms and legs hanging, each limb's picture where its sprite
+// sits, drawn in the rig's own order (far limbs first).
+std::shared_ptr<eng::Texture> paintFighterPortrait(int skin) {
+    skin = validSkin(skin);
+    constexpr float kPpu = layout::kPixelsPerUnit;
+    constexpr float kTop = 1.24f, kBottom = -1.1f, kHalfWidth = 0.62f;  // units from the waist
+    auto portrait = eng::Texture::make("fighter" + std::to_string(skin) + "-portrait",
+                                       int(2 * kHalfWidth * kPpu), int((kTop - kBottom) * kPpu));
+    const Vec2 waist{kHalfWidth * kPpu, kTop * kPpu};
+    std::vector<const LimbPlan*> byOrder;
+    for (const LimbPlan& plan : limbPlans()) byOrder.push_back(&plan);
+    std::stable_sort(byOrder.begin(), byOrder.end(),
+                     [](const LimbPlan* a, const LimbPlan* b) { return a->order < b->order; });
+    for (const LimbPlan* plan : byOrder) {
+        eng::TexturePtr picture = limbTexture(plan->art, skin);
+        Vec2 pivot{picture->pivot().x * float(picture->width()),
+                   picture->pivot().y * float(picture->height())};
+        Vec2 at = waist + Vec2{plan->centre.x, -plan->centre.y} * kPpu - pivot;
+        portrait->stamp(*picture, at);
+    }
+    return portrait;
+}
+
+eng::TexturePtr fighterPortrait(int skin) {
+    static std::array<eng::TexturePtr, kFighterSkinCount> painted;
+    skin = validSkin(skin);
+    eng::TexturePtr& slot = painted[size_t(skin)];
+    if (!slot) slot = paintFighterPortrait(skin);
+    return slot;
 }
 
 std::string fighterTemplateName(int skin) {

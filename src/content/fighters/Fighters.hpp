@@ -77,6 +77,11 @@ FighterRig buildFighter(eng::World& world, const FighterDef& def);
 // filter (so also after the head was renamed); null limbs when `root` is no fighter.
 FighterRig fighterRigOf(eng::GameObject& root);
 
+// A skin's whole fighter standing, for menus: every limb's clean picture where the rig puts it,
+// the waist at 1.24 units below the top, 128 pixels a unit. A number outside 0..15 is logged and
+// gives skin 0. Painted once per skin and shared.
+eng::TexturePtr fighterPortrait(int skin);
+
 // "Fighter0" ... "Fighter15".
 std::string fighterTemplateName(int skin);
 // Registers the sixteen skin templates: player fighters facing right, head named "Head", armed

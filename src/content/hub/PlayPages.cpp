@@ -2,6 +2,7 @@
 // one- or two-player choice, and the simulated search of the online duel.
 #include "content/hub/HubPages.hpp"
 #include "content/hub/HubScripts.hpp"
+#include "content/modemenus/ModeMenus.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"
@@ -63,19 +64,26 @@ void playMenu(Hub& hub) {
     backButton(hub, card, "PlayBackButton", "ClosePlayMenu");
 }
 
-// A mode menu: its title, what it offers now, and the way back to the play menu.
-void modeMenu(Hub& hub, const char* name, eng::ObjectRef& field, const char* titleId,
-              const char* lineId, Icon icon, eng::Color accent) {
-    constexpr Vec2 kCard{860, 520};
-    eng::GameObject& card = page(hub, name, kCard, accent, titleId);
-    field = card.parent();
-    picture(hub, card, "Icon", centred({0, -90}, {120, 120}), hubart::icon(icon));
-    eng::Text& line =
-        text(hub, card, "Line", centred({0, 20}, {720, 40}), 28, colour::kMuted, lineId);
-    (void)line;
-    iconLabelButton(hub, card, "CampaignButton", centred({0, 110}, {400, 84}), Icon::Trophy,
+// The one-player page: the records and the side modes, the campaign, and the way back.
+void soloMenu(Hub& hub) {
+    constexpr Vec2 kCard{1000, 640};
+    eng::GameObject& card =
+        page(hub, "PanelMenu1P", kCard, eng::Color::rgb(0x3D8BFD), "solo.title");
+    hub.menu.PanelMenu1P = card.parent();
+    buildOnePlayerMenu(hub.world, card);
+    iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}), Icon::Trophy,
                     "play.campaign", menuHandler("OpenPaneLVL"), colour::kGo);
-    backButton(hub, card, (std::string(name) + "Back").c_str(), "OpenPlayMenu");
+    backButton(hub, card, "PanelMenu1PBack", "OpenPlayMenu");
+}
+
+// The two-player page: the fighters' chooser (with its own way back), then the modes for two.
+void duoMenu(Hub& hub) {
+    constexpr Vec2 kCard{1000, 640};
+    eng::GameObject& card = page(hub, "PanelMenu2P", kCard, eng::Color::rgb(0x43A047), "duo.title");
+    hub.menu.PanelMenu2P = card.parent();
+    buildTwoPlayerMenu(hub.world, card);
+    eng::GameObject& back = backButton(hub, card, "PanelMenu2PBack", "OpenPlayMenu");
+    back.setParent(card.findChild("ModeChoice"), false);
 }
 
 // One of the campaign's two mode buttons, with the ring that marks the chosen one.
@@ -120,10 +128,8 @@ void twoPlayerOverlay(Hub& hub) {
 
 void buildPlayPages(Hub& hub) {
     playMenu(hub);
-    modeMenu(hub, "PanelMenu1P", hub.menu.PanelMenu1P, "solo.title", "solo.line", Icon::Person,
-             eng::Color::rgb(0x3D8BFD));
-    modeMenu(hub, "PanelMenu2P", hub.menu.PanelMenu2P, "duo.title", "duo.line", Icon::TwoPeople,
-             eng::Color::rgb(0x43A047));
+    soloMenu(hub);
+    duoMenu(hub);
     twoPlayerOverlay(hub);
     campaignOverlay(hub);
 }

@@ -14,7 +14,9 @@ void SpawnAI::onCreated() {
     match().level.spawnEnemy = true;
 }
 
-// A draw of the player's own skin is thrown away and drawn again on the next frame.
+// A draw of the player's own skin is thrown away and drawn again on the next frame, unless the
+// list has no other skin to draw: then the level gets an opponent in the player's skin rather
+// than none.
 void SpawnAI::onFrame() {
     if (!match().level.spawnEnemy) return;
     match().level.spawnEnemy = false;
@@ -26,7 +28,7 @@ void SpawnAI::onFrame() {
     }
     int skin = eng::Random::range(0, int(Skins.size()));
     int playerSkin = storedInt(world(), keys::kSkin);
-    if (skin == playerSkin) {
+    if (skin == playerSkin && Skins.size() > 1) {
         match().level.spawnEnemy = true;
         return;
     }

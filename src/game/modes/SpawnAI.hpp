@@ -9,10 +9,10 @@
 namespace hf {
 
 // The enemy spawner of campaign levels. Whenever an enemy is due it creates one from a template
-// drawn at random, never in the player's own skin: at its own place, or with `isMoreAI` at the
-// spawn point of the enemy's turn (one point per enemy already dead). An enemy is due when the
-// match state's spawn request is up: the spawner raises it when it is created, the level's watcher
-// after each death that does not end the level.
+// drawn at random, never in the player's own skin while the list holds another: at its own place,
+// or with `isMoreAI` at the spawn point of the enemy's turn (one point per enemy already dead). An
+// enemy is due when the match state's spawn request is up: the spawner raises it when it is
+// created, the level's watcher after each death that does not end the level.
 class SpawnAI : public eng::Component {
   public:
     bool isMoreAI = false;                 // spawn at Spawners[deaths so far]

@@ -27,13 +27,14 @@ void switchScript(eng::GameObject& fighter, bool on) {
 
 // The fighter scripts a side needs on, the others off.
 template <class On, class Off>
-void handTo(eng::GameObject& fighter, const char* name, std::string_view headName) {
+void handTo(eng::GameObject& fighter, const char* name, std::string_view headName, bool splitKeys) {
     fighter.setName(name);
     if (auto* head = fighter.findChild(names::kHead)) head->setName(std::string(headName));
     switchScript<move>(fighter, false);
     switchScript<PlayerHealth>(fighter, false);
     switchScript<On>(fighter, true);
     switchScript<Off>(fighter, false);
+    if (auto* side = fighter.getComponent<On>()) side->splitKeys = splitKeys;
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ void Spawner::onCreated() {
         first = spawn(read(keys::kP1), P1S);
         second = spawn(read(keys::kP2), P2S);
     }
-    if (first) handTo<P1, P2>(*first, "P1", names::kP1Head);
-    if (second) handTo<P2, P1>(*second, "P2", names::kP2Head);
+    if (first) handTo<P1, P2>(*first, "P1", names::kP1Head, splitKeys);
+    if (second) handTo<P2, P1>(*second, "P2", names::kP2Head, splitKeys);
     p1 = first;
     p2 = second;
     world().endBatch();

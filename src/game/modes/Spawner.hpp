@@ -16,6 +16,9 @@ class Spawner : public eng::Component {
     eng::ObjectRef P1S, P2S;         // spawn points
     eng::ObjectRef p1, p2;           // the created fighters
     int OPCount = 0;                 // the opponent's skin number, 0 to 11
+    // The two players share one keyboard: each fighter takes a half of it and a gamepad of its
+    // own (the duel). Outside the online duel only; there the player has the whole keyboard.
+    bool splitKeys = false;
 
     void onCreated() override;
 

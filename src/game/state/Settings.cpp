@@ -38,4 +38,27 @@ bool bloodOn(const eng::World& world) {
     return storedInt(world, keys::kPRT) == 0;
 }
 
+std::string storedPlayerName(const eng::World& world) {
+    std::string stored = world.store() ? world.store()->getString(keys::kMyName) : std::string();
+    std::string printable;
+    for (char c : stored) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) printable += c;
+    }
+    size_t first = printable.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    printable = printable.substr(first, printable.find_last_not_of(' ') - first + 1);
+    // A character starts at every byte that is not a UTF-8 continuation byte.
+    size_t characters = 0;
+    for (size_t k = 0; k < printable.size(); ++k)
+        if ((static_cast<unsigned char>(printable[k]) & 0xC0) != 0x80 &&
+            ++characters > kPlayerNameLength) {
+            printable.resize(k);
+            size_t last = printable.find_last_not_of(' ');
+            printable.resize(last + 1);
+            break;
+        }
+    return printable;
+}
+
 }  // namespace hf

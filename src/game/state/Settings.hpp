@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -20,5 +22,11 @@ bool twoPlayerMode(const eng::World& world);
 // defaults, on.
 bool soundEffectsOn(const eng::World& world);
 bool bloodOn(const eng::World& world);
+
+// The player's name as stored under "MyName", ready to show: control characters dropped, spaces
+// trimmed at both ends and at most kPlayerNameLength characters, so that a hand-edited store
+// cannot break a label. Empty when no name was given.
+inline constexpr size_t kPlayerNameLength = 16;
+std::string storedPlayerName(const eng::World& world);
 
 }  // namespace hf

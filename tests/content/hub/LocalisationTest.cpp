@@ -30,6 +30,14 @@ bool hasLatinLetter(const std::string& s) {
     return false;
 }
 
+// The players' names, the player's own and the opponents', are written in whatever alphabet
+// their owners chose.
+bool playerName(const eng::GameObject& o) {
+    for (const char* label : {"Name1", "Name2", "OpponentName", "Winer"})
+        if (o.name() == label) return true;
+    return false;
+}
+
 bool underKeyboard(const eng::GameObject* o) {
     for (; o; o = o->parent())
         if (o->name() == "OnScreenKeyboard") return true;
@@ -44,7 +52,7 @@ const std::set<std::string> kEverywhere = {
 
 // Key names and the players' marks read the same in every language.
 std::string withoutMarks(std::string s) {
-    for (const char* mark : {"WASD", "W A S D", "Esc", "P1", "P2"})
+    for (const char* mark : {"WASD", "W A S D", "Esc", "P1", "P2", "VS"})
         for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
             s.erase(at, std::string_view(mark).size());
     return s;
@@ -64,9 +72,8 @@ class Localisation : public Hub {
         for (const eng::Text* t : texts()) {
             const std::string& s = t->text;
             const std::string& name = t->gameObject().name();
-            // A player's name (the online duel's) is the same in every language.
-            bool someonesName = name.find("Name") != std::string::npos && name != "LanguageName";
-            if (underKeyboard(&t->gameObject()) || kEverywhere.contains(s) || someonesName)
+            if (underKeyboard(&t->gameObject()) || playerName(t->gameObject()) ||
+                kEverywhere.contains(s))
                 continue;
             if (language == 1)
                 EXPECT_FALSE(hasCyrillic(s)) << where << ": " << name << " shows \"" << s << "\"";

@@ -29,6 +29,7 @@
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/frontend/Translations.hpp"
+#include "game/modes/MPModeUI.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -146,13 +147,17 @@ TEST_F(FightScene, TheDuelDealsDamageAfterTheCountInAndNotBefore) {
     for (auto* img : world.findComponents<hf::DamagedImg>())
         EXPECT_EQ(img->HeadKick, effects::kHeadKick) << img->gameObject().name();
     seconds(5);
-    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    ASSERT_TRUE(pressReadyOnline());
     seconds(3.9f);
     EXPECT_FALSE(hf::match().fightOf(hf::CountdownKind::Online));
     EXPECT_EQ(hf::match().p1Health, 100);
     EXPECT_EQ(hf::match().p2Health, 100);
-    // The computer side closes in on the idle player as soon as the fight opens.
+    // The computer side closes in as soon as the fight opens, and the player leans into it (an
+    // idle player may leave the computer pausing just out of reach).
+    bool playerIsP1 = hf::match().online.PlayerCount == 0;
+    input.setScriptAxis("Horizontal", playerIsP1 ? 1.0f : -1.0f);
     ASSERT_TRUE(runUntil(20, [] { return hf::match().p1Health < 100; }));
+    input.clearScriptAxes();
     EXPECT_LE(std::abs(hf::match().p1Health - hf::match().p2Health), 2)
         << "each contact costs both sides 2";
     seconds(0.1f);
@@ -163,19 +168,26 @@ TEST_F(FightScene, TheDuelDealsDamageAfterTheCountInAndNotBefore) {
 TEST_F(FightScene, TheBotsDuelEndsWithTheWinnerNamed) {
     addBot();
     world.loadSceneNow("Multiplayer");
-    ASSERT_TRUE(eng::clickButton(world, "StartButton"));
+    ASSERT_TRUE(pressReadyOnline());
     ASSERT_TRUE(
         runUntil(95, [] { return hf::match().p1Health <= 0 || hf::match().p2Health <= 0; }));
     seconds(0.1f);
     bool p1Won = hf::match().p1Health > 0;
     EXPECT_GT(p1Won ? hf::match().p1Health : hf::match().p2Health, 0) << "only one side falls";
     eng::GameObject& loser = *world.find(p1Won ? "P2" : "P1");
-    EXPECT_TRUE(loser.getComponent<hf::DuelFighter>()->isDead);
-    EXPECT_TRUE(visible("DuelResultPanel"));
-    EXPECT_EQ(world.find("DuelResultPanel")->findChild("Title")->getComponent<eng::Text>()->text,
-              hf::tr(p1Won ? "fight.player1_wins" : "fight.player2_wins", 0));
+    const hf::DuelFighter* side =
+        p1Won ? static_cast<const hf::DuelFighter*>(loser.getComponent<hf::P2>())
+              : loser.getComponent<hf::P1>();
+    EXPECT_TRUE(side->isDead);
+    EXPECT_TRUE(visible("PanelWin"));
+    auto& online = *world.findComponent<hf::MPModeUI>();
+    bool playerWon = p1Won == (hf::match().online.PlayerCount == 0);
+    EXPECT_EQ(world.find("Winer")->getComponent<eng::Text>()->text,
+              playerWon ? hf::tr("online.you", 0) : online.opponentName());
+    EXPECT_EQ(visible("WinM"), playerWon);
+    EXPECT_EQ(store->getInt(hf::keys::kMoney), playerWon ? hf::MPModeUI::kPrize : 0);
     // The panel's way out leads back to the hub and counts as a fight's exit.
-    ASSERT_TRUE(eng::clickButton(world, "DuelMenuButton"));
+    ASSERT_TRUE(eng::clickButton(world, "WinMenuButton"));
     frame();
     EXPECT_EQ(world.activeScene(), "Menu");
     EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);

@@ -92,12 +92,16 @@ TEST_F(SuccessiveEnemies, NothingIsCountedBeforeTheFightStartsNorAnEnemyThatDied
     EXPECT_FALSE(match().level.isWin) << "the early death never counts";
 }
 
-TEST_F(SuccessiveEnemies, APlayersOwnSkinIsDrawnAgainSoTheOnlyTemplateOfItNeverSpawns) {
+// With no other skin to draw, the level gets the player's own rather than no opponent at all.
+TEST_F(SuccessiveEnemies, TheOnlyTemplateSpawnsEvenInThePlayersOwnSkin) {
     store->setInt(keys::kSkin, 0);
     load({.enemies = 0, .spawnTemplates = {"E0"}});
+    frames(1);
+    ASSERT_EQ(livingEnemies().size(), 1u);
+    EXPECT_EQ(current().gameObject().name(), "E0(Clone)");
+    EXPECT_FALSE(match().level.spawnEnemy) << "the request was taken";
     frames(20);
-    EXPECT_TRUE(livingEnemies().empty());
-    EXPECT_TRUE(match().level.spawnEnemy) << "still drawing";
+    EXPECT_EQ(livingEnemies().size(), 1u) << "one request, one enemy";
 }
 
 // --- A group fighting at once.

@@ -60,5 +60,29 @@ TEST(Settings, SoundAndBloodAreOnOnlyAtZero) {
     EXPECT_EQ(storedInt(world, keys::kPRT), 1);
 }
 
+TEST(Settings, ThePlayersNameIsShownTrimmedWithoutControlsAndAtMostSixteenLong) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"", ""},
+        {"   ", ""},
+        {"Вася", "Вася"},
+        {"  Knödel  ", "Knödel"},
+        {"Line\nbreak\t", "Linebreak"},
+        {"\x7f\x1b[31mRed", "[31mRed"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
+        {"ЁжикЁжикЁжикЁжикЁжик", "ЁжикЁжикЁжикЁжик"},
+        {"fifteen chars  x", "fifteen chars  x"},
+        {"fifteen chars   x", "fifteen chars"},  // cut at sixteen, then trimmed again
+    };
+    auto store = eng::ProgressStore::inMemory();
+    eng::World world;
+    EXPECT_EQ(storedPlayerName(world), "") << "no store";
+    world.setStore(store.get());
+    for (auto [stored, shown] : rows) {
+        SCOPED_TRACE(stored);
+        store->setString(keys::kMyName, stored);
+        EXPECT_EQ(storedPlayerName(world), shown);
+    }
+}
+
 }  // namespace
 }  // namespace hf

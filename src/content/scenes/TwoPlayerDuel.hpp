@@ -1,0 +1,18 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+// "2PMode": two players on one device, fighter one in the skin stored under "P1" against fighter
+// two in the one under "P2". Each has a joystick on its side of the screen, a half of the
+// keyboard and a gamepad of its own; InvUIMenu runs the start panel, the count-in, the clock,
+// pause and the result.
+void buildTwoPlayerDuel(eng::World& world);
+
+// The duel controller's button handlers, "InvUIMenu.<name>".
+void registerTwoPlayerDuelHandlers();
+
+}  // namespace content

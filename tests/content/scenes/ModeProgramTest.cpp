@@ -1,0 +1,76 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real program runs a script of the modes, as a player's clicks would (the bot on the
+// player's side in a fight), and leaves its pictures in the data directory.
+struct ScriptRun {
+    const char* script;  // from tests/content
+    const char* arguments;
+    std::vector<const char*> pictures;
+};
+
+void PrintTo(const ScriptRun& r, std::ostream* os) {
+    *os << r.script;
+}
+
+class ModeProgram : public ::testing::TestWithParam<ScriptRun> {};
+
+TEST_P(ModeProgram, PlaysItsScriptToTheEnd) {
+    const ScriptRun& run = GetParam();
+    const fs::path script = fs::path(__FILE__).parent_path().parent_path() / run.script;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("hf-" + script.stem().string() + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string cmd = "cd '" + dir.string() + "' && '" HF_GAME_BINARY "' --headless " +
+                      run.arguments + " --data-dir data --play '" + script.string() +
+                      "' >out 2>err </dev/null";
+    int status = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(dir / "out").rdbuf() << std::ifstream(dir / "err").rdbuf();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << out.str().substr(out.str().size() > 4000 ? out.str().size() - 4000 : 0);
+    for (const char* png : run.pictures) {
+        SDL_Surface* shot = IMG_Load((dir / "data" / png).string().c_str());
+        ASSERT_NE(shot, nullptr) << png;
+        EXPECT_EQ(shot->w, 1280);
+        SDL_FreeSurface(shot);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ModeProgram,
+    ::testing::Values(ScriptRun{"scenes/duel_bot.play",
+                                "--bot --scene 2PMode --seed 1",
+                                {"duel-start.png", "duel-fight.png", "duel-result.png"}},
+                      ScriptRun{"scenes/online_bot.play",
+                                "--bot --seed 7 --date 2024-03-15 --network on",
+                                {"online-search.png", "online-ready.png", "online-fight.png",
+                                 "online-result.png"}},
+                      ScriptRun{"hub/mode_pages.play",
+                                "--date 2024-03-15",
+                                {"solo-page.png", "duo-chooser.png", "duo-modes.png"}}),
+    [](const auto& info) {
+        std::string name = fs::path(info.param.script).stem().string();
+        name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+        return name;
+    });
+
+}  // namespace
