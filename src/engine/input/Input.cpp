@@ -74,6 +74,15 @@ struct Input::Impl {
         return float(isHeld(SDL_SCANCODE_UP, SDL_SCANCODE_W)) -
                float(isHeld(SDL_SCANCODE_DOWN, SDL_SCANCODE_S));
     }
+    // One half of the keyboard each, for two players on one device.
+    float halfHorizontal(bool arrows) const {
+        return arrows ? float(held[SDL_SCANCODE_RIGHT]) - float(held[SDL_SCANCODE_LEFT])
+                      : float(held[SDL_SCANCODE_D]) - float(held[SDL_SCANCODE_A]);
+    }
+    float halfVertical(bool arrows) const {
+        return arrows ? float(held[SDL_SCANCODE_UP]) - float(held[SDL_SCANCODE_DOWN])
+                      : float(held[SDL_SCANCODE_W]) - float(held[SDL_SCANCODE_S]);
+    }
     Vec2 stick(int slot) const {
         return slots[slot] ? shapeStick(slots[slot]->stickX, slots[slot]->stickY) : Vec2{};
     }
@@ -196,6 +205,14 @@ float Input::deviceAxis(std::string_view name) const {
         keep(best, impl_->stick(1).x);
     } else if (name == "Vertical2") {
         keep(best, impl_->stick(1).y);
+    } else if (name == "SplitHorizontal1" || name == "SplitHorizontal2") {
+        bool second = name.back() == '2';
+        keep(best, impl_->halfHorizontal(second));
+        keep(best, impl_->stick(second ? 1 : 0).x);
+    } else if (name == "SplitVertical1" || name == "SplitVertical2") {
+        bool second = name.back() == '2';
+        keep(best, impl_->halfVertical(second));
+        keep(best, impl_->stick(second ? 1 : 0).y);
     }
     return best;
 }

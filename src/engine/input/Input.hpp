@@ -26,6 +26,9 @@ struct PointerEvent {
 //  "Horizontal", "Vertical":   arrow keys and WASD, the first gamepad's left stick, and the virtual
 //                              axes of the same names published by on-screen joysticks.
 //  "Horizontal2", "Vertical2": the second gamepad's left stick and the second on-screen joystick.
+//  "SplitHorizontal1", "SplitVertical1": WASD and the first gamepad's left stick, and
+//  "SplitHorizontal2", "SplitVertical2": the arrow keys and the second gamepad's left stick, for
+//                              two players on one keyboard (no on-screen joystick feeds them).
 // When several sources drive one axis, the one with the largest magnitude wins.
 class Input {
   public:

@@ -108,6 +108,11 @@ void DuelFighter::pushByPlayer(eng::Rigidbody& head) {
     if (!input) return;
     // In the online duel the player's side always listens to the one joystick on screen.
     bool online = world().activeScene() == scenes::kMultiplayer;
+    if (splitKeys && !online) {
+        hf::pushByOwnHalf(head, *input, side_.splitHorizontal, side_.splitVertical,
+                          side_.stickHorizontal, side_.stickVertical, Speed);
+        return;
+    }
     hf::pushByPlayer(head, *input, online ? "Horizontal" : side_.stickHorizontal,
                      online ? "Vertical" : side_.stickVertical, Speed);
 }

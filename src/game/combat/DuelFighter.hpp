@@ -37,6 +37,9 @@ class DuelFighter : public eng::Component {
     bool isDead = false;  // the ragdoll has been dismantled
     eng::ObjectRef s;     // the "Shield" child of "body_down"
     float i = 0;          // computer steering: seconds spent in the current pause
+    // Two players on one keyboard, each on a half of it and on a pad of their own, instead of
+    // both fighters answering every key (set by the scenes that want it).
+    bool splitKeys = false;
 
     void onCreated() override;
     void onFrame() override;
@@ -53,6 +56,8 @@ class DuelFighter : public eng::Component {
         std::string_view opponentHeadName;  // the other side's
         std::string_view stickHorizontal;   // the joystick axes outside the online duel
         std::string_view stickVertical;
+        std::string_view splitHorizontal;  // this side's half of the keyboard and its own pad
+        std::string_view splitVertical;
         std::string_view menuSkinKey;  // skin chosen for this side in the two-player menu
         int humanPlayerCount;          // match().online.PlayerCount when the player holds this side
         eng::Color tint;               // for skin 0, so that the sides tell apart

@@ -85,6 +85,9 @@ void FightBot::onFrame() {
     eng::Vec2 axes = head && target ? steer(head->position(), target->position()) : eng::Vec2{};
     input->setScriptAxis("Horizontal", axes.x);
     input->setScriptAxis("Vertical", axes.y);
+    // Where two players share the keyboard the bot plays player one, on the first half of it.
+    input->setScriptAxis("SplitHorizontal1", axes.x);
+    input->setScriptAxis("SplitVertical1", axes.y);
 }
 
 }  // namespace hf

@@ -13,6 +13,8 @@ P1::P1()
                        .opponentHeadName = names::kP2Head,
                        .stickHorizontal = "Horizontal",
                        .stickVertical = "Vertical",
+                       .splitHorizontal = "SplitHorizontal1",
+                       .splitVertical = "SplitVertical1",
                        .menuSkinKey = keys::kP1,
                        .humanPlayerCount = 0,
                        .tint = kGreen}) {}

@@ -13,6 +13,8 @@ P2::P2()
                        .opponentHeadName = names::kP1Head,
                        .stickHorizontal = "Horizontal2",
                        .stickVertical = "Vertical2",
+                       .splitHorizontal = "SplitHorizontal2",
+                       .splitVertical = "SplitVertical2",
                        .menuSkinKey = keys::kP2,
                        .humanPlayerCount = 1,
                        .tint = kRed}) {}

@@ -31,4 +31,13 @@ void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_vie
     head.addForce(joystickAxes(input, horizontal, vertical) * speed);
 }
 
+void pushByOwnHalf(eng::Rigidbody& head, const eng::Input& input, std::string_view keysHorizontal,
+                   std::string_view keysVertical, std::string_view stickHorizontal,
+                   std::string_view stickVertical, float speed) {
+    head.addForce(eng::Vec2{input.deviceAxis(keysHorizontal), input.deviceAxis(keysVertical)} *
+                  speed);
+    head.addForce(eng::Vec2{input.virtualAxis(stickHorizontal), input.virtualAxis(stickVertical)} *
+                  speed);
+}
+
 }  // namespace hf

@@ -23,4 +23,11 @@ eng::Vec2 joystickAxes(const eng::Input& input, std::string_view horizontal,
 void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_view horizontal,
                   std::string_view vertical, float speed);
 
+// Two players on one keyboard: adds (the player's half of the keys and own gamepad, the "Split"
+// axes, x speed), then (the player's own on-screen joystick x speed). Neither push reaches the
+// other player's fighter.
+void pushByOwnHalf(eng::Rigidbody& head, const eng::Input& input, std::string_view keysHorizontal,
+                   std::string_view keysVertical, std::string_view stickHorizontal,
+                   std::string_view stickVertical, float speed);
+
 }  // namespace hf

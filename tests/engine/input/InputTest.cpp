@@ -86,6 +86,36 @@ TEST(InputKeyboard, ArrowsAndWasdDriveTheFirstPlayersAxes) {
     }
 }
 
+// Two players on one keyboard: WASD is the first half, the arrows the second, and neither half
+// leaks into the other's axes.
+TEST(InputKeyboard, SplitAxesGiveEachPlayerOneHalfOfTheKeyboard) {
+    struct Case {
+        SDL_Scancode key;
+        float h1, v1, h2, v2;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_A, -1, 0, 0, 0},    {SDL_SCANCODE_D, 1, 0, 0, 0},
+        {SDL_SCANCODE_W, 0, 1, 0, 0},     {SDL_SCANCODE_S, 0, -1, 0, 0},
+        {SDL_SCANCODE_LEFT, 0, 0, -1, 0}, {SDL_SCANCODE_RIGHT, 0, 0, 1, 0},
+        {SDL_SCANCODE_UP, 0, 0, 0, 1},    {SDL_SCANCODE_DOWN, 0, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << int(c.key));
+        Input in;
+        press(in, c.key);
+        EXPECT_EQ(in.axis("SplitHorizontal1"), c.h1);
+        EXPECT_EQ(in.axis("SplitVertical1"), c.v1);
+        EXPECT_EQ(in.axis("SplitHorizontal2"), c.h2);
+        EXPECT_EQ(in.axis("SplitVertical2"), c.v2);
+        EXPECT_NE(in.axis("Horizontal") + in.axis("Vertical"), 0)
+            << "the whole keyboard still counts";
+    }
+    Input in;
+    in.setScriptAxis("SplitHorizontal2", -0.5f);
+    press(in, SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(in.axis("SplitHorizontal2"), -0.5f) << "a script holds a split axis like any other";
+}
+
 TEST(InputKeyboard, LosingWindowFocusReleasesHeldKeys) {
     Input in;
     press(in, SDL_SCANCODE_RIGHT);
@@ -300,6 +330,9 @@ TEST_F(InputGamepad, PadsKeepTheirPlayerSlotsWhenAnotherIsUnplugged) {
     stick(second, 32767, 0);
     EXPECT_EQ(input->axis("Horizontal2"), 1);
     EXPECT_EQ(input->axis("Horizontal"), 0);
+
+    EXPECT_EQ(input->axis("SplitHorizontal2"), 1) << "the second pad steers the second half";
+    EXPECT_EQ(input->axis("SplitHorizontal1"), 0);
 
     unplug(first);
     EXPECT_EQ(input->gamepadCount(), 1);
