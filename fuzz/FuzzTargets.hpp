@@ -15,6 +15,7 @@ int translations(const uint8_t* data, size_t size);  // data/translations.json a
 int adsSettings(const uint8_t* data, size_t size);   // data/ads.json
 int playScript(const uint8_t* data, size_t size);    // --play scripts, run, and command lines
 int storeLoader(const uint8_t* data, size_t size);   // a progress.db file as found on a device
+int zombieTable(const uint8_t* data, size_t size);   // data/zombies.json, then both zombie scenes
 
 // The target of that name ("level_table", ...), or null.
 Target targetNamed(std::string_view name);

@@ -10,6 +10,7 @@ Target targetNamed(std::string_view name) {
     if (name == "ads_settings") return adsSettings;
     if (name == "play_script") return playScript;
     if (name == "store_loader") return storeLoader;
+    if (name == "zombie_table") return zombieTable;
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "content/scenes/ArenaGallery.hpp"
 #include "content/scenes/DuelScenes.hpp"
 #include "content/weapons/Weapons.hpp"
+#include "content/zombies/Zombies.hpp"
 #include "engine/World.hpp"
 #include "game/state/Names.hpp"
 
@@ -35,6 +36,7 @@ void registerAll(eng::World& world) {
     registerLevelScenes(world);
     world.registerScene(std::string(kCampaignEndScene), buildCampaignEnd);
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
+    registerZombieScenes(world);
 }
 
 }  // namespace content

@@ -54,9 +54,9 @@ constexpr std::array<Theme, kBackgroundCount> kThemes = {{
     {"desert", Color::rgb(0xF2994A), Color::rgb(0xFFE3A3), Color::rgb(0xE0A15B),
      Color::rgb(0xC47A3A), Color::rgb(0xE8C37E), Color::rgb(0x9C6A36), Color::rgb(0xFFF4C2),
      Skyline::Dunes, false, kNoGlow},
-    {"snow", Color::rgb(0x6FA8DC), Color::rgb(0xEAF4FB), Color::rgb(0xA9C4DE),
-     Color::rgb(0xE3EEF7), Color::rgb(0xF4F8FB), Color::rgb(0x8AA1B8), Color::rgb(0xFFFFFF),
-     Skyline::Peaks, false, kNoGlow},
+    {"snow", Color::rgb(0x6FA8DC), Color::rgb(0xEAF4FB), Color::rgb(0xA9C4DE), Color::rgb(0xE3EEF7),
+     Color::rgb(0xF4F8FB), Color::rgb(0x8AA1B8), Color::rgb(0xFFFFFF), Skyline::Peaks, false,
+     kNoGlow},
     {"beach", Color::rgb(0x3DB4F2), Color::rgb(0xC9F1FF), Color::rgb(0x2A9D8F),
      Color::rgb(0x1F7A6E), Color::rgb(0xF6E1A8), Color::rgb(0xC9A86A), Color::rgb(0xFFF8D6),
      Skyline::Dunes, false, kNoGlow},
@@ -168,8 +168,8 @@ eng::TexturePtr floorTile(int index) {
     return tex;
 }
 
-eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at,
-                       Vec2 size, eng::TexturePtr tex, int order) {
+eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
+                       eng::TexturePtr tex, int order) {
     eng::GameObject& o = w.create(name, &parent);
     o.setPosition(at);
     if (tex) o.addComponent<eng::SpriteRenderer>(std::move(tex), size).sortingOrder = order;
@@ -216,20 +216,21 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     const int copies = std::max(1, int(std::ceil((def.width + 2 * thick + 20) / bgWidth)));
     // Until BGImage puts on the player's choice (and for a theme of the arena's own) the sprites
     // show the definition's theme.
-    const bool chosen = def.background == kPlayersBackground;
-    const int theme = chosen ? 0 : def.background;
+    const bool chosen = def.background == kPlayersBackground && !def.backdrop;
+    const int theme = def.background == kPlayersBackground ? 0 : def.background;
     std::vector<eng::SpriteRenderer*> backdrops;
     for (int k = 0; k < copies; ++k) {
         eng::GameObject& bg = w.create("Background", &arena);
         bg.setPosition({(float(k) - float(copies - 1) / 2) * bgWidth, def.height / 2 - 0.5f});
         if (k % 2 == 1) bg.setLocalScale({-1, 1});
-        auto& sprite =
-            bg.addComponent<eng::SpriteRenderer>(backdrop(theme), Vec2{bgWidth, bgHeight});
+        auto& sprite = bg.addComponent<eng::SpriteRenderer>(
+            def.backdrop ? def.backdrop : backdrop(theme), Vec2{bgWidth, bgHeight});
         sprite.sortingOrder = -100;
         backdrops.push_back(&sprite);
     }
-    eng::GameObject& floor = solid(w, arena, "Floor", {0, -thick / 2},
-                                   {def.width + 2 * thick + 20, thick}, floorTile(theme), -10);
+    eng::GameObject& floor =
+        solid(w, arena, "Floor", {0, -thick / 2}, {def.width + 2 * thick + 20, thick},
+              def.floor ? def.floor : floorTile(theme), -10);
     if (chosen) followTheChoice(arena, backdrops, floor);
     solid(w, arena, "WallLeft", {-halfW - thick / 2, def.height / 2},
           {thick, def.height + 2 * thick}, nullptr, 0);
