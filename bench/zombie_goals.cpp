@@ -8,8 +8,9 @@
 // the game's length from the end of the count-in, then the medians. Goal: a median game of at
 // least 30 s and at most 5 minutes.
 //
-// Two players: the bot plays fighter one, fighter two stands still, and both are kept alive (their
-// health topped up) so that the horde never stops. The live scene objects are counted every
+// Two players: the bot plays fighter one, fighter two wanders (its half of the keyboard held in a
+// new direction drawn every second), and both are kept alive (their health topped up) so that the
+// horde never stops. The live scene objects are counted every
 // second; once a minute the fewest and the most of that minute, the zombies, the kills and the
 // resident memory. Hits leave short-lived effects (blood, hit pictures, arrows), so the count
 // swings with the fighting; the goal is that nothing piles up: the fewest of the last minute (the
@@ -63,6 +64,11 @@ class Run {
     ~Run() { hf::resetSharedFlags(); }
 
     eng::World& world() { return world_; }
+    // Fighter two's half of the keyboard, held in a direction drawn at random.
+    void wander() {
+        input_.setScriptAxis("SplitHorizontal2", eng::Random::rangeFloat(-1, 1));
+        input_.setScriptAxis("SplitVertical2", eng::Random::rangeFloat(-0.2f, 1));
+    }
     eng::ProgressStore& store() { return *store_; }
     void frame() {
         world_.runFrame(kFrame);
@@ -146,7 +152,10 @@ long residentKiB() {
 }
 
 void twoPlayers(int minutes) {
-    std::printf("\n2PModeZombie, %d minutes, the bot as fighter one, both kept alive\n", minutes);
+    std::printf(
+        "\n2PModeZombie, %d minutes, the bot as fighter one, fighter two wandering, both "
+        "kept alive\n",
+        minutes);
     Run run(7);
     run.world().loadSceneNow(hf::scenes::kTwoPlayerZombie);
     run.seconds(1);
@@ -158,6 +167,7 @@ void twoPlayers(int minutes) {
     size_t fewest = SIZE_MAX, most = 0, peak = 0;
     for (int frame = 1; frame <= minutes * kFramesPerMinute; ++frame) {
         hf::match().p1Health = hf::match().p2Health = 100;
+        if (frame % 60 == 1) run.wander();
         run.frame();
         if (frame % 60 == 0) {
             size_t objects = run.world().objects().size();
