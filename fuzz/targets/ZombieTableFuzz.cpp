@@ -37,7 +37,8 @@ int zombieTable(const uint8_t* data, size_t size) {
     eng::World& world = shared->world;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     content::ZombieTable table = content::ZombieTable::fromJson(text, "fuzz-zombies.json");
-    world.registerScene("FuzzZombies", [table](eng::World& w) { content::buildZombieMode(w, table); });
+    world.registerScene("FuzzZombies",
+                        [table](eng::World& w) { content::buildZombieMode(w, table); });
     world.registerScene("FuzzZombies2P",
                         [table](eng::World& w) { content::buildTwoPlayerZombie(w, table); });
     for (const char* scene : {"FuzzZombies", "FuzzZombies2P"}) {
