@@ -16,6 +16,7 @@ int adsSettings(const uint8_t* data, size_t size);   // data/ads.json
 int playScript(const uint8_t* data, size_t size);    // --play scripts, run, and command lines
 int storeLoader(const uint8_t* data, size_t size);   // a progress.db file as found on a device
 int opponentNames(const uint8_t* data, size_t size);  // data/opponent_names.json
+int zombieTable(const uint8_t* data, size_t size);   // data/zombies.json, then both zombie scenes
 
 // The target of that name ("level_table", ...), or null.
 Target targetNamed(std::string_view name);

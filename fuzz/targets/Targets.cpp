@@ -11,6 +11,7 @@ Target targetNamed(std::string_view name) {
     if (name == "play_script") return playScript;
     if (name == "store_loader") return storeLoader;
     if (name == "opponent_names") return opponentNames;
+    if (name == "zombie_table") return zombieTable;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "content/scenes/OnlineDuel.hpp"
 #include "content/scenes/TwoPlayerDuel.hpp"
 #include "content/weapons/Weapons.hpp"
+#include "content/zombies/Zombies.hpp"
 #include "engine/World.hpp"
 #include "game/state/Names.hpp"
 
@@ -38,6 +39,7 @@ void registerAll(eng::World& world) {
     world.registerScene(std::string(kCampaignEndScene), buildCampaignEnd);
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
     world.registerScene(std::string(hf::scenes::kTwoPlayerDuel), buildTwoPlayerDuel);
+    registerZombieScenes(world);
 }
 
 }  // namespace content

@@ -36,7 +36,8 @@ TEST(AutomationParse, RefusesUnknownCommandsAndBadArgumentsWithTheLineNumber) {
         {"axis Horizontal 3\n", "line 1: axis value needs a number from -1 to 1, got '3'"},
         {"axis Horizontal nan\n", "line 1: axis value needs a number from -1 to 1, got 'nan'"},
         {"axis Nope 0.5\n",
-         "line 1: unknown axis 'Nope'; the axes are Horizontal, Vertical, Horizontal2, Vertical2"},
+         "line 1: unknown axis 'Nope'; the axes are Horizontal, Vertical, Horizontal2, Vertical2, "
+         "SplitHorizontal1, SplitVertical1, SplitHorizontal2, SplitVertical2"},
         {"key Tab\n", "line 1: unknown key 'Tab'"},
         {"click\n", "line 1: click takes 1 argument(s), got 0"},
         {"call Nothing\n", "line 1: call needs Component.Handler"},

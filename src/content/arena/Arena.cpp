@@ -218,9 +218,10 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     const float bgHeight = def.height + 8, bgWidth = bgHeight * 16 / 9 * 1.4f;
     const int copies = std::max(1, int(std::ceil((def.width + 2 * thick + 20) / bgWidth)));
     // The player's choice is painted from the start (BGImage puts it on again when the scene
-    // starts, and a stored index beyond the list shows the first picture).
-    const bool chosen = def.background == kPlayersBackground;
-    int theme = def.background;
+    // starts, and a stored index beyond the list shows the first picture); an arena with a
+    // backdrop of its own keeps it.
+    const bool chosen = def.background == kPlayersBackground && !def.backdrop;
+    int theme = def.background == kPlayersBackground ? 0 : def.background;
     if (chosen) {
         const eng::ProgressStore* store = w.store();
         const int stored = store ? store->getInt(hf::keys::kBGIMG) : 0;
@@ -231,13 +232,14 @@ eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
         eng::GameObject& bg = w.create("Background", &arena);
         bg.setPosition({(float(k) - float(copies - 1) / 2) * bgWidth, def.height / 2 - 0.5f});
         if (k % 2 == 1) bg.setLocalScale({-1, 1});
-        auto& sprite =
-            bg.addComponent<eng::SpriteRenderer>(backdrop(theme), Vec2{bgWidth, bgHeight});
+        auto& sprite = bg.addComponent<eng::SpriteRenderer>(
+            def.backdrop ? def.backdrop : backdrop(theme), Vec2{bgWidth, bgHeight});
         sprite.sortingOrder = -100;
         backdrops.push_back(&sprite);
     }
-    eng::GameObject& floor = solid(w, arena, "Floor", {0, -thick / 2},
-                                   {def.width + 2 * thick + 20, thick}, floorTile(theme), -10);
+    eng::GameObject& floor =
+        solid(w, arena, "Floor", {0, -thick / 2}, {def.width + 2 * thick + 20, thick},
+              def.floor ? def.floor : floorTile(theme), -10);
     if (chosen) followTheChoice(arena, backdrops, floor);
     solid(w, arena, "WallLeft", {-halfW - thick / 2, def.height / 2},
           {thick, def.height + 2 * thick}, nullptr, 0);

@@ -21,6 +21,10 @@ struct ArenaDef {
     // A theme of its own (wrapping), or the player's choice: then the arena carries BGImage,
     // which shows the picture "BGIMG" names when the scene starts.
     int background = kPlayersBackground;
+    // A scene's own backdrop and floor, shown instead of any theme when set (and then the
+    // player's choice does not apply).
+    eng::TexturePtr backdrop;
+    eng::TexturePtr floor;
 };
 
 // The backdrop picture and the floor strip of a theme (the index wraps), shared by every arena

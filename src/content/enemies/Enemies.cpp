@@ -1,6 +1,7 @@
 #include "content/enemies/Enemies.hpp"
 
 #include "content/effects/HealthBars.hpp"
+#include "content/zombies/ZombieSounds.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "game/combat/AI.hpp"
@@ -57,6 +58,7 @@ FighterRig buildEnemy(eng::World& w, const EnemyDef& def) {
     ai._head = rig[Limb::Head];
     rig.root->addComponent<hf::EnemyHealth>();
     if (def.healthBar) buildEnemyHealthBar(w, *rig.root, rig[Limb::Head]);
+    if (def.groans) giveZombieVoice(*rig.root);
     w.endBatch();
     return rig;
 }
@@ -72,7 +74,8 @@ void registerEnemyTemplates(eng::World& world) {
         for (int skin = 0; skin < kFighterSkinCount; ++skin)
             add(enemyTemplateName(rank.prefix, skin),
                 {.skin = skin, .speed = rank.speed, .size = rank.size});
-    add(std::string(kZombieTemplate), {.look = EnemyLook::Zombie, .speed = kZombieSpeed});
+    add(std::string(kZombieTemplate),
+        {.look = EnemyLook::Zombie, .speed = kZombieSpeed, .groans = true});
     add(std::string(kRaiderTemplate), {.look = EnemyLook::Raider, .speed = kRaiderSpeed});
 }
 

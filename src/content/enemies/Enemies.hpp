@@ -57,6 +57,7 @@ struct EnemyDef {
     float size = 1;         // see EnemyRank
     bool healthBar = true;  // the small bar that floats above the head
     int sortingOrder = 14;  // above a player fighter's 0..11
+    bool groans = false;    // the zombie's voice (an audio source and ZombieGroan on the root)
 };
 
 // A computer enemy: the fighter rig with every limb tagged "AIBody" and armed (bruised pictures
@@ -65,8 +66,8 @@ struct EnemyDef {
 // once it is complete.
 FighterRig buildEnemy(eng::World& world, const EnemyDef& def);
 
-// Registers every rank's sixteen skins ("Enemy0".."Enemy15", "Brawler0", ...), "Zombie" and
-// "Raider", each facing left with its health bar.
+// Registers every rank's sixteen skins ("Enemy0".."Enemy15", "Brawler0", ...), "Zombie" (which
+// groans) and "Raider", each facing left with its health bar.
 void registerEnemyTemplates(eng::World& world);
 
 }  // namespace content

@@ -60,10 +60,10 @@ eng::GameObject& healthBar(eng::World& w, eng::GameObject& canvas, const char* n
 
 // The controls, in one row under the top edge: the five slots first, then the kinds beside them.
 // What is shown is decided when the level starts, so only owned kinds take a place in the row.
-std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayers) {
+std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayers, bool extras) {
     std::vector<const BoosterKind*> out;
     for (const BoosterKind& k : kKinds) {
-        if (twoPlayers && k.onePlayerOnly) continue;
+        if ((twoPlayers && k.onePlayerOnly) || (!extras && !k.slot)) continue;
         int count = storedSetting(w, k.key);
         bool owned = k.key == hf::keys::kInvulnerability ? count != 0 : count > 0;
         if (owned) out.push_back(&k);
@@ -71,13 +71,12 @@ std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayer
     return out;
 }
 
-eng::GameObject& boosterControl(eng::World& w, eng::GameObject& canvas, const BoosterKind& kind,
-                                float x, int count) {
-    std::string name =
-        kind.slot ? "Booster" + std::to_string(kind.slot) + "Button"
-                  : std::string(kind.key == hf::keys::kSpeed ? "Speed" : "Dead") + "BoosterButton";
+// The picture of a booster kind on its tile, with the count owned; no button yet.
+eng::GameObject& boosterFace(eng::World& w, eng::GameObject& canvas, std::string name,
+                             const BoosterKind& kind, float x, int count) {
     eng::GameObject& b = eng::createElement(
-        w, name, canvas, eng::RectDef::at(eng::anchor::top, {x, 96}, {kBoosterSize, kBoosterSize}));
+        w, std::move(name), canvas,
+        eng::RectDef::at(eng::anchor::top, {x, 96}, {kBoosterSize, kBoosterSize}));
     auto& face = b.addComponent<eng::Panel>(eng::Color::rgb(0x262A40, 0.85f));
     face.cornerRadius = 18;
     face.borderWidth = 3;
@@ -88,45 +87,70 @@ eng::GameObject& boosterControl(eng::World& w, eng::GameObject& canvas, const Bo
                   eng::Color::white(), "");
     badge.text = "×" + std::to_string(count);
     badge.align = eng::TextAlign::Right;
-    eng::World* world = &w;
-    const char* setter = kind.setter;
-    if (kind.slot) {
-        b.addComponent<eng::Button>("UIPlayMode.Booster" + std::to_string(kind.slot)).onClick =
-            [world, setter] { eng::Handlers::invoke(setter, *world); };
-    } else {
-        auto& extra = b.addComponent<ExtraBooster>();
-        extra.key = std::string(kind.key);
-        extra.setter = setter;
-        extra.onePlayerOnly = kind.onePlayerOnly;
-        b.addComponent<eng::Button>("ExtraBooster.Use");
-    }
     return b;
 }
 
-void buildBoosterRow(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level,
-                     bool twoPlayers) {
-    std::vector<const BoosterKind*> kinds = offeredKinds(w, twoPlayers);
+}  // namespace
+
+eng::GameObject& buildBoosterControl(eng::World& w, eng::GameObject& canvas,
+                                     const BoosterKind& kind, float x, int count,
+                                     const std::string& handler) {
+    eng::GameObject& b =
+        boosterFace(w, canvas, handler.substr(handler.find('.') + 1) + "Button", kind, x, count);
+    eng::World* world = &w;
+    const char* setter = kind.setter;
+    b.addComponent<eng::Button>(handler).onClick = [world, setter] {
+        eng::Handlers::invoke(setter, *world);
+    };
+    return b;
+}
+
+namespace {
+
+// "Speed" and "dead" have setters but no slot: offered while owned, they spend the booster, hide
+// themselves and cost the level's second star, as the slots do.
+eng::GameObject& extraBoosterControl(eng::World& w, eng::GameObject& canvas,
+                                     const BoosterKind& kind, float x, int count) {
+    std::string name = kind.key == hf::keys::kSpeed ? "Speed" : "Dead";
+    eng::GameObject& b = boosterFace(w, canvas, name + "BoosterButton", kind, x, count);
+    auto& extra = b.addComponent<ExtraBooster>();
+    extra.key = std::string(kind.key);
+    extra.setter = kind.setter;
+    extra.onePlayerOnly = kind.onePlayerOnly;
+    b.addComponent<eng::Button>("ExtraBooster.Use");
+    return b;
+}
+
+}  // namespace
+
+void buildBoosterRow(eng::World& w, eng::GameObject& canvas, std::array<eng::ObjectRef, 5>& slots,
+                     const std::string& controller, bool twoPlayers, bool extras) {
+    std::vector<const BoosterKind*> kinds = offeredKinds(w, twoPlayers, extras);
     float width = float(kinds.size()) * (kBoosterSize + kBoosterGap) - kBoosterGap;
     float x = -width / 2 + kBoosterSize / 2;
-    std::array<bool, hf::UIPlayMode::kBoosterSlots> placed{};
+    std::array<bool, 5> placed{};
+    auto slotHandler = [&controller](const BoosterKind& k) {
+        return controller + ".Booster" + std::to_string(k.slot);
+    };
     for (const BoosterKind* k : kinds) {
-        eng::GameObject& b = boosterControl(w, canvas, *k, x, storedSetting(w, k->key));
+        int count = storedSetting(w, k->key);
         if (k->slot) {
-            level.Boosters[size_t(k->slot - 1)] = &b;
+            slots[size_t(k->slot - 1)] =
+                &buildBoosterControl(w, canvas, *k, x, count, slotHandler(*k));
             placed[size_t(k->slot - 1)] = true;
+        } else {
+            extraBoosterControl(w, canvas, *k, x, count);
         }
         x += kBoosterSize + kBoosterGap;
     }
     // A slot not owned still has its control, hidden, as the controller expects all five.
     for (const BoosterKind& k : kKinds)
         if (k.slot && !placed[size_t(k.slot - 1)]) {
-            eng::GameObject& b = boosterControl(w, canvas, k, 0, 0);
+            eng::GameObject& b = buildBoosterControl(w, canvas, k, 0, 0, slotHandler(k));
             b.setActive(false);
-            level.Boosters[size_t(k.slot - 1)] = &b;
+            slots[size_t(k.slot - 1)] = &b;
         }
 }
-
-}  // namespace
 
 const std::array<BoosterKind, 7>& boosterKinds() {
     return kKinds;
@@ -150,7 +174,7 @@ LevelHud buildLevelHud(eng::World& w, eng::GameObject& canvas, const LevelRow& /
         ui::button(w, canvas, "PauseButton", eng::RectDef::at(eng::anchor::top, {0, 18}, {64, 64}),
                    "", "UIPlayMode.Pause", ui::colour::kSecondary);
     ui::picture(w, pause, "Icon", eng::RectDef::fill(8), levelart::pauseIcon());
-    buildBoosterRow(w, canvas, level, twoPlayers);
+    buildBoosterRow(w, canvas, level.Boosters, "UIPlayMode", twoPlayers, true);
 
     // Two players hold a stick each, one on either side; one player has it where "Joy" says.
     hud.joyP1 = &buildJoystick(w, canvas, "JoyP1", "Horizontal", "Vertical", twoPlayers ? -1 : 0);

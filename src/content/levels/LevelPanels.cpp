@@ -86,26 +86,6 @@ bool ownedBoosters(eng::World& w, eng::GameObject& c, Vec2 at, bool twoPlayers) 
     return any;
 }
 
-// The weapons owned, each a control that arms the fighter for this fight.
-bool weaponControls(eng::World& w, eng::GameObject& c, Vec2 at, hf::UIPlayMode& level) {
-    std::vector<int> owned;
-    for (int slot = 0; slot < hf::UIPlayMode::kWeaponSlots; ++slot)
-        if (storedSetting(w, *hf::keys::weaponKeyForSlot(slot)) > 0) owned.push_back(slot);
-    constexpr Vec2 kSize{142, 48};
-    for (int slot = 0; slot < hf::UIPlayMode::kWeaponSlots; ++slot) {
-        auto place = std::find(owned.begin(), owned.end(), slot);
-        int index = int(place - owned.begin());
-        Vec2 where{at.x + float(index % 3) * (kSize.x + 8), at.y + float(index / 3) * 56};
-        std::string number = std::to_string(slot + 1);
-        eng::GameObject& b = ui::button(w, c, ("Weapon" + number + "Button").c_str(),
-                                        centred(where, kSize), kWeaponNames[size_t(slot)],
-                                        "UIPlayMode.Weapon" + number, ui::colour::kSecondary);
-        b.findChild("Label")->getComponent<eng::Text>()->fontSize = 18;
-        level.Weapons[size_t(slot)] = &b;
-    }
-    return !owned.empty();
-}
-
 // --- Info panel: the task, the controls, the stars, what the player owns; fight or go back.
 void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::UIPlayMode& level,
                bool twoPlayers) {
@@ -143,7 +123,8 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
         .gameObject()
         .setActive(boosters);
     float weaponsAt = boosters ? -40 : -150;
-    bool weapons = weaponControls(w, c, {kRight - 146, weaponsAt + 46}, level);
+    bool weapons =
+        buildWeaponControls(w, c, {kRight - 146, weaponsAt + 46}, level.Weapons, "UIPlayMode");
     heading(w, c, "WeaponsHeading", {kRight, weaponsAt}, kColumn, "panel.info.weapons")
         .gameObject()
         .setActive(weapons);
@@ -159,21 +140,6 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
     ui::button(w, c, "InfoCloseToLVLButton", centred({-200, 240}, kSmall), "button.menu",
                "UIPlayMode.CloseToLVL", ui::colour::kSecondary);
     level.PanelInfo = &o;
-}
-
-// --- Pause panel.
-void pausePanel(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level) {
-    eng::GameObject& o = ui::overlay(w, canvas, "PausePanel");
-    eng::GameObject& c = ui::card(w, o, {520, 420}, ui::colour::kSecondary);
-    ui::label(w, c, "Title", centred({0, -140}, {460, 64}), 54, eng::Color::white(),
-              "panel.pause.title");
-    ui::button(w, c, "ContinueButton", centred({0, -40}, kWide), "button.continue",
-               "UIPlayMode.Continue", ui::colour::kGo);
-    ui::button(w, c, "RestartButton", centred({0, 56}, kWide), "button.restart",
-               "UIPlayMode.Restart");
-    ui::button(w, c, "BackToMenuButton", centred({0, 146}, kSmall), "button.menu",
-               "UIPlayMode.BackToMenu", ui::colour::kSecondary);
-    level.PausePanel = &o;
 }
 
 // --- Lose panel.
@@ -261,6 +227,42 @@ void winPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::U
 
 }  // namespace
 
+// The weapons owned, each a control that arms the fighter for this fight.
+bool buildWeaponControls(eng::World& w, eng::GameObject& c, Vec2 at,
+                         std::array<eng::ObjectRef, 9>& slots, const std::string& controller) {
+    std::vector<int> owned;
+    for (int slot = 0; slot < int(slots.size()); ++slot)
+        if (storedSetting(w, *hf::keys::weaponKeyForSlot(slot)) > 0) owned.push_back(slot);
+    constexpr Vec2 kSize{142, 48};
+    for (int slot = 0; slot < int(slots.size()); ++slot) {
+        auto place = std::find(owned.begin(), owned.end(), slot);
+        int index = int(place - owned.begin());
+        Vec2 where{at.x + float(index % 3) * (kSize.x + 8), at.y + float(index / 3) * 56};
+        std::string number = std::to_string(slot + 1);
+        eng::GameObject& b = ui::button(w, c, ("Weapon" + number + "Button").c_str(),
+                                        centred(where, kSize), kWeaponNames[size_t(slot)],
+                                        controller + ".Weapon" + number, ui::colour::kSecondary);
+        b.findChild("Label")->getComponent<eng::Text>()->fontSize = 18;
+        slots[size_t(slot)] = &b;
+    }
+    return !owned.empty();
+}
+
+eng::GameObject& buildPausePanel(eng::World& w, eng::GameObject& canvas,
+                                 const std::string& controller) {
+    eng::GameObject& o = ui::overlay(w, canvas, "PausePanel");
+    eng::GameObject& c = ui::card(w, o, {520, 420}, ui::colour::kSecondary);
+    ui::label(w, c, "Title", centred({0, -140}, {460, 64}), 54, eng::Color::white(),
+              "panel.pause.title");
+    ui::button(w, c, "ContinueButton", centred({0, -40}, kWide), "button.continue",
+               controller + ".Continue", ui::colour::kGo);
+    ui::button(w, c, "RestartButton", centred({0, 56}, kWide), "button.restart",
+               controller + ".Restart");
+    ui::button(w, c, "BackToMenuButton", centred({0, 146}, kSmall), "button.menu",
+               controller + ".BackToMenu", ui::colour::kSecondary);
+    return o;
+}
+
 // Drawn in this order: a lose and a win may both show (two players, one down), and then the
 // prize stays in reach on top; the pause panel opens over everything.
 void buildLevelPanels(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
@@ -270,7 +272,7 @@ void buildLevelPanels(eng::World& w, eng::GameObject& canvas, const LevelRow& ro
     moneyPanel(w, canvas, level);
     startPanel(w, canvas, row, level);
     infoPanel(w, canvas, row, level, twoPlayers);
-    pausePanel(w, canvas, level);
+    level.PausePanel = &buildPausePanel(w, canvas, "UIPlayMode");
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/frontend/TextLanguage.hpp"
+#include "game/state/FightSides.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -19,7 +20,8 @@ namespace content {
 
 void PlayerSpawn::onCreated() {
     eng::World& w = world();
-    if (hf::twoPlayerMode(w)) return;
+    // The zombie game is for one player whatever "2PMode" says.
+    if (hf::twoPlayerFight(w)) return;
     int skin = storedSetting(w, hf::keys::kSkin);
     if (skin < 0 || skin >= kFighterSkinCount) {
         eng::Log::warn("PlayerSpawn: stored skin " + std::to_string(skin) +

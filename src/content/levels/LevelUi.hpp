@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "content/levels/LevelArt.hpp"
+#include "engine/Handle.hpp"
+#include "engine/Math.hpp"
 
 namespace eng {
 class GameObject;
@@ -43,5 +46,28 @@ LevelHud buildLevelHud(eng::World& w, eng::GameObject& canvas, const LevelRow& r
 // The start, info, pause, lose, money and win panels, hidden, wired to the controller.
 void buildLevelPanels(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
                       hf::UIPlayMode& level, bool twoPlayers);
+
+// Pieces the other one-player modes share with the levels. `controller` names the mode's
+// controller script, whose handlers the controls call ("UIPlayMode", "InvModeUIMenu").
+
+// The booster controls in one row under the top edge, only the owned kinds taking a place: each
+// slot kind spends its booster through its setter and calls `controller`.Booster<slot>; every
+// slot gets a control, a hidden one when not owned. With `extras` the kinds beyond the slots
+// ("Speed", "dead") are offered beside them.
+void buildBoosterRow(eng::World& w, eng::GameObject& canvas, std::array<eng::ObjectRef, 5>& slots,
+                     const std::string& controller, bool twoPlayers, bool extras);
+// One booster control at `x` of the row, spending `kind` and calling `handler` when clicked.
+eng::GameObject& buildBoosterControl(eng::World& w, eng::GameObject& canvas,
+                                     const BoosterKind& kind, float x, int count,
+                                     const std::string& handler);
+
+// The nine weapon controls on a panel card, the owned ones in rows of three from `at`, each
+// calling `controller`.Weapon<N>; true when any is owned.
+bool buildWeaponControls(eng::World& w, eng::GameObject& card, eng::Vec2 at,
+                         std::array<eng::ObjectRef, 9>& slots, const std::string& controller);
+
+// The pause panel: continue, restart and menu of `controller`, hidden.
+eng::GameObject& buildPausePanel(eng::World& w, eng::GameObject& canvas,
+                                 const std::string& controller);
 
 }  // namespace content

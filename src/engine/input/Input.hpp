@@ -33,8 +33,9 @@ struct PointerEvent {
 class Input {
   public:
     // The axes above; a name outside them always reads 0.
-    static constexpr std::array<std::string_view, 4> kAxisNames = {"Horizontal", "Vertical",
-                                                                   "Horizontal2", "Vertical2"};
+    static constexpr std::array<std::string_view, 8> kAxisNames = {
+        "Horizontal",       "Vertical",       "Horizontal2",      "Vertical2",
+        "SplitHorizontal1", "SplitVertical1", "SplitHorizontal2", "SplitVertical2"};
 
     Input();
     ~Input();

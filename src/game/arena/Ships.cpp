@@ -12,6 +12,7 @@
 #include "game/combat/LimbHealth.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/state/FightSides.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
@@ -50,7 +51,7 @@ void Ships::hurtEnemy(const eng::Collision& contact, eng::GameObject& limb) {
 }
 
 void Ships::campaignHurt(const eng::Collision& contact, eng::GameObject& limb) {
-    if (twoPlayerMode(world())) {
+    if (twoPlayerFight(world())) {
         twoPlayerHurt(contact, limb);
         return;
     }

@@ -10,9 +10,9 @@
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/HealthFill.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/state/FightSides.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
@@ -52,7 +52,7 @@ void BoostersLVL::registerHandlers() {
 }
 
 bool BoostersLVL::twoPlayer() const {
-    return twoPlayerMode(world());
+    return twoPlayerFight(world());
 }
 
 bool BoostersLVL::spend(std::string_view key) {

@@ -5,8 +5,8 @@
 #include "engine/World.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "game/combat/EnemyHealth.hpp"
+#include "game/state/FightSides.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/Settings.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace hf {
@@ -19,7 +19,7 @@ void AI::chooseTarget() {
     eng::World& w = world();
     if (w.activeScene() == scenes::kDefence) {
         player = w.findWithTag(tags::kDefObj);
-    } else if (twoPlayerMode(w)) {
+    } else if (twoPlayerFight(w)) {
         j = eng::Random::range(0, 2);
         player = w.find(j == 1 ? names::kP2Head : names::kP1Head);
     } else {
@@ -38,9 +38,9 @@ bool AI::alive() const {
     return health && health->Health > 0;
 }
 
-// The two-player count-ins open enemies only when the campaign is played by two.
+// The two-player count-ins open enemies only when the fight is for two.
 bool AI::fightOpen() const {
-    if (twoPlayerMode(world())) return anyEnemyFight();
+    if (twoPlayerFight(world())) return anyEnemyFight();
     return match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Zombie) ||
            match().fightOf(CountdownKind::Defence);
 }

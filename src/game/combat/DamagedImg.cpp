@@ -11,6 +11,7 @@
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/state/FightSides.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -91,7 +92,7 @@ void DamagedImg::onContactBegun(const eng::Collision& contact) {
     eng::GameObject* other = contact.other.get();
     if (!other) return;
     const std::string& scene = world().activeScene();
-    if (twoPlayerMode(world()) && anyEnemyFight()) twoPlayerCampaign(contact, *other);
+    if (twoPlayerFight(world()) && anyEnemyFight()) twoPlayerCampaign(contact, *other);
     if (scene != scenes::kTwoPlayerDuel &&
         (match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Zombie) ||
          match().fightOf(CountdownKind::Defence) || match().fightOf(CountdownKind::Zombie2P)))

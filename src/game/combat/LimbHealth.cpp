@@ -6,9 +6,9 @@
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/state/FightSides.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/Settings.hpp"
 
 namespace hf {
 
@@ -36,7 +36,7 @@ int& twoPlayerHealth(const eng::GameObject& limb) {
 }
 
 int* playerLimbHealth(const eng::GameObject& limb) {
-    if (twoPlayerMode(limb.world())) return &twoPlayerHealth(limb);
+    if (twoPlayerFight(limb.world())) return &twoPlayerHealth(limb);
     PlayerHealth* health = limb.getComponentInParent<PlayerHealth>();
     return health ? &health->iHealth : nullptr;
 }

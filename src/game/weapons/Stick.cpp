@@ -9,7 +9,8 @@
 namespace hf {
 
 void Stick::onContactEnded(const eng::Collision& contact) {
-    if (!match().level.isStart && !match().defence.isStart) return;
+    // Zombie survival offers the melee weapons as well; there they must cut too.
+    if (!match().level.isStart && !match().defence.isStart && !match().zombie.isStart) return;
     if (EnemyHealth* enemy = livingEnemyOf(contact.other.get())) enemy->Health -= dmg;
 }
 

@@ -35,7 +35,7 @@ bool hasLatinLetter(const std::string& s) {
 bool playerName(const eng::GameObject& o) {
     for (const char* label : {"Name1", "Name2", "OpponentName", "Winer"})
         if (o.name() == label) return true;
-    return false;
+    return o.name().find("Name") != std::string::npos && o.name() != "LanguageName";
 }
 
 bool underKeyboard(const eng::GameObject* o) {

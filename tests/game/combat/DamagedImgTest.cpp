@@ -265,9 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                       100,
                       Hook::BulletOnEnemy,
                       kSoundOnly},
-        // With the campaign switched to two players, zombie survival falls under both rule
-        // sets, so a player's strike counts twice.
-        OnePlayerCase{"TwoPlayerKeyInZombieModeAppliesBothRuleSets",
+        // Zombie survival is a one-player game whatever the campaign's switch says: with it on
+        // two players a strike still counts once, under the one-player rules alone.
+        OnePlayerCase{"TwoPlayerKeyInZombieModeKeepsTheOnePlayerRules",
                       scenes::kZombie,
                       1,
                       {kZombie},
@@ -275,13 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                       100,
                       100,
                       Hook::Both,
-                      {.enemyLoss = 6,
-                       .playerLoss = 2,
-                       .sound = true,
-                       .pictures = 2,
-                       .blood = 2,
-                       .playerBruised = true,
-                       .enemyBruised = true}}),
+                      kBothStrike}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Campaign played by two: an enemy's blows go to the static health of the touched side.

@@ -9,11 +9,12 @@
 namespace hf::test {
 namespace {
 
-enum class Fight { None, Level, Defence };
+enum class Fight { None, Level, Defence, Zombies };
 
 void startFight(Fight fight) {
     match().level.isStart = fight == Fight::Level;
     match().defence.isStart = fight == Fight::Defence;
+    match().zombie.isStart = fight == Fight::Zombies;
 }
 
 // A club swung into a floating enemy limb and pulled back: nothing while it touches, 10 when it
@@ -47,7 +48,8 @@ TEST_F(WeaponWorld, AStickTakesItsDamageOnceWhenItLeavesAnEnemyLimb) {
     EXPECT_EQ(health, 90);
 }
 
-// Only a started level or defence fight counts, only an enemy limb, and only a living enemy.
+// Only a started level, defence or zombie fight counts (zombie survival offers its melee weapons
+// too), only an enemy limb, and only a living enemy.
 TEST_F(WeaponWorld, AStickHurtsOnlyALivingEnemyInAStartedFight) {
     struct Row {
         Fight fight;
@@ -56,8 +58,8 @@ TEST_F(WeaponWorld, AStickHurtsOnlyALivingEnemyInAStartedFight) {
     };
     for (Row r :
          {Row{Fight::Level, Victim::Enemy, 100, 90}, Row{Fight::Defence, Victim::Enemy, 100, 90},
-          Row{Fight::None, Victim::Enemy, 100, 100}, Row{Fight::Level, Victim::Enemy, 0, 0},
-          Row{Fight::Level, Victim::Enemy, 4, -6},
+          Row{Fight::Zombies, Victim::Enemy, 100, 90}, Row{Fight::None, Victim::Enemy, 100, 100},
+          Row{Fight::Level, Victim::Enemy, 0, 0}, Row{Fight::Level, Victim::Enemy, 4, -6},
           Row{Fight::Level, Victim::OnePlayer, 100, 100}}) {
         SCOPED_TRACE("fight " + std::to_string(int(r.fight)) + " victim " +
                      std::to_string(int(r.who)) + " at " + std::to_string(r.start));

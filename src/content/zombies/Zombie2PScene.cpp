@@ -1,0 +1,66 @@
+// "2PModeZombie": two players on one device against the horde, together.
+#include <string>
+
+#include "content/countin/CountIn.hpp"
+#include "content/fighters/Fighters.hpp"
+#include "content/scenes/SceneKit.hpp"
+#include "content/services/AdFront.hpp"
+#include "content/zombies/ZombieField.hpp"
+#include "content/zombies/ZombieScreens.hpp"
+#include "content/zombies/ZombieScripts.hpp"
+#include "content/zombies/ZombieTable.hpp"
+#include "content/zombies/Zombies.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/combat/CameraPos.hpp"
+#include "game/modes/Spawner.hpp"
+#include "game/modes/Zom2PModeUI.hpp"
+
+namespace content {
+namespace {
+
+constexpr float kWaistHeight = 1.1f;  // the soles hang 1 unit below the waist
+constexpr float kSpawnX = 2;
+
+eng::GameObject& spawnPoint(eng::World& w, const char* name, float x) {
+    eng::GameObject& p = w.create(name);
+    p.setPosition({x, kWaistHeight});
+    return p;
+}
+
+// The camera frames both heads; the spawner creates the two fighters from the skins chosen on
+// the two-player page ("P1", "P2"), and each gets a keyboard half and a gamepad of its own.
+void buildPair(eng::World& w) {
+    eng::GameObject& camera = buildMainCamera(w, 5);
+    camera.addComponent<hf::CameraPos>().baseSize = 3;
+    camera.addComponent<FrameDuelists>();
+    camera.addComponent<KeepViewAboveFloor>();
+    buildFightEffects(w, camera);
+    auto& spawner = w.create("Spawner").addComponent<hf::Spawner>();
+    for (int skin = 0; skin < kFighterSkinCount; ++skin)
+        spawner.Skins.push_back(fighterTemplateName(skin));
+    spawner.P1S = &spawnPoint(w, "P1S", -kSpawnX);
+    spawner.P2S = &spawnPoint(w, "P2S", kSpawnX);
+    w.create("SplitKeyboard").addComponent<SplitKeyboard>();
+}
+
+}  // namespace
+
+void buildTwoPlayerZombie(eng::World& w, const ZombieTable& table) {
+    createAdFront(w);
+    // The controller first: it clears the flags of the last scene before the fighters' set-up.
+    eng::GameObject& canvas = eng::createCanvas(w, "ZombieCanvas");
+    auto& game = w.create("ZombieController").addComponent<hf::Zom2PModeUI>();
+    game.WinMoney = table.twoPlayers.winMoney;
+    buildZombieField(w, table.twoPlayers, table);
+    buildPair(w);
+    TwoPlayerSticks sticks = buildZombie2PHud(w, canvas, game);
+    eng::GameObject& timer = buildCountIn(w, canvas, hf::CountdownKind::Zombie2P,
+                                          {sticks.p1, sticks.p1, sticks.p2, sticks.p2});
+    game.ImgTimer = &timer;
+    buildCountInSound(w);
+    buildZombie2PPanels(w, canvas, game);
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/render/Texture.hpp"
+
+// The pictures of the zombie games, painted once and shared.
+namespace content::zombieart {
+
+// A graveyard under a green moon: dead trees, a chapel, an iron fence, tombstones and ground mist.
+// The floor line of the arena meets the foot of the tombstones.
+eng::TexturePtr graveyardBackdrop();
+// Trodden earth with moss on top, the arena's floor.
+eng::TexturePtr graveyardFloor();
+// A skull, for the kill counter.
+eng::TexturePtr skull();
+// A stopwatch, for the game clock.
+eng::TexturePtr clock();
+
+}  // namespace content::zombieart

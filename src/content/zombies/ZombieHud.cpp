@@ -1,0 +1,125 @@
+#include <string>
+
+#include "content/effects/HealthBars.hpp"
+#include "content/levels/LevelArt.hpp"
+#include "content/levels/LevelUi.hpp"
+#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/SceneKit.hpp"
+#include "content/zombies/ZombieArt.hpp"
+#include "content/zombies/ZombieScreens.hpp"
+#include "content/zombies/ZombieScripts.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Panel.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/combat/HealthPlayerSlider.hpp"
+#include "game/combat/P1Health.hpp"
+#include "game/combat/P2Health.hpp"
+#include "game/modes/InvModeUIMenu.hpp"
+#include "game/modes/Zom2PModeUI.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace content {
+namespace {
+
+namespace ui = levelui;
+using eng::RectDef;
+using eng::Vec2;
+
+constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
+constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
+
+eng::GameObject& pauseControl(eng::World& w, eng::GameObject& canvas, const std::string& handler) {
+    eng::GameObject& pause =
+        ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::top, {0, 18}, {64, 64}), "",
+                   handler, ui::colour::kSecondary);
+    ui::picture(w, pause, "Icon", RectDef::fill(8), levelart::pauseIcon());
+    return pause;
+}
+
+// A dark rounded tile holding a picture and a number beside it.
+eng::Text& counterTile(eng::World& w, eng::GameObject& canvas, const char* name, const RectDef& at,
+                       eng::TexturePtr icon, eng::Color colour) {
+    eng::GameObject& tile = eng::createElement(w, name, canvas, at);
+    auto& face = tile.addComponent<eng::Panel>(eng::Color::rgb(0x262A40, 0.85f));
+    face.cornerRadius = at.size.y * 0.3f;
+    face.borderWidth = 3;
+    face.borderColor = ui::colour::kInk;
+    face.blocksPointers = false;
+    float side = at.size.y - 10;
+    ui::picture(w, tile, "Icon", RectDef::at(eng::anchor::left, {8 + side / 2, 0}, {side, side}),
+                std::move(icon));
+    eng::Text& number = ui::label(w, tile, "Value",
+                                  RectDef{.anchorMin = {0, 0},
+                                          .anchorMax = {1, 1},
+                                          .position = {side / 2 + 6, 0},
+                                          .size = {-side - 28, 0}},
+                                  at.size.y * 0.62f, colour, "");
+    number.align = eng::TextAlign::Right;
+    number.text = "0";
+    return number;
+}
+
+// A bar along the top with its side's mark under it.
+eng::GameObject& sideBar(eng::World& w, eng::GameObject& canvas, const char* name, bool left,
+                         eng::Color fill, const char* mark) {
+    eng::Vec2 anchor = left ? eng::anchor::topLeft : eng::anchor::topRight;
+    eng::GameObject& bar = buildHealthBar(
+        w, canvas, RectDef::at(anchor, {left ? 30.0f : -30.0f, 24}, {440, 44}), fill, name);
+    if (!left) bar.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
+    eng::Text& text = ui::label(w, *bar.parent(), "Mark", RectDef::at(anchor, {0, 56}, {440, 34}),
+                                28, eng::Color::white(), "");
+    text.text = mark;
+    text.align = left ? eng::TextAlign::Left : eng::TextAlign::Right;
+    return bar;
+}
+
+}  // namespace
+
+eng::GameObject& buildZombieHud(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) {
+    eng::GameObject& bar =
+        buildHealthBar(w, canvas, RectDef::at(eng::anchor::topLeft, {30, 24}, {440, 44}),
+                       kPlayerOne, "PlayerHealthBar");
+    bar.addComponent<hf::HealthPlayerSlider>();
+    pauseControl(w, canvas, "InvModeUIMenu.Pause");
+
+    std::array<eng::ObjectRef, 5> slots;
+    buildBoosterRow(w, canvas, slots, "InvModeUIMenu", false, false);
+    for (size_t k = 0; k < slots.size(); ++k) game.Boosters[k] = slots[k];
+    // The sixth control is never offered at the scene start; it holds the speed booster, which
+    // has a setter but no slot of its own.
+    const BoosterKind& speed = boosterKinds()[5];
+    eng::GameObject& sixth = buildBoosterControl(w, canvas, speed, 0, storedSetting(w, speed.key),
+                                                 "InvModeUIMenu.Booster6");
+    sixth.setActive(false);
+    game.Boosters[5] = &sixth;
+
+    game.CountAIText = &counterTile(w, canvas, "KillCounter",
+                                    RectDef::at(eng::anchor::topRight, {-30, 24}, {230, 64}),
+                                    zombieart::skull(), eng::Color::white());
+    game.MoneyWinText = &counterTile(w, canvas, "CoinCounter",
+                                     RectDef::at(eng::anchor::topRight, {-30, 98}, {230, 50}),
+                                     levelart::coin(), ui::colour::kGold);
+    return buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
+}
+
+TwoPlayerSticks buildZombie2PHud(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
+    sideBar(w, canvas, "HealthP1", true, kPlayerOne, "P1").addComponent<hf::P1Health>();
+    sideBar(w, canvas, "HealthP2", false, kPlayerTwo, "P2").addComponent<hf::P2Health>();
+    pauseControl(w, canvas, "Zom2PModeUI.Pause");
+    game.TimeText =
+        &counterTile(w, canvas, "Clock", RectDef::at(eng::anchor::top, {-100, 96}, {180, 56}),
+                     zombieart::clock(), eng::Color::white());
+    eng::Text& kills =
+        counterTile(w, canvas, "KillCounter", RectDef::at(eng::anchor::top, {100, 96}, {180, 56}),
+                    zombieart::skull(), eng::Color::white());
+    auto& counter = kills.gameObject().addComponent<CounterLabel>();
+    counter.value = &hf::match().zombie2P.CountAIDes;
+    counter.text = &kills;
+    return {&buildJoystick(w, canvas, "JoyP1", "Horizontal", "Vertical", -1),
+            &buildJoystick(w, canvas, "JoyP2", "Horizontal2", "Vertical2", 1)};
+}
+
+}  // namespace content

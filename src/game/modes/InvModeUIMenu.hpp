@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+
+namespace eng {
+class Text;
+class World;
+}  // namespace eng
+
+namespace hf {
+
+// Runs the one-player zombie game ("ZombieMode") from its scene start until the player leaves: the
+// start panel with the owned weapons, the booster controls, the count-in, the kill counter and the
+// reward on screen, pause, the game-over panel with the score, the coins and the record, restart
+// and the way back to the hub. Each kill (counted by AIDes in "InvModeUIMenu.CountAIDes") is worth
+// 100 coins, paid at the end. Its shared flags ("InvModeUIMenu.isStart", ".SetWeapon",
+// ".CountAIDes") live in the match state.
+class InvModeUIMenu : public eng::Component {
+  public:
+    static constexpr int kBoosterSlots = 6;  // the sixth is never offered at the scene start
+    static constexpr int kOfferedBoosters = 5;
+    static constexpr int kWeaponSlots = 9;
+    static constexpr int kCoinsPerKill = 100;
+
+    // Scene objects.
+    eng::ObjectRef StartPanel, ImgTimer, PausePanel, PanelLose;
+    // 0 shield, 1 power, 2 force, 3 health, 4 invulnerability, 5 never shown at the start.
+    std::array<eng::ObjectRef, kBoosterSlots> Boosters;
+    std::array<eng::ObjectRef, kWeaponSlots> Weapons;  // in the order of the weapon keys
+    eng::Ref<eng::Text> CountAIText;                   // live kill counter
+    eng::Ref<eng::Text> CountAIText22;                 // kill count on the game-over panel
+    eng::Ref<eng::Text> MoneyWinText;                  // live reward (kills x 100)
+    // The game.
+    eng::ObjectRef player;    // the player's fighter, by its tag "Player"
+    bool isMoneySet = false;  // the reward of this game has been paid
+
+    // Registers the argument-less operations as "InvModeUIMenu.<name>" for the scene's buttons.
+    static void registerHandlers();
+
+    void onCreated() override;
+    void onFrame() override;
+    void onDestroyed() override;
+
+    void CloseToStart1();
+    void Pause();
+    void Continue();
+    void Restart();
+    void BackToMenu();
+    void Booster1() { useBooster(1); }
+    void Booster2() { useBooster(2); }
+    void Booster3() { useBooster(3); }
+    void Booster4() { useBooster(4); }
+    void Booster5() { useBooster(5); }
+    void Booster6() { useBooster(6); }
+    void Weapon1() { chooseWeapon(1); }
+    void Weapon2() { chooseWeapon(2); }
+    void Weapon3() { chooseWeapon(3); }
+    void Weapon4() { chooseWeapon(4); }
+    void Weapon5() { chooseWeapon(5); }
+    void Weapon6() { chooseWeapon(6); }
+    void Weapon7() { chooseWeapon(7); }
+    void Weapon8() { chooseWeapon(8); }
+    void Weapon9() { chooseWeapon(9); }
+
+    // The end-of-game check of the scene's controller, called by the player's health on every
+    // physics step while the fighter lies dead: stops time, shows the game-over panel, keeps the
+    // record and pays the kills once.
+    static void WinLose(eng::World& world);
+    void endOfGame();
+
+  private:
+    void offerOwned();
+    void useBooster(int slot);
+    void chooseWeapon(int slot);
+};
+
+}  // namespace hf
