@@ -73,10 +73,10 @@ std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayer
 
 // The picture of a booster kind on its tile, with the count owned; no button yet.
 eng::GameObject& boosterFace(eng::World& w, eng::GameObject& canvas, std::string name,
-                             const BoosterKind& kind, float x, int count) {
+                             const BoosterKind& kind, Vec2 at, int count) {
     eng::GameObject& b = eng::createElement(
         w, std::move(name), canvas,
-        eng::RectDef::at(eng::anchor::top, {x, 96}, {kBoosterSize, kBoosterSize}));
+        eng::RectDef::at(eng::anchor::top, at, {kBoosterSize, kBoosterSize}));
     auto& face = b.addComponent<eng::Panel>(eng::Color::rgb(0x262A40, 0.85f));
     face.cornerRadius = 18;
     face.borderWidth = 3;
@@ -93,10 +93,10 @@ eng::GameObject& boosterFace(eng::World& w, eng::GameObject& canvas, std::string
 }  // namespace
 
 eng::GameObject& buildBoosterControl(eng::World& w, eng::GameObject& canvas,
-                                     const BoosterKind& kind, float x, int count,
+                                     const BoosterKind& kind, Vec2 at, int count,
                                      const std::string& handler) {
     eng::GameObject& b =
-        boosterFace(w, canvas, handler.substr(handler.find('.') + 1) + "Button", kind, x, count);
+        boosterFace(w, canvas, handler.substr(handler.find('.') + 1) + "Button", kind, at, count);
     eng::World* world = &w;
     const char* setter = kind.setter;
     b.addComponent<eng::Button>(handler).onClick = [world, setter] {
@@ -110,9 +110,9 @@ namespace {
 // "Speed" and "dead" have setters but no slot: offered while owned, they spend the booster, hide
 // themselves and cost the level's second star, as the slots do.
 eng::GameObject& extraBoosterControl(eng::World& w, eng::GameObject& canvas,
-                                     const BoosterKind& kind, float x, int count) {
+                                     const BoosterKind& kind, Vec2 at, int count) {
     std::string name = kind.key == hf::keys::kSpeed ? "Speed" : "Dead";
-    eng::GameObject& b = boosterFace(w, canvas, name + "BoosterButton", kind, x, count);
+    eng::GameObject& b = boosterFace(w, canvas, name + "BoosterButton", kind, at, count);
     auto& extra = b.addComponent<ExtraBooster>();
     extra.key = std::string(kind.key);
     extra.setter = kind.setter;
@@ -124,7 +124,7 @@ eng::GameObject& extraBoosterControl(eng::World& w, eng::GameObject& canvas,
 }  // namespace
 
 void buildBoosterRow(eng::World& w, eng::GameObject& canvas, std::array<eng::ObjectRef, 5>& slots,
-                     const std::string& controller, bool twoPlayers, bool extras) {
+                     const std::string& controller, bool twoPlayers, bool extras, float rowY) {
     std::vector<const BoosterKind*> kinds = offeredKinds(w, twoPlayers, extras);
     float width = float(kinds.size()) * (kBoosterSize + kBoosterGap) - kBoosterGap;
     float x = -width / 2 + kBoosterSize / 2;
@@ -136,17 +136,17 @@ void buildBoosterRow(eng::World& w, eng::GameObject& canvas, std::array<eng::Obj
         int count = storedSetting(w, k->key);
         if (k->slot) {
             slots[size_t(k->slot - 1)] =
-                &buildBoosterControl(w, canvas, *k, x, count, slotHandler(*k));
+                &buildBoosterControl(w, canvas, *k, {x, rowY}, count, slotHandler(*k));
             placed[size_t(k->slot - 1)] = true;
         } else {
-            extraBoosterControl(w, canvas, *k, x, count);
+            extraBoosterControl(w, canvas, *k, {x, rowY}, count);
         }
         x += kBoosterSize + kBoosterGap;
     }
     // A slot not owned still has its control, hidden, as the controller expects all five.
     for (const BoosterKind& k : kKinds)
         if (k.slot && !placed[size_t(k.slot - 1)]) {
-            eng::GameObject& b = buildBoosterControl(w, canvas, k, 0, 0, slotHandler(k));
+            eng::GameObject& b = buildBoosterControl(w, canvas, k, {0, rowY}, 0, slotHandler(k));
             b.setActive(false);
             slots[size_t(k.slot - 1)] = &b;
         }

@@ -68,8 +68,9 @@ void startPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
     level.StartPanel = &o;
 }
 
-// What the player owns for this fight, as pictures with their counts; false when nothing.
-bool ownedBoosters(eng::World& w, eng::GameObject& c, Vec2 at, bool twoPlayers) {
+}  // namespace
+
+bool buildOwnedBoosters(eng::World& w, eng::GameObject& c, Vec2 at, bool twoPlayers) {
     float x = at.x;
     bool any = false;
     for (const BoosterKind& k : boosterKinds()) {
@@ -85,6 +86,8 @@ bool ownedBoosters(eng::World& w, eng::GameObject& c, Vec2 at, bool twoPlayers) 
     }
     return any;
 }
+
+namespace {
 
 // --- Info panel: the task, the controls, the stars, what the player owns; fight or go back.
 void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::UIPlayMode& level,
@@ -118,7 +121,7 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
     }
 
     // Only what the player owns takes a place; the shop is named when something is missing.
-    bool boosters = ownedBoosters(w, c, {kRight - 190, -100}, twoPlayers);
+    bool boosters = buildOwnedBoosters(w, c, {kRight - 190, -100}, twoPlayers);
     heading(w, c, "BoostersHeading", {kRight, -150}, kColumn, "panel.info.boosters")
         .gameObject()
         .setActive(boosters);
@@ -187,7 +190,9 @@ void moneyPanel(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level) {
                "UIPlayMode.CloseMoney", ui::colour::kGo);
     auto& offer = o.addComponent<DoubleRewardOffer>();
     offer.button = &twice;
-    offer.level = &level;
+    offer.offered = [ref = eng::Ref<hf::UIPlayMode>(&level)] {
+        return ref && ref->doubleRewardOffered();
+    };
     level.PanelMoney = &o;
 }
 

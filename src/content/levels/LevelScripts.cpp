@@ -21,7 +21,7 @@ namespace content {
 void PlayerSpawn::onCreated() {
     eng::World& w = world();
     // The zombie game is for one player whatever "2PMode" says.
-    if (hf::twoPlayerFight(w)) return;
+    if (!onePlayerScene && hf::twoPlayerFight(w)) return;
     int skin = storedSetting(w, hf::keys::kSkin);
     if (skin < 0 || skin >= kFighterSkinCount) {
         eng::Log::warn("PlayerSpawn: stored skin " + std::to_string(skin) +
@@ -32,6 +32,7 @@ void PlayerSpawn::onCreated() {
     if (!fighter) return;
     FighterRig rig = fighterRigOf(*fighter);
     if (rig.shield) rig.shield->setActive(true);
+    if (!cameraFollows) return;
     eng::Camera* camera = eng::Camera::main(w);
     auto* follow = camera ? camera->gameObject().getComponent<hf::SmoothCamera>() : nullptr;
     if (follow && rig[Limb::Head]) {
@@ -41,9 +42,9 @@ void PlayerSpawn::onCreated() {
 }
 
 void DoubleRewardOffer::onFrame() {
-    if (!button || !level) return;
-    bool offered = level->doubleRewardOffered();
-    if (button->activeSelf() != offered) button->setActive(offered);
+    if (!button || !offered) return;
+    bool now = offered();
+    if (button->activeSelf() != now) button->setActive(now);
 }
 
 void ExtraBooster::registerHandlers() {

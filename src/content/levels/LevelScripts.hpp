@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,18 +20,22 @@ namespace content {
 // Creates the one player's fighter from the skin worn ("Skin") at its own place, puts the main
 // camera's follow on its head and shows its shield picture, so that the booster script finds it
 // by its tag and hides it until a shield is bought. With two players the spawner on the camera
-// creates the fighters instead, and this does nothing.
+// creates the fighters instead, and this does nothing, unless the scene is one player's alone.
 class PlayerSpawn : public eng::Component {
   public:
+    bool onePlayerScene = false;  // the mode has no two-player form: "2PMode" does not matter
+    bool cameraFollows = true;    // the main camera follows the fighter's head from its start
+
     void onCreated() override;
 };
 
-// Offers the double reward on the money panel while a rewarded video is ready and the reward
-// has not been doubled yet. Runs only while its panel shows.
+// Offers the double reward on the money panel while its controller says it can be had (a
+// rewarded video is ready and the reward has not been doubled yet). Runs only while its panel
+// shows.
 class DoubleRewardOffer : public eng::Component {
   public:
     eng::ObjectRef button;
-    eng::Ref<hf::UIPlayMode> level;
+    std::function<bool()> offered;
 
     void onFrame() override;
 };

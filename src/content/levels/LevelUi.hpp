@@ -31,6 +31,9 @@ struct BoosterKind {
 };
 const std::array<BoosterKind, 7>& boosterKinds();
 
+// What the player owns for this fight, as pictures with their counts; false when nothing.
+bool buildOwnedBoosters(eng::World& w, eng::GameObject& parent, eng::Vec2 at, bool twoPlayers);
+
 // The parts of the level's screen that the one/two-player switch works on.
 struct LevelHud {
     eng::GameObject* healthP1 = nullptr;
@@ -54,11 +57,14 @@ void buildLevelPanels(eng::World& w, eng::GameObject& canvas, const LevelRow& ro
 // slot kind spends its booster through its setter and calls `controller`.Booster<slot>; every
 // slot gets a control, a hidden one when not owned. With `extras` the kinds beyond the slots
 // ("Speed", "dead") are offered beside them.
+// The row's centre line lies `rowY` below the top edge.
+constexpr float kBoosterRowY = 96;
 void buildBoosterRow(eng::World& w, eng::GameObject& canvas, std::array<eng::ObjectRef, 5>& slots,
-                     const std::string& controller, bool twoPlayers, bool extras);
+                     const std::string& controller, bool twoPlayers, bool extras,
+                     float rowY = kBoosterRowY);
 // One booster control at `x` of the row, spending `kind` and calling `handler` when clicked.
 eng::GameObject& buildBoosterControl(eng::World& w, eng::GameObject& canvas,
-                                     const BoosterKind& kind, float x, int count,
+                                     const BoosterKind& kind, eng::Vec2 at, int count,
                                      const std::string& handler);
 
 // The nine weapon controls on a panel card, the owned ones in rows of three from `at`, each
