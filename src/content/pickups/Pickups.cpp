@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/arena/BlockDestroyer.hpp"
 #include "game/arena/GeneratorMap.hpp"
+#include "game/combat/FightBot.hpp"
 #include "game/pickups/AddGold.hpp"
 #include "game/pickups/AddHealth.hpp"
 #include "game/pickups/DamagedBonus.hpp"
@@ -67,6 +68,7 @@ eng::GameObject& buildHealth(eng::World& w) {
     pulse.speed = kHealthPulse;
     pulse.R = 1;
     pulse.reverse = true;
+    o.addComponent<hf::BotTarget>();
     return o;
 }
 
@@ -91,6 +93,7 @@ eng::GameObject& buildBumper(eng::World& w) {
     o.addComponent<eng::Collider>(def);
     o.addComponent<eng::HingeJoint>(eng::HingeDef{.anchor = {0, kBumperRope}});
     o.addComponent<hf::DamagedBonus>().force = kBumperForce;
+    o.addComponent<hf::BotTarget>();
     sprite(o, bumperPicture(), {2 * kBumperRadius, 2 * kBumperRadius}, pickups::kPickupOrder);
     eng::GameObject& rope = w.create("Rope", &o);
     rope.setLocalPosition({0, (kBumperRope + kBumperRadius) / 2});
@@ -123,6 +126,7 @@ eng::GameObject& buildBlock(eng::World& w, const BlockSpec& spec) {
     block.Des = &picture;
     for (int stage = 0; stage < kCrackStages; ++stage)
         block.DestImg.push_back(crackedBlockPicture(spec.kind, stage));
+    if (spec.gold) o.addComponent<hf::BotTarget>();  // what the bot digs for
     return o;
 }
 

@@ -44,6 +44,16 @@ eng::GameObject* FightBot::nearestOpponent(const eng::GameObject& head) const {
         float d = distance(aim->position(), head.position());
         if (d < bestDistance) bestDistance = d, best = aim;
     }
+    return best ? best : nearestTarget(head);
+}
+
+eng::GameObject* FightBot::nearestTarget(const eng::GameObject& head) const {
+    eng::GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (BotTarget* t : world().findComponents<BotTarget>()) {
+        float d = distance(t->gameObject().position(), head.position());
+        if (d < bestDistance) bestDistance = d, best = &t->gameObject();
+    }
     return best;
 }
 

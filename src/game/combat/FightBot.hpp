@@ -5,10 +5,14 @@
 
 namespace hf {
 
+// Marks something the bot goes for when there is no opponent to fight: a gold block to dig out,
+// a bumper to strike, a health pickup.
+class BotTarget : public eng::Component {};
+
 // Plays the player's side in unattended runs (--bot): it finds the player's fighter and the
 // nearest living opponent and works the same axes a player holds ("Horizontal", "Vertical"),
-// closing in, then winding up over the opponent and swinging down through it. It lives across scene
-// loads.
+// closing in, then winding up over the opponent and swinging down through it. With no opponent
+// standing it goes for the nearest BotTarget. It lives across scene loads.
 class FightBot : public eng::Component {
   public:
     float reach = 2.6f;     // distance at which it starts a swing
@@ -24,6 +28,7 @@ class FightBot : public eng::Component {
   private:
     eng::GameObject* ownHead() const;
     eng::GameObject* nearestOpponent(const eng::GameObject& head) const;
+    eng::GameObject* nearestTarget(const eng::GameObject& head) const;
     eng::Vec2 steer(eng::Vec2 from, eng::Vec2 to);
 
     Phase phase_ = Phase::Approach;
