@@ -7,6 +7,7 @@
 #include "content/hub/MenuScene.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectScene.hpp"
+#include "content/modes/Modes.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/sandbox/SandboxScene.hpp"
 #include "content/scenes/ArenaGallery.hpp"
@@ -40,6 +41,7 @@ void registerAll(eng::World& world) {
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
     world.registerScene(std::string(hf::scenes::kTwoPlayerDuel), buildTwoPlayerDuel);
     registerZombieScenes(world);
+    registerModeScenes(world);
 }
 
 }  // namespace content

@@ -74,9 +74,9 @@ std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayer
 // The picture of a booster kind on its tile, with the count owned; no button yet.
 eng::GameObject& boosterFace(eng::World& w, eng::GameObject& canvas, std::string name,
                              const BoosterKind& kind, Vec2 at, int count) {
-    eng::GameObject& b = eng::createElement(
-        w, std::move(name), canvas,
-        eng::RectDef::at(eng::anchor::top, at, {kBoosterSize, kBoosterSize}));
+    eng::GameObject& b =
+        eng::createElement(w, std::move(name), canvas,
+                           eng::RectDef::at(eng::anchor::top, at, {kBoosterSize, kBoosterSize}));
     auto& face = b.addComponent<eng::Panel>(eng::Color::rgb(0x262A40, 0.85f));
     face.cornerRadius = 18;
     face.borderWidth = 3;

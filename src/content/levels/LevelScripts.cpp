@@ -20,8 +20,8 @@ namespace content {
 
 void PlayerSpawn::onCreated() {
     eng::World& w = world();
-    // The zombie game is for one player whatever "2PMode" says.
-    if (!onePlayerScene && hf::twoPlayerFight(w)) return;
+    // The one-player modes are for one player whatever "2PMode" says.
+    if (hf::twoPlayerFight(w)) return;
     int skin = storedSetting(w, hf::keys::kSkin);
     if (skin < 0 || skin >= kFighterSkinCount) {
         eng::Log::warn("PlayerSpawn: stored skin " + std::to_string(skin) +

@@ -20,11 +20,10 @@ namespace content {
 // Creates the one player's fighter from the skin worn ("Skin") at its own place, puts the main
 // camera's follow on its head and shows its shield picture, so that the booster script finds it
 // by its tag and hides it until a shield is bought. With two players the spawner on the camera
-// creates the fighters instead, and this does nothing, unless the scene is one player's alone.
+// creates the fighters instead, and this does nothing (the one-player modes are never two).
 class PlayerSpawn : public eng::Component {
   public:
-    bool onePlayerScene = false;  // the mode has no two-player form: "2PMode" does not matter
-    bool cameraFollows = true;    // the main camera follows the fighter's head from its start
+    bool cameraFollows = true;  // the main camera follows the fighter's head from its start
 
     void onCreated() override;
 };

@@ -91,8 +91,8 @@ eng::GameObject& buildZombieHud(eng::World& w, eng::GameObject& canvas, hf::InvM
     // The sixth control is never offered at the scene start; it holds the speed booster, which
     // has a setter but no slot of its own.
     const BoosterKind& speed = boosterKinds()[5];
-    eng::GameObject& sixth = buildBoosterControl(w, canvas, speed, {0, kBoosterRowY}, storedSetting(w, speed.key),
-                                                 "InvModeUIMenu.Booster6");
+    eng::GameObject& sixth = buildBoosterControl(
+        w, canvas, speed, {0, kBoosterRowY}, storedSetting(w, speed.key), "InvModeUIMenu.Booster6");
     sixth.setActive(false);
     game.Boosters[5] = &sixth;
 

@@ -7,7 +7,8 @@
 namespace hf {
 
 std::optional<bool> twoPlayersByScene(std::string_view scene) {
-    if (scene == scenes::kZombie) return false;
+    if (scene == scenes::kZombie || scene == scenes::kDefence || scene == scenes::kGoldMine)
+        return false;
     if (scene == scenes::kTwoPlayerZombie) return true;
     return std::nullopt;
 }

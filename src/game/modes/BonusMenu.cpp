@@ -1,0 +1,220 @@
+#include "game/modes/BonusMenu.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+
+#include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/campaign/WeaponLVL.hpp"
+#include "game/services/AdController.hpp"
+#include "game/state/MatchState.hpp"
+#include "game/state/Names.hpp"
+#include "game/state/SharedFlags.hpp"
+#include "game/state/StoreKeys.hpp"
+#include "game/state/StoreOps.hpp"
+
+namespace hf {
+namespace {
+
+void setShown(const eng::ObjectRef& o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+bool isShown(const eng::ObjectRef& o) {
+    return o && o->activeSelf();
+}
+
+void requestInterstitial() {
+    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
+}
+
+int saturated(long long v) {
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+std::string formatAmount(double amount) {
+    std::ostringstream text;
+    text << amount;
+    return text.str();
+}
+
+}  // namespace
+
+void BonusMenu::registerHandlers() {
+    using C = BonusMenu;
+    constexpr const char* kType = "BonusMenu";
+    struct Op {
+        const char* name;
+        void (C::*method)();
+    };
+    static constexpr Op kOps[] = {
+        {"CloseToStart1", &C::CloseToStart1}, {"DontShow", &C::DontShow},
+        {"CloseToStart2", &C::CloseToStart2}, {"Pause", &C::Pause},
+        {"Continue", &C::Continue},           {"X2MoneyWin", &C::X2MoneyWin},
+        {"BackToMenu", &C::BackToMenu},       {"OpenMoneyWin", &C::OpenMoneyWin},
+    };
+    for (const Op& op : kOps) eng::Handlers::add<C>(kType, op.name, op.method);
+}
+
+void BonusMenu::onCreated() {
+    // The weapon switcher puts the pickaxe in the fighter's hand.
+    MatchState::Bonus& bonus = match().bonus;
+    bonus.SetWeapon = WeaponLVL::kBonusWeapon;
+    match().level.equipWeapon = true;
+    End = false;
+    bonus.isTime = bonus.isTimeEnd = false;
+    bonus.CoinWin = 0;
+    clearMatchStart(world());  // every start and fight flag, this one's too, and time scale 1
+    for (auto* o : {&ImgTimer, &PanelInfo, &PausePanel, &PanelMoney, &X2BTN}) setShown(*o, false);
+    bool skipIntro = world().store() && world().store()->getInt(keys::kDShow) != 0;
+    // Exactly one of the two opening panels, whichever the scene had shown.
+    setShown(StartPanel, !skipIntro);
+    setShown(PanelInfo, skipIntro);
+    requestInterstitial();
+}
+
+void BonusMenu::onFrame() {
+    const eng::Input* input = world().input();
+    if (input && input->keyDown(eng::Key::Escape)) {
+        if (isShown(PausePanel))
+            Continue();
+        else
+            Pause();
+    }
+    MatchState::Bonus& bonus = match().bonus;
+    if (bonus.isTime && !bonus.isTimeEnd) runClock();
+    if (!End && bonus.isTimeEnd) {
+        bonus.CoinWin = saturated((long long)bonus.CoinWin * kCoinsPerPoint);
+        OpenMoneyWin();
+        End = true;
+    }
+}
+
+void BonusMenu::runClock() {
+    timer -= world().time().deltaTime;
+    if (TimeText) TimeText->text = std::to_string(int(timer));  // truncated toward zero
+    if (timer <= MaxTime) match().bonus.isTimeEnd = true;
+}
+
+// The winnings go into the wallet at once; the panel then offers to double them with a video.
+void BonusMenu::OpenMoneyWin() {
+    requestInterstitial();
+    winnings_ = match().bonus.CoinWin;
+    showWinnings(winnings_);
+    if (auto* store = world().store()) {
+        addSaturating(*store, keys::kAllGoldMined, winnings_);
+        addMoney(*store, winnings_);
+    }
+    setShown(PanelMoney, true);
+    setShown(X2BTN, true);
+}
+
+void BonusMenu::showWinnings(int coins) {
+    if (TextMoneyWin) TextMoneyWin->text = std::to_string(coins);
+}
+
+void BonusMenu::CloseToStart1() {
+    world().time().timeScale = 1;
+    setShown(StartPanel, false);
+    setShown(PanelInfo, true);
+}
+
+void BonusMenu::DontShow() {
+    if (auto* store = world().store()) store->setInt(keys::kDShow, 1);
+    CloseToStart1();
+}
+
+void BonusMenu::CloseToStart2() {
+    setShown(PanelInfo, false);
+    match().bonus.isStart = true;
+    setShown(ImgTimer, true);
+}
+
+void BonusMenu::Pause() {
+    if (!match().fightOf(CountdownKind::Bonus)) return;
+    setShown(PausePanel, true);
+    world().time().timeScale = 0;
+}
+
+void BonusMenu::Continue() {
+    world().time().timeScale = 1;
+    setShown(PausePanel, false);
+}
+
+void BonusMenu::X2MoneyWin() {
+    setShown(PanelMoney, false);
+    watchDoubleRewardVideo();
+}
+
+void BonusMenu::BackToMenu() {
+    match().bonus.SetWeapon = 0;
+    world().time().timeScale = 1;
+    if (auto* store = world().store()) advanceAdsCount(*store);
+    world().loadScene(scenes::kMenu);
+}
+
+bool BonusMenu::doubleRewardOffered() const {
+    const AdController* ads = AdController::Instance();
+    return End && !doublePaid_ && ads && ads->rewardedVideoReady();
+}
+
+// Only a video watched to its reward pays the winnings once more, and only once however often
+// the reward is reported. The money panel comes back when the video has gone, so that the way
+// out stays in reach.
+void BonusMenu::watchDoubleRewardVideo() {
+    eng::Ref<BonusMenu> self(this);
+    RewardedVideoReport report;
+    report.rewarded = [self](const plat::ads::Reward& reward) {
+        BonusMenu* game = self.get();
+        if (!game) return;
+        game->onRewardedVideoFinished(reward.amount, reward.type);
+        if (game->doublePaid_ || !game->End) return;
+        game->doublePaid_ = true;
+        if (auto* store = game->world().store()) addMoney(*store, game->winnings_);
+        game->showWinnings(saturated(2LL * game->winnings_));
+    };
+    report.closed = [self](bool finished) {
+        BonusMenu* game = self.get();
+        if (!game) return;
+        game->onRewardedVideoClosed(finished);
+        setShown(game->PanelMoney, true);
+    };
+    AdController* ads = AdController::Instance();
+    if (doublePaid_ || !ads || !ads->ShowRewardBasedVideo(&gameObject(), std::move(report))) {
+        onRewardedVideoFailedToLoad();
+        setShown(PanelMoney, true);
+    }
+}
+
+void BonusMenu::onRewardedVideoLoaded(bool /*isPrecache*/) {
+    eng::Log::info("Video loaded");
+}
+
+void BonusMenu::onRewardedVideoFailedToLoad() {
+    eng::Log::info("Video failed");
+}
+
+void BonusMenu::onRewardedVideoShown() {
+    eng::Log::info("Video shown");
+    if (auto* store = world().store()) addMoney(*store, match().bonus.CoinWin);
+}
+
+void BonusMenu::onRewardedVideoClosed(bool /*finished*/) {
+    eng::Log::info("Video closed");
+}
+
+void BonusMenu::onRewardedVideoFinished(double amount, const std::string& name) {
+    eng::Log::info("Reward: " + formatAmount(amount) + " " + name);
+}
+
+void BonusMenu::onRewardedVideoExpired() {
+    eng::Log::info("Video expired");
+}
+
+}  // namespace hf
