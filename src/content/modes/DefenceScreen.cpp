@@ -176,7 +176,7 @@ void buildDefenceScreen(eng::World& w, eng::GameObject& canvas, const DefenceScr
     waveBanner(w, canvas, parts.waves);
     eng::GameObject& joy = buildJoystick(w, canvas, "JoyP1", "Horizontal", "Vertical");
     eng::GameObject& timer =
-        buildCountIn(w, canvas, hf::CountdownKind::Defence, {&joy, &joy, &joy, &joy});
+        buildCountIn(w, canvas, hf::CountdownKind::Defence, countInSticks(joy, nullptr));
     controller.ImgTimer = &timer;
     buildCountInSound(w);
     losePanel(w, canvas, controller);

@@ -156,7 +156,7 @@ void buildGoldScreen(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game
     hud(w, canvas, game);
     eng::GameObject& joy = buildJoystick(w, canvas, "JoyP1", "Horizontal", "Vertical");
     eng::GameObject& timer =
-        buildCountIn(w, canvas, hf::CountdownKind::Bonus, {&joy, &joy, &joy, &joy});
+        buildCountIn(w, canvas, hf::CountdownKind::Bonus, countInSticks(joy, nullptr));
     game.ImgTimer = &timer;
     buildCountInSound(w);
     moneyPanel(w, canvas, game);
