@@ -85,8 +85,7 @@ hf::DeffWaves& buildWaves(eng::World& w, const DefenceRules& rules) {
 
 void buildDefenceScene(eng::World& w, const DefenceRules& rules) {
     createAdFront(w);
-    buildArena(w, {.width = kArenaWidth,
-                   .height = kArenaHeight});
+    buildArena(w, {.width = kArenaWidth, .height = kArenaHeight});
     eng::GameObject& camera = buildMainCamera(w, kViewSize);
     camera.setPosition(kViewCentre);
     buildFightEffects(w, camera);

@@ -69,8 +69,7 @@ void buildCamera(eng::World& w) {
 
 void buildGoldMineScene(eng::World& w, const GoldRules& rules) {
     createAdFront(w);
-    buildArena(w, {.width = float(kColumns),
-                   .height = kSurface + kSky});
+    buildArena(w, {.width = float(kColumns), .height = kSurface + kSky});
     buildCamera(w);
     buildField(w, rules);
     for (eng::Vec2 at : rules.bumpers) w.instantiate(pickups::kBumper, at);
