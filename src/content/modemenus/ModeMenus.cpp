@@ -18,7 +18,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/modes/P1Menu.hpp"
 #include "game/modes/P2Menu.hpp"
-#include "game/services/SplashStartSceneScreen.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -214,17 +214,17 @@ void TwoPlayerModes::onFrame() {
 }
 
 void TwoPlayerModes::Duel() {
-    hf::SplashStartSceneScreen::requestScene(std::string(hf::scenes::kTwoPlayerDuel));
+    hf::match().transition.request(std::string(hf::scenes::kTwoPlayerDuel));
 }
 
 void TwoPlayerModes::Zombies() {
     if (world().hasScene(hf::scenes::kTwoPlayerZombie))
-        hf::SplashStartSceneScreen::requestScene(std::string(hf::scenes::kTwoPlayerZombie));
+        hf::match().transition.request(std::string(hf::scenes::kTwoPlayerZombie));
 }
 
 void TwoPlayerModes::Campaign() {
     if (auto* store = world().store()) store->setInt(hf::keys::k2PMode, 1);
-    hf::SplashStartSceneScreen::requestScene(std::string(kLevelSelectScene));
+    hf::match().transition.request(std::string(kLevelSelectScene));
 }
 
 void TwoPlayerModes::ChangeFighters() {

@@ -5,8 +5,8 @@
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/services/SplashStartSceneScreen.hpp"
 #include "game/state/CampaignProgress.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
@@ -33,7 +33,7 @@ void ButtonLavelSel::RefBTN() {
 
 void ButtonLavelSel::LoadMyLevel() {
     if (!onLoad) return;
-    SplashStartSceneScreen::requestScene(Loadlevel);
+    match().transition.request(Loadlevel);
 }
 
 }  // namespace hf

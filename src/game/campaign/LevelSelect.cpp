@@ -6,8 +6,8 @@
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
-#include "game/services/SplashStartSceneScreen.hpp"
 #include "game/state/CampaignProgress.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -76,7 +76,7 @@ void LevelSelect::BackToP1() {
         eng::Log::info("LevelSelect: no scene '" + backScene + "' to go back to yet");
         return;
     }
-    SplashStartSceneScreen::requestScene(backScene);
+    match().transition.request(backScene);
 }
 
 }  // namespace hf

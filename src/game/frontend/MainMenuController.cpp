@@ -12,9 +12,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BGM.hpp"
 #include "game/frontend/Translations.hpp"
-#include "game/services/AdController.hpp"
-#include "game/services/SplashStartSceneScreen.hpp"
 #include "game/state/LaunchOptions.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
@@ -136,7 +135,7 @@ void MainMenuController::animateConnection() {
         timerTxtCon = 0;
     }
     if (timerConnect > float(maxConnectedTime))
-        SplashStartSceneScreen::requestScene(std::string(scenes::kMultiplayer));
+        match().transition.request(std::string(scenes::kMultiplayer));
 }
 
 void MainMenuController::showOnly(const eng::ObjectRef& page, const eng::ObjectRef& second) {
@@ -233,13 +232,13 @@ void MainMenuController::SetMode2P() {
     if (auto* store = world().store()) store->setInt(keys::k2PMode, 1);
 }
 void MainMenuController::Open2PMode() {
-    SplashStartSceneScreen::requestScene(std::string(scenes::kTwoPlayerDuel));
+    match().transition.request(std::string(scenes::kTwoPlayerDuel));
 }
 void MainMenuController::Open2PModeZombie() {
-    SplashStartSceneScreen::requestScene(std::string(scenes::kTwoPlayerZombie));
+    match().transition.request(std::string(scenes::kTwoPlayerZombie));
 }
 void MainMenuController::OpenLevelSelect() {
-    SplashStartSceneScreen::requestScene(std::string(scenes::kLevelSelect));
+    match().transition.request(std::string(scenes::kLevelSelect));
 }
 
 void MainMenuController::OnConnected() {
@@ -260,7 +259,8 @@ void MainMenuController::Disconnect() {
 }
 
 void MainMenuController::GetMoreCoins() {
-    if (AdController* ads = AdController::Instance()) ads->ShowRewardBasedVideo();
+    // As the ad front's own button would: the hub does not build on the services.
+    eng::Handlers::invoke("AdController.ShowRewardBasedVideo", world());
     if (auto* store = world().store()) addMoney(*store, kMoreCoins);
 }
 
@@ -276,7 +276,7 @@ void MainMenuController::OpenSplashScreen() {
     // The start-up scene makes both afresh.
     for (std::string_view name : {names::kAnalyticsTracker, names::kBgmClone})
         if (eng::GameObject* o = world().find(name)) world().destroy(o);
-    SplashStartSceneScreen::requestScene(std::string(scenes::kSplash));
+    match().transition.request(std::string(scenes::kSplash));
 }
 
 int MainMenuController::toggle(std::string_view key, const eng::ObjectRef& forOne,

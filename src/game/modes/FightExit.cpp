@@ -4,6 +4,7 @@
 
 #include "engine/World.hpp"
 #include "game/services/SplashStartSceneScreen.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreOps.hpp"
 
@@ -26,7 +27,7 @@ void leaveFightForMenu(eng::World& world) {
     prepareExit(world);
     // A request raised where no fader runs would wait for one that never comes.
     if (world.findComponent<SplashStartSceneScreen>()) {
-        SplashStartSceneScreen::requestScene(std::string(scenes::kMenu));
+        match().transition.request(std::string(scenes::kMenu));
         return;
     }
     world.loadScene(scenes::kMenu);

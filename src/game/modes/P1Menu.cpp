@@ -6,8 +6,8 @@
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/services/SplashStartSceneScreen.hpp"
 #include "game/state/CampaignProgress.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -54,7 +54,7 @@ void P1Menu::start(std::string_view scene) {
                        "'; the mode is not started");
         return;
     }
-    SplashStartSceneScreen::requestScene(std::string(scene));
+    match().transition.request(std::string(scene));
 }
 
 }  // namespace hf

@@ -25,11 +25,6 @@ MatchState::Transition& shared() {
 
 }  // namespace
 
-void SplashStartSceneScreen::requestScene(std::string scene) {
-    shared().loadScene = std::move(scene);
-    shared().startTimer = true;
-}
-
 void SplashStartSceneScreen::onStarted() {
     if (img) img->setActive(false);
     shared().startTimer = false;

@@ -9,11 +9,11 @@
 namespace hf {
 
 // The menus' change of scene. A requester names the scene in the shared
-// `match().transition.loadScene` and raises `startTimer` (requestScene does both); the fader of
-// the scene then waits `timeToSplash`, fades in a full-screen cover and a caption over 50 drawn
-// frames, holds the covered screen for 2 s and loads the scene. The shared fields belong to the
-// process and survive scene loads; every new scene's fader lowers both flags when it starts, so a
-// request left over from an earlier scene is dropped.
+// `match().transition.loadScene` and raises `startTimer` (`transition.request` does both); the
+// fader of the scene then waits `timeToSplash`, fades in a full-screen cover and a caption over 50
+// drawn frames, holds the covered screen for 2 s and loads the scene. The shared fields belong to
+// the process and survive scene loads; every new scene's fader lowers both flags when it starts, so
+// a request left over from an earlier scene is dropped.
 class SplashStartSceneScreen : public eng::Component {
   public:
     static constexpr float kFadeStep = 0.02f;  // opacity added per drawn frame
@@ -30,10 +30,6 @@ class SplashStartSceneScreen : public eng::Component {
     // The scene named in words for the caption, in a language (0..4); empty names nothing. The
     // scene's builder supplies it, since only the content knows which level a scene holds.
     std::function<std::string(std::string_view scene, int language)> sceneWords;
-
-    // A scene change through the fader: names the scene and starts the sequence. A later
-    // request made before the fade begins replaces the name.
-    static void requestScene(std::string scene);
 
     void onStarted() override;
     void onFrame() override;

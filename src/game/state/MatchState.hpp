@@ -108,6 +108,13 @@ struct MatchState {
         std::string loadScene;  // "SplashStartSceneScreen.loadScene": scene after the screen
         bool startTimer;        // "SplashStartSceneScreen.startTimer": start the transition
         bool startTimer2;       // "SplashStartSceneScreen.startTimer2": covered; hold, then load
+
+        // A scene change through the fader: names the scene and starts the sequence. A later
+        // request made before the fade begins replaces the name.
+        void request(std::string scene) {
+            loadScene = std::move(scene);
+            startTimer = true;
+        }
     } transition;
 };
 
