@@ -73,7 +73,7 @@ std::vector<const BoosterKind*> offeredKinds(const eng::World& w, bool twoPlayer
 
 // The picture of a booster kind on its tile, with the count owned; no button yet.
 eng::GameObject& boosterFace(eng::World& w, eng::GameObject& canvas, std::string name,
-                             const BoosterKind& kind, Vec2 at, int count) {
+                             const BoosterKind& kind, eng::Vec2 at, int count) {
     eng::GameObject& b =
         eng::createElement(w, std::move(name), canvas,
                            eng::RectDef::at(eng::anchor::top, at, {kBoosterSize, kBoosterSize}));
@@ -93,7 +93,7 @@ eng::GameObject& boosterFace(eng::World& w, eng::GameObject& canvas, std::string
 }  // namespace
 
 eng::GameObject& buildBoosterControl(eng::World& w, eng::GameObject& canvas,
-                                     const BoosterKind& kind, Vec2 at, int count,
+                                     const BoosterKind& kind, eng::Vec2 at, int count,
                                      const std::string& handler) {
     eng::GameObject& b =
         boosterFace(w, canvas, handler.substr(handler.find('.') + 1) + "Button", kind, at, count);
@@ -110,7 +110,7 @@ namespace {
 // "Speed" and "dead" have setters but no slot: offered while owned, they spend the booster, hide
 // themselves and cost the level's second star, as the slots do.
 eng::GameObject& extraBoosterControl(eng::World& w, eng::GameObject& canvas,
-                                     const BoosterKind& kind, Vec2 at, int count) {
+                                     const BoosterKind& kind, eng::Vec2 at, int count) {
     std::string name = kind.key == hf::keys::kSpeed ? "Speed" : "Dead";
     eng::GameObject& b = boosterFace(w, canvas, name + "BoosterButton", kind, at, count);
     auto& extra = b.addComponent<ExtraBooster>();
