@@ -56,8 +56,8 @@ void buildTwoPlayerZombie(eng::World& w, const ZombieTable& table) {
     buildZombieField(w, table.twoPlayers, table);
     buildPair(w);
     TwoPlayerSticks sticks = buildZombie2PHud(w, canvas, game);
-    eng::GameObject& timer = buildCountIn(w, canvas, hf::CountdownKind::Zombie2P,
-                                          {sticks.p1, sticks.p1, sticks.p2, sticks.p2});
+    eng::GameObject& timer =
+        buildCountIn(w, canvas, hf::CountdownKind::Zombie2P, countInSticks(*sticks.p1, sticks.p2));
     game.ImgTimer = &timer;
     buildCountInSound(w);
     buildZombie2PPanels(w, canvas, game);

@@ -44,7 +44,7 @@ void buildZombieMode(eng::World& w, const ZombieTable& table) {
     auto& game = w.create("ZombieController").addComponent<hf::InvModeUIMenu>();
     eng::GameObject& stick = buildZombieHud(w, canvas, game);
     eng::GameObject& timer =
-        buildCountIn(w, canvas, hf::CountdownKind::Zombie, {&stick, &stick, &stick, &stick});
+        buildCountIn(w, canvas, hf::CountdownKind::Zombie, countInSticks(stick));
     game.ImgTimer = &timer;
     buildCountInSound(w);
     buildZombiePanels(w, canvas, game);

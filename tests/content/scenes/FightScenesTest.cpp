@@ -16,10 +16,12 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/HingeJoint.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "game/campaign/CountDown.hpp"
+#include "game/campaign/CountDownBase.hpp"
 #include "game/campaign/MPCountDown.hpp"
 #include "game/combat/DamagedImg.hpp"
 #include "game/combat/EnemyHealth.hpp"
@@ -192,6 +194,29 @@ TEST_F(FightScene, TheBotsDuelEndsWithTheWinnerNamed) {
     EXPECT_EQ(world.activeScene(), "Menu");
     EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);
     EXPECT_EQ(world.time().timeScale, 1);
+}
+
+// Every count-in hides real sticks (an object with a picture), so that no joystick takes touches
+// before the fight, whatever the scene.
+TEST_F(FightScene, EveryCountInHidesTheSticksOfItsScene) {
+    for (const char* scene : {"LVL_1", "FighterSandbox", "Multiplayer", "2PMode", "ZombieMode",
+                              "2PModeZombie", "DeffenceMode", "GMMode"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(world.loadSceneNow(scene));
+        frame();
+        // The count-in waits hidden until the start panel closes.
+        hf::CountDownBase* countIn = nullptr;
+        for (eng::GameObject* o : world.objects())
+            if (auto* c = o->getComponent<hf::CountDownBase>()) countIn = c;
+        ASSERT_NE(countIn, nullptr);
+        ASSERT_GE(countIn->Joy.size(), size_t(hf::CountDownBase::kJoysticksUsed));
+        for (int k = 0; k < hf::CountDownBase::kJoysticksUsed; ++k) {
+            eng::GameObject* part = countIn->Joy[size_t(k)].get();
+            ASSERT_NE(part, nullptr) << "Joy[" << k << "]";
+            EXPECT_NE(part->getComponent<eng::Graphic>(), nullptr)
+                << "Joy[" << k << "] is " << part->name() << ", which has no picture";
+        }
+    }
 }
 
 }  // namespace

@@ -66,7 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  "online-result.png"}},
                       ScriptRun{"hub/mode_pages.play",
                                 "--date 2024-03-15",
-                                {"solo-page.png", "duo-chooser.png", "duo-modes.png"}}),
+                                {"solo-page.png", "duo-chooser.png", "duo-modes.png"}},
+                      ScriptRun{"zombies/zombie_hub.play",
+                                "--bot --seed 2 --date 2024-03-15",
+                                {"zombie-start.png", "zombie-fight.png", "zombie-over.png",
+                                 "zombie-record.png"}},
+                      ScriptRun{"modes/defence_bot.play",
+                                "--bot --seed 1",
+                                {"defence-hub.png", "defence-start.png", "defence-fight.png",
+                                 "defence-over.png", "defence-record.png"}},
+                      ScriptRun{"modes/gold_bot.play",
+                                "--bot --seed 1",
+                                {"gold-start.png", "gold-info.png", "gold-dig.png",
+                                 "gold-money.png", "gold-record.png"}}),
     [](const auto& info) {
         std::string name = fs::path(info.param.script).stem().string();
         name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
