@@ -12,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/WeaponLVL.hpp"
+#include "game/modes/FightExit.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -154,9 +155,7 @@ void BonusMenu::X2MoneyWin() {
 
 void BonusMenu::BackToMenu() {
     match().bonus.SetWeapon = 0;
-    world().time().timeScale = 1;
-    if (auto* store = world().store()) advanceAdsCount(*store);
-    world().loadScene(scenes::kMenu);
+    leaveFight(world(), scenes::kMenu);
 }
 
 bool BonusMenu::doubleRewardOffered() const {

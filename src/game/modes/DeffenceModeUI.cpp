@@ -12,6 +12,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/modes/FightExit.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -212,18 +213,12 @@ void DeffenceModeUI::Continue() {
 
 void DeffenceModeUI::Restart() {
     setShown(PanelLose, false);
-    leaveTo(scenes::kDefence);
+    leaveFight(world(), scenes::kDefence);
 }
 
 void DeffenceModeUI::BackToMenu() {
     match().defence.SetWeapon = 0;
-    leaveTo(scenes::kMenu);
-}
-
-void DeffenceModeUI::leaveTo(std::string_view scene) {
-    world().time().timeScale = 1;
-    if (auto* store = world().store()) advanceAdsCount(*store);
-    world().loadScene(scene);
+    leaveFight(world(), scenes::kMenu);
 }
 
 void DeffenceModeUI::useBooster(int slot) {

@@ -82,7 +82,6 @@ class DeffenceModeUI : public eng::Component {
     void writeRecord();
     void useBooster(int slot);
     void chooseWeapon(int slot);
-    void leaveTo(std::string_view scene);
 };
 
 }  // namespace hf

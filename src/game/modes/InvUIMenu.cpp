@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/DuelFighter.hpp"
 #include "game/frontend/TextLanguage.hpp"
+#include "game/modes/FightExit.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -124,17 +125,11 @@ void InvUIMenu::Continue() {
 
 void InvUIMenu::Restart() {
     setShown(PanelWin, false);
-    leaveTo(scenes::kTwoPlayerDuel);
+    leaveFight(world(), scenes::kTwoPlayerDuel);
 }
 
 void InvUIMenu::BackToMenu() {
-    leaveTo(scenes::kMenu);
-}
-
-void InvUIMenu::leaveTo(std::string_view scene) {
-    world().time().timeScale = 1;
-    if (auto* store = world().store()) advanceAdsCount(*store);
-    world().loadScene(scene);
+    leaveFight(world(), scenes::kMenu);
 }
 
 }  // namespace hf

@@ -56,7 +56,6 @@ class InvUIMenu : public eng::Component {
   private:
     void declareWinner();
     void showWinner();
-    void leaveTo(std::string_view scene);
 
     std::string winner_;
 };
