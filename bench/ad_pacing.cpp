@@ -77,8 +77,7 @@ class Session {
     }
 
     std::vector<double> interstitials, deaths;
-    int wins = 0, losses = 0, restarts = 0, videos = 0;
-    int cappedShows() const { return ads_->stats().cappedShows; }
+    int wins = 0, losses = 0, restarts = 0, videos = 0, videosWatched = 0;
 
   private:
     bool shown(const char* name) const {
@@ -100,8 +99,14 @@ class Session {
 
     void act() {
         if (shown(plat::ads::overlay::kRoot)) {
-            if (shown(plat::ads::overlay::kCloseButton) && ready("ad", 0.3f, 1.5f))
+            // A rewarded video is watched until it has paid; an interstitial closed once it can be.
+            const auto* ad = world_.findComponent<plat::ads::AdOverlay>();
+            const bool video = shown("AdProgress");
+            if (video && !(ad && ad->rewardEarned())) return;
+            if (shown(plat::ads::overlay::kCloseButton) && ready("ad", 0.3f, 1.5f)) {
+                videosWatched += video;
                 press(plat::ads::overlay::kCloseButton);
+            }
             return;
         }
         if (shown("PausePanel")) {
@@ -201,12 +206,11 @@ int main(int argc, char** argv) {
     const int shown = int(session.interstitials.size());
     const double allowed = kMostPerTenMinutes * minutes / 10;
     std::printf(
-        "%.1f min, seed %llu: %d levels won, %d lost, %d restarted, %d double-reward videos, "
-        "%d knockouts\n",
+        "%.1f min, seed %llu: %d levels won, %d lost, %d restarted, %d double rewards asked for "
+        "(%d videos watched to their reward), %d knockouts\n",
         minutes, static_cast<unsigned long long>(seed), session.wins, session.losses,
-        session.restarts, session.videos, int(session.deaths.size()));
-    std::printf("interstitials shown: %d (goal: at most %.1f), held back by the cap: %d\n", shown,
-                allowed, session.cappedShows());
+        session.restarts, session.videos, session.videosWatched, int(session.deaths.size()));
+    std::printf("interstitials shown: %d (goal: at most %.1f)\n", shown, allowed);
     std::printf("interstitials within %.1f s of a knockout: %d (goal: 0)\n", kNearDeath, near);
     const bool ok = shown <= allowed + 1e-9 && near == 0;
     std::printf("%s\n", ok ? "goals met" : "GOALS MISSED");

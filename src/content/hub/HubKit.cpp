@@ -119,11 +119,11 @@ eng::Text& wallet(Hub& hub, eng::GameObject& parent, const char* name, const eng
                              at.size.y * 0.55f, colour::kGold, "");
     amount.align = eng::TextAlign::Left;
     amount.text.assign(1, '0');  // a literal assigned makes GCC 12 warn wrongly (-Wrestrict)
-    // What a rewarded video pays rises from just below the wallet into it.
+    // What a rewarded video pays rises towards the wallet from below it.
     eng::Text& plus = text(hub, pill, "CoinsPaid",
-                           eng::RectDef::at(eng::anchor::bottom, {0, at.size.y * 0.7f},
-                                            {at.size.x * 1.6f, at.size.y * 0.8f}),
-                           at.size.y * 0.6f, colour::kGold, "");
+                           eng::RectDef::at(eng::anchor::bottom, {0, at.size.y * 1.4f},
+                                            {at.size.x * 1.2f, at.size.y * 0.75f}),
+                           at.size.y * 0.55f, colour::kGold, "");
     plus.gameObject().setActive(false);
     pill.addComponent<hf::RewardRise>().label = &plus;
     return amount;

@@ -192,10 +192,15 @@ void walletPill(eng::World& w, eng::GameObject& overlay) {
                   34, ui::colour::kGold, "");
     amount.align = eng::TextAlign::Left;
     pill.addComponent<hf::WalletLabel>().text = &amount;
-    // Rises from just below the wallet into it.
-    eng::Text& plus =
-        ui::label(w, pill, "CoinsPaid", RectDef::at(eng::anchor::bottom, {0, 44}, {420, 50}), 40,
-                  ui::colour::kGold, "");
+    // Rises towards the wallet from below it, flush with its right edge.
+    eng::Text& plus = ui::label(w, pill, "CoinsPaid",
+                                {.anchorMin = {1, 1},
+                                 .anchorMax = {1, 1},
+                                 .position = {-8, 48},
+                                 .size = {360, 48},
+                                 .pivot = {1, 0.5f}},
+                                36, ui::colour::kGold, "");
+    plus.align = eng::TextAlign::Right;
     plus.gameObject().setActive(false);
     pill.addComponent<hf::RewardRise>().label = &plus;
 }
