@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "game/frontend/TextLanguage.hpp"
+#include "platform/ads/AdOverlay.hpp"
 
 namespace hf {
 
@@ -33,13 +34,18 @@ void RewardRise::rest() {
 void RewardRise::rise(int coins) {
     if (!label) return;
     capture();
+    rest();
     localize(*label, "reward.coins_plus", {{"n", coins}});
-    label->gameObject().setActive(true);
-    startedAt_ = world().time().unscaledTime;
+    waiting_ = true;
     onFrame();
 }
 
 void RewardRise::onFrame() {
+    if (waiting_ && label && !world().find(plat::ads::overlay::kRoot)) {
+        waiting_ = false;
+        label->gameObject().setActive(true);
+        startedAt_ = world().time().unscaledTime;
+    }
     if (!rising() || !label) return;
     const float t = float(world().time().unscaledTime - startedAt_) / kSeconds;
     if (t >= 1) return rest();

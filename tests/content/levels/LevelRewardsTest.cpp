@@ -99,8 +99,15 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
 
     eng::Log::takeSinceMark();
     click("X2MoneyWinButton");
-    watchAd(5.1f);
+    ASSERT_TRUE(secondsUntil([this] { return world.find(plat::ads::overlay::kRoot); }, 1));
+    seconds(5.1f);
     const int paid = hf::AdController::kRewardCoins + prize;
+    ASSERT_EQ(money(), paid) << "paid while the video is still on screen";
+    eng::Text* rising = text("CoinsPaid", "PanelWin");
+    ASSERT_NE(rising, nullptr);
+    EXPECT_FALSE(rising->gameObject().activeInHierarchy()) << "it would rise behind the video";
+    click(plat::ads::overlay::kCloseButton);
+    frames(2);
     EXPECT_EQ(money(), paid);
     EXPECT_EQ(text("Amount", "PanelWin")->text, std::to_string(paid));
     EXPECT_EQ(text("Prize", "PanelWin")->text, "200");
@@ -108,9 +115,7 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
     auto lines = eng::Log::takeSinceMark();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 1600 coins"), lines.end());
 
-    // The "+1600 coins" is on its way up into the wallet, and gone after its time.
-    eng::Text* rising = text("CoinsPaid", "PanelWin");
-    ASSERT_NE(rising, nullptr);
+    // The "+1600 coins" is on its way up to the wallet, and gone after its time.
     ASSERT_TRUE(rising->gameObject().activeInHierarchy());
     EXPECT_EQ(rising->text, "+1600 coins");
     const float y0 = rising->gameObject().getComponent<eng::UIRect>()->position.y;
