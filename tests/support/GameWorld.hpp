@@ -45,6 +45,12 @@ class GameWorld {
         }
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    // Runs frames until `done` holds, at most `limit` seconds; whether it came to hold.
+    template <class Done>
+    bool secondsUntil(Done done, float limit) {
+        for (int n = int(limit * 60 + 0.5f); n > 0 && !done(); --n) frames(1);
+        return done();
+    }
     // Presses the button on the active object of that name, as a pointer would.
     bool click(std::string_view buttonName) { return eng::clickButton(world, buttonName); }
 

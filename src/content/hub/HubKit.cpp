@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/RewardRise.hpp"
 
 namespace content::hub {
 
@@ -118,6 +119,13 @@ eng::Text& wallet(Hub& hub, eng::GameObject& parent, const char* name, const eng
                              at.size.y * 0.55f, colour::kGold, "");
     amount.align = eng::TextAlign::Left;
     amount.text.assign(1, '0');  // a literal assigned makes GCC 12 warn wrongly (-Wrestrict)
+    // What a rewarded video pays rises towards the wallet from below it.
+    eng::Text& plus = text(hub, pill, "CoinsPaid",
+                           eng::RectDef::at(eng::anchor::bottom, {0, at.size.y * 1.4f},
+                                            {at.size.x * 1.2f, at.size.y * 0.75f}),
+                           at.size.y * 0.55f, colour::kGold, "");
+    plus.gameObject().setActive(false);
+    pill.addComponent<hf::RewardRise>().label = &plus;
     return amount;
 }
 

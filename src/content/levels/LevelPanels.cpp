@@ -13,6 +13,8 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/UIPlayMode.hpp"
+#include "game/frontend/RewardRise.hpp"
+#include "game/frontend/WalletLabel.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
@@ -172,6 +174,37 @@ eng::Text& prizeLine(eng::World& w, eng::GameObject& c, Vec2 at, float coinSize,
     return amount;
 }
 
+// The wallet in the corner of a result panel, with the "+N" that rises into it when a video pays.
+void walletPill(eng::World& w, eng::GameObject& overlay) {
+    constexpr Vec2 kSize{250, 64};
+    eng::GameObject& pill = eng::createElement(
+        w, "Wallet", overlay, RectDef::at(eng::anchor::topRight, {-28, 24}, kSize));
+    auto& face = pill.addComponent<eng::Panel>(eng::Color::rgb(0x11131F, 0.85f));
+    face.cornerRadius = kSize.y / 2;
+    face.borderWidth = 3;
+    face.borderColor = ui::colour::kGold.withAlpha(0.8f);
+    face.blocksPointers = false;
+    ui::picture(w, pill, "Coin", RectDef::at(eng::anchor::left, {36, 0}, {54, 54}),
+                levelart::coin());
+    eng::Text& amount =
+        ui::label(w, pill, "Amount",
+                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {38, 0}, .size = {-96, 0}},
+                  34, ui::colour::kGold, "");
+    amount.align = eng::TextAlign::Left;
+    pill.addComponent<hf::WalletLabel>().text = &amount;
+    // Rises towards the wallet from below it, flush with its right edge.
+    eng::Text& plus = ui::label(w, pill, "CoinsPaid",
+                                {.anchorMin = {1, 1},
+                                 .anchorMax = {1, 1},
+                                 .position = {-8, 48},
+                                 .size = {360, 48},
+                                 .pivot = {1, 0.5f}},
+                                36, ui::colour::kGold, "");
+    plus.align = eng::TextAlign::Right;
+    plus.gameObject().setActive(false);
+    pill.addComponent<hf::RewardRise>().label = &plus;
+}
+
 // --- Money panel: the prize, the double-reward offer, collect.
 void moneyPanel(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelMoney");
@@ -193,6 +226,7 @@ void moneyPanel(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level) {
     offer.offered = [ref = eng::Ref<hf::UIPlayMode>(&level)] {
         return ref && ref->doubleRewardOffered();
     };
+    walletPill(w, o);
     level.PanelMoney = &o;
 }
 
@@ -222,11 +256,14 @@ void winPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::U
     }
     count.line = &ui::label(w, c, "StarCount", centred({0, 62}, {660, 34}), 26, eng::Color::white(),
                             "panel.win.stars", {{"n", 0}});
-    prizeLine(w, c, {-30, 118}, 54, 44).text = std::to_string(row.prize);
+    eng::Text& prize = prizeLine(w, c, {-30, 118}, 54, 44);
+    prize.text = std::to_string(row.prize);
+    level.TextMoneyWin2 = &prize;
     ui::button(w, c, "NextWinButton", centred({110, 210}, kWide), "panel.win.next",
                "UIPlayMode.NextWin", ui::colour::kGo);
     ui::button(w, c, "BackToMenuWinButton", centred({-200, 210}, {200, 64}), "button.menu",
                "UIPlayMode.BackToMenuWin", ui::colour::kSecondary);
+    walletPill(w, o);
     level.PanelWin = &o;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/campaign/UIPlayMode.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -22,10 +24,6 @@ std::string formatAmount(double amount) {
 }
 
 }  // namespace
-
-void requestInterstitial() {
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
-}
 
 void LevelPrize::OpenMoneyWin() {
     UIPlayMode::setShown(level_.PanelMoney, true);
@@ -48,11 +46,14 @@ void LevelPrize::watchDoubleRewardVideo() {
     if (doublePaid_) return;
     eng::Ref<UIPlayMode> self(&level_);
     RewardedVideoReport report;
-    report.rewarded = [self](const plat::ads::Reward& reward) {
+    // The front has paid its own coins by now; the log and the rising "+N" name all this video
+    // brought, whatever amount the ad service reported.
+    report.rewarded = [self](const plat::ads::Reward&) {
         UIPlayMode* level = self.get();
         if (!level) return;
-        level->onRewardedVideoFinished(reward.amount, reward.type);
-        level->prize().payDoubleReward();
+        const int paid = AdController::kRewardCoins + level->prize().payDoubleReward();
+        level->onRewardedVideoFinished(paid, "coins");
+        showCoinsPaid(level->world(), paid);
     };
     report.closed = [self](bool finished) {
         if (UIPlayMode* level = self.get()) level->onRewardedVideoClosed(finished);
@@ -61,10 +62,21 @@ void LevelPrize::watchDoubleRewardVideo() {
         onRewardedVideoFailedToLoad();
 }
 
-void LevelPrize::payDoubleReward() {
-    if (doublePaid_) return;
+int LevelPrize::payDoubleReward() {
+    if (doublePaid_) return 0;
     doublePaid_ = true;
-    if (auto* store = level_.world().store()) addMoney(*store, level_.SetMoneyWin);
+    eng::ProgressStore* store = level_.world().store();
+    if (!store) return 0;
+    addMoney(*store, level_.SetMoneyWin);
+    showPrize();
+    return level_.SetMoneyWin;
+}
+
+void LevelPrize::showPrize() {
+    const std::string prize =
+        std::to_string(doublePaid_ ? 2 * level_.SetMoneyWin : level_.SetMoneyWin);
+    for (eng::Text* line : {level_.TextMoneyWin.get(), level_.TextMoneyWin2.get()})
+        if (line) line->text = prize;
 }
 
 bool LevelPrize::doubleRewardOffered() const {

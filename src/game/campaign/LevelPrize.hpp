@@ -25,19 +25,19 @@ class LevelPrize {
     void onRewardedVideoExpired();
 
     bool doubleRewardPaid() const { return doublePaid_; }
+    // What leaving the win panel brings, on both prize lines: twice the prize once the double
+    // reward has been paid.
+    void showPrize();
     bool doubleRewardOffered() const;
 
   private:
     void collectPrize();
     void watchDoubleRewardVideo();
-    void payDoubleReward();
+    int payDoubleReward();  // the coins paid: the prize, or 0 when paid already
 
     UIPlayMode& level_;
     bool prizePaid_ = false;
     bool doublePaid_ = false;
 };
-
-// Asks the advertising front for an interstitial, if there is one.
-void requestInterstitial();
 
 }  // namespace hf

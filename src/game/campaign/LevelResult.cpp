@@ -5,9 +5,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
-#include "game/campaign/LevelPrize.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
@@ -61,7 +61,7 @@ void LevelResult::report() {
             UIPlayMode::setShown(level_.PanelMoney, true);
         if (auto* store = w.store()) recordWin(*store);
     }
-    if (!level_.isAdShown) requestInterstitial();
+    if (!level_.isAdShown) requestInterstitialAt(AdBreak::FightEnd, &level_.gameObject());
     level_.isAdShown = true;
 }
 

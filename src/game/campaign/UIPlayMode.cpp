@@ -11,6 +11,7 @@
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/campaign/WinLose.hpp"
 #include "game/combat/FightEnd.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
@@ -81,7 +82,7 @@ bool UIPlayMode::twoPlayer() const {
 
 void UIPlayMode::onCreated() {
     isAdShown = false;
-    if (TextMoneyWin) TextMoneyWin->text = std::to_string(SetMoneyWin);
+    prize_.showPrize();
     match().level.SetWeapon = 0;
     offerOwned();
     isBooster = false;
@@ -98,7 +99,7 @@ void UIPlayMode::onCreated() {
     Player1 = {};
     Player2 = {};
     setFightEndRoutine(FightEndMode::Campaign, [](eng::World& w) { UIPlayMode::WinLose(w); });
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 // The routine reaches into this scene's controller; the scenes after it bring their own or none.

@@ -36,12 +36,13 @@ class UIPlayMode : public eng::Component {
     std::array<eng::ObjectRef, kBoosterSlots> Boosters;
     std::array<eng::ObjectRef, kWeaponSlots> Weapons;
     // The level.
-    int myLvl = 0;        // scene number: restarting loads "LVL_" + myLvl
-    int mySet = 0;        // set 1 to 5
-    int myLevel = 0;      // level number of the result keys
-    std::string nextLVL;  // scene of the way on
-    eng::Ref<eng::Text> TextMoneyWin;
-    int SetMoneyWin = 0;  // the prize
+    int myLvl = 0;                      // scene number: restarting loads "LVL_" + myLvl
+    int mySet = 0;                      // set 1 to 5
+    int myLevel = 0;                    // level number of the result keys
+    std::string nextLVL;                // scene of the way on
+    eng::Ref<eng::Text> TextMoneyWin;   // the prize on the money panel
+    eng::Ref<eng::Text> TextMoneyWin2;  // ... and on the win panel
+    int SetMoneyWin = 0;                // the prize
     // The fight.
     eng::ObjectRef Player1, Player2;  // the fighters' heads (one player: the one tagged "Player")
     // A booster or weapon was used: no second star. Booster controls beyond the five slots set it

@@ -12,7 +12,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/WeaponLVL.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/modes/FightExit.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -29,10 +31,6 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 
 bool isShown(const eng::ObjectRef& o) {
     return o && o->activeSelf();
-}
-
-void requestInterstitial() {
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
 }
 
 int saturated(long long v) {
@@ -77,7 +75,7 @@ void BonusMenu::onCreated() {
     // Exactly one of the two opening panels, whichever the scene had shown.
     setShown(StartPanel, !skipIntro);
     setShown(PanelInfo, skipIntro);
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 void BonusMenu::onFrame() {
@@ -105,7 +103,7 @@ void BonusMenu::runClock() {
 
 // The winnings go into the wallet at once; the panel then offers to double them with a video.
 void BonusMenu::OpenMoneyWin() {
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::FightEnd, &gameObject());
     winnings_ = match().bonus.CoinWin;
     showWinnings(winnings_);
     if (auto* store = world().store()) {
@@ -169,14 +167,19 @@ bool BonusMenu::doubleRewardOffered() const {
 void BonusMenu::watchDoubleRewardVideo() {
     eng::Ref<BonusMenu> self(this);
     RewardedVideoReport report;
-    report.rewarded = [self](const plat::ads::Reward& reward) {
+    // The log and the rising "+N" name all the video brought: the front's coins and the doubling.
+    report.rewarded = [self](const plat::ads::Reward&) {
         BonusMenu* game = self.get();
         if (!game) return;
-        game->onRewardedVideoFinished(reward.amount, reward.type);
-        if (game->doublePaid_ || !game->End) return;
-        game->doublePaid_ = true;
-        if (auto* store = game->world().store()) addMoney(*store, game->winnings_);
-        game->showWinnings(saturated(2LL * game->winnings_));
+        int paid = AdController::kRewardCoins;
+        if (!game->doublePaid_ && game->End) {
+            game->doublePaid_ = true;
+            if (auto* store = game->world().store()) addMoney(*store, game->winnings_);
+            game->showWinnings(saturated(2LL * game->winnings_));
+            paid = saturated((long long)paid + game->winnings_);
+        }
+        game->onRewardedVideoFinished(paid, "coins");
+        showCoinsPaid(game->world(), paid);
     };
     report.closed = [self](bool finished) {
         BonusMenu* game = self.get();

@@ -13,7 +13,7 @@
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/modes/FightExit.hpp"
-#include "game/services/AdController.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -35,10 +35,6 @@ bool isShown(const eng::ObjectRef& o) {
 
 int readInt(const eng::World& w, std::string_view key) {
     return w.store() ? w.store()->getInt(key) : 0;
-}
-
-void requestInterstitial() {
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
 }
 
 }  // namespace
@@ -90,7 +86,7 @@ void DeffenceModeUI::onCreated() {
     offerOwned();
     player = {};
     setFightEndRoutine(FightEndMode::Defence, [](eng::World& w) { DeffenceModeUI::WinLose(w); });
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 // Hide every control, then offer what the player owns.
@@ -170,7 +166,7 @@ void DeffenceModeUI::endGame() {
     stopGame = true;
     match().defence.SetWeapon = 0;
     world().time().timeScale = 0;
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::FightEnd, &gameObject());
     // The record first: the panel shows it as it opens.
     writeRecord();
     setShown(PanelLose, true);

@@ -12,7 +12,7 @@
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/modes/FightExit.hpp"
-#include "game/services/AdController.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
@@ -29,10 +29,6 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 
 bool isShown(const eng::ObjectRef& o) {
     return o && o->activeSelf();
-}
-
-void requestInterstitial() {
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
 }
 
 void writeNumber(const eng::Ref<eng::Text>& text, int value) {
@@ -82,7 +78,7 @@ void InvModeUIMenu::onCreated() {
     setShown(StartPanel, true);
     for (auto* o : {&ImgTimer, &PausePanel, &PanelLose}) setShown(*o, false);
     setFightEndRoutine(FightEndMode::Zombie, [](eng::World& w) { InvModeUIMenu::WinLose(w); });
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 // Hide every control, then offer what the player owns. Invulnerability is offered on any count
@@ -172,7 +168,7 @@ void InvModeUIMenu::endOfGame() {
     bool firstCall = !isShown(PanelLose);
     world().time().timeScale = 0;
     setShown(PanelLose, true);
-    if (firstCall) requestInterstitial();
+    if (firstCall) requestInterstitialAt(AdBreak::FightEnd, &gameObject());
     const int kills = match().zombie.CountAIDes;
     writeNumber(CountAIText22, kills);
     eng::ProgressStore* store = world().store();

@@ -9,7 +9,7 @@
 #include "game/combat/DuelFighter.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/modes/FightExit.hpp"
-#include "game/services/AdController.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
@@ -39,10 +39,6 @@ bool isShown(const eng::ObjectRef& o) {
     return o && o->activeSelf();
 }
 
-void requestInterstitial() {
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
-}
-
 }  // namespace
 
 void InvUIMenu::registerHandlers() {
@@ -58,7 +54,7 @@ void InvUIMenu::onCreated() {
     winner_.clear();
     setShown(ImgTimer, false);
     setShown(PanelToStart, true);
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 void InvUIMenu::onFrame() {
@@ -88,7 +84,7 @@ void InvUIMenu::declareWinner() {
     world().time().timeScale = kResultTimeScale;
     setShown(PanelWin, true);
     if (P1P2) P1P2->text = winner_;
-    if (!isAdShown) requestInterstitial();
+    if (!isAdShown) requestInterstitialAt(AdBreak::FightEnd, &gameObject());
     isAdShown = true;
 }
 

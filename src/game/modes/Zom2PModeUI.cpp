@@ -9,7 +9,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/modes/FightExit.hpp"
-#include "game/services/AdController.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -24,10 +24,6 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 
 bool isShown(const eng::ObjectRef& o) {
     return o && o->activeSelf();
-}
-
-void requestInterstitial() {
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitial();
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ void Zom2PModeUI::onCreated() {
     setShown(ImgTimer, false);
     setShown(PanelToStart, true);
     clearMatchStart(world());  // every start and fight flag, and the time scale back to 1
-    requestInterstitial();
+    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 void Zom2PModeUI::onFrame() {
@@ -79,7 +75,7 @@ void Zom2PModeUI::onFrame() {
 // shows, time stands still instead: pausing must pause, also behind the result.
 void Zom2PModeUI::endGame() {
     if (!isShown(PausePanel)) world().time().timeScale = kSlowMotion;
-    if (!isAdShown) requestInterstitial();
+    if (!isAdShown) requestInterstitialAt(AdBreak::FightEnd, &gameObject());
     isAdShown = true;
     setShown(PanelWin, true);
     if (isMoneySet) return;

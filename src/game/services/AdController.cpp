@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/state/StoreOps.hpp"
 
 namespace hf {
@@ -56,7 +57,9 @@ void AdController::onDestroyed() {
 }
 
 void AdController::onFrame() {
-    if (!duplicate_) runDueRetries();
+    if (duplicate_) return;
+    runDueRetries();
+    breaks_.update(world(), [this] { ShowInterstitial(); });
 }
 
 // A caller on its way out (destroyed this frame) hears nothing either.
@@ -102,6 +105,10 @@ void AdController::ShowInterstitial() {
     shownInterstitial_->show();
     RequestInterstitial();
     eng::Log::info("Show FullBanner");
+}
+
+void AdController::ShowInterstitialAt(AdBreak kind, eng::ObjectRef owner) {
+    breaks_.request(world(), kind, owner);
 }
 
 bool AdController::ShowInterstitial(eng::ObjectRef owner, std::function<void()> closed) {
@@ -242,8 +249,13 @@ void AdController::HandleRewardBasedVideoRewarded(RewardedVideoAd&, const Reward
     store->flush();
     eng::Log::info("HandleRewardBasedVideoRewarded event received for " + decimal(reward.amount) +
                    " " + reward.type);
-    if (rewardedWaiter_.video.rewarded && rewardedWaiter_.present())
-        rewardedWaiter_.video.rewarded(reward);
+    // A caller that hears of the reward shows it its own way; otherwise the coins rise into
+    // whatever wallet is on screen.
+    if (rewardedWaiter_.video.rewarded) {
+        if (rewardedWaiter_.present()) rewardedWaiter_.video.rewarded(reward);
+    } else {
+        showCoinsPaid(world(), kRewardCoins);
+    }
 }
 
 void AdController::HandleRewardBasedVideoClosed(RewardedVideoAd&) {

@@ -6,6 +6,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/services/AdBreaks.hpp"
 #include "platform/ads/AdService.hpp"
 #include "platform/ads/Backoff.hpp"
 
@@ -50,6 +51,9 @@ class AdController : public eng::Component {
     // The same, true when it was shown; `closed` then runs once it has left the screen (or could
     // not reach it). Nothing is heard once `owner` is destroyed; an empty owner always hears.
     bool ShowInterstitial(eng::ObjectRef owner, std::function<void()> closed);
+    // ShowInterstitial at the next natural break of that kind (see AdBreaks); `owner` is the
+    // asking script's scene object, and the request goes with it.
+    void ShowInterstitialAt(AdBreak kind, eng::ObjectRef owner);
     // Shows the rewarded video if it has loaded; else logs that it is not ready.
     void ShowRewardBasedVideo();
     // The same, true when it was shown; `report` then hears of it, unless `owner` is gone.
@@ -118,6 +122,7 @@ class AdController : public eng::Component {
     std::vector<plat::ads::Connection> interstitialConnections_, shownConnections_,
         rewardedConnections_;
     bool warnedNoService_ = false;
+    AdBreaks breaks_;
 };
 
 // Registers the front's argument-less handlers for buttons and automation scripts.

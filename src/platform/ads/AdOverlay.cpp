@@ -150,9 +150,10 @@ GameObject& openAdOverlay(eng::World& w, OverlayDef def) {
     w.beginBatch();
     GameObject& root = eng::createCanvas(w, overlay::kRoot, overlay::kSortingOrder);
     root.setSurviveLoads(true);
-    // The backdrop swallows every pointer, so nothing of the game below can be pressed.
+    // The backdrop is opaque and swallows every pointer: nothing of the game below shows through
+    // or can be pressed.
     eng::createElement(w, "AdBackdrop", root, RectDef::fill())
-        .addComponent<eng::Panel>(Color::rgb(0x0C0C12, 0.97f));
+        .addComponent<eng::Panel>(Color::rgb(0x0C0C12));
     label(w, overlay::kTitle, root, RectDef::at(anchor::topLeft, {28, 20}, {600, 40}), title, 26,
           Color::rgb(0xA8A8B8))
         .align = eng::TextAlign::Left;
@@ -179,11 +180,12 @@ GameObject& openAdOverlay(eng::World& w, OverlayDef def) {
                });
     label(w, "AdLearnMoreLabel", more, RectDef::fill(), learnMore, 28, Color::white()).bold = true;
     GameObject& close =
-        button(w, overlay::kCloseButton, root, RectDef::at(anchor::topRight, {-24, 20}, {64, 64}),
-               Color::rgb(0x2A2A36), 32, [self] {
+        button(w, overlay::kCloseButton, root,
+               RectDef::at(anchor::topRight, {-16, 12}, {overlay::kCloseSize, overlay::kCloseSize}),
+               Color::rgb(0x2A2A36), overlay::kCloseSize / 2, [self] {
                    if (self) self->close();
                });
-    label(w, "AdCloseLabel", close, RectDef::fill(), "\xC3\x97", 44, Color::white()).bold = true;
+    label(w, "AdCloseLabel", close, RectDef::fill(), "\xC3\x97", 60, Color::white()).bold = true;
     ad.closeButton_ = &close;
     w.endBatch();
     return root;

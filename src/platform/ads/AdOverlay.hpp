@@ -25,6 +25,9 @@ inline constexpr const char* kLearnMore = "AdLearnMoreButton";
 inline constexpr const char* kCountdown = "AdCountdown";
 inline constexpr const char* kTitle = "AdTitle";
 inline constexpr int kSortingOrder = 30000;  // above every canvas of the game
+// The close control on the 1280x720 reference canvas: 48 px, a thumb's width, on a phone's
+// 640x360 points, where the canvas is drawn at half its size.
+inline constexpr float kCloseSize = 96;
 }  // namespace overlay
 
 // The overlay's words by key, in the player's language: "ad.label", "ad.test_label",

@@ -129,6 +129,8 @@ void readLocal(const json& root, std::string_view source, LocalAdSettings& out) 
     r.number("interstitialCloseDelaySeconds", out.interstitialCloseDelaySeconds, 0, 30);
     r.number("rewardedVideoSeconds", out.rewardedVideoSeconds, 0.1, 120);
     r.number("rewardAmount", out.rewardAmount, 0, 1e9);
+    r.number("interstitialMinIntervalSeconds", out.interstitialMinIntervalSeconds, 0, 86400);
+    r.number("interstitialStartDelaySeconds", out.interstitialStartDelaySeconds, 0, 86400);
     r.text("rewardType", out.rewardType, nonEmpty, "a non-empty text");
     r.texts("interstitialUnits", out.interstitialUnits);
     r.texts("rewardedUnits", out.rewardedUnits);

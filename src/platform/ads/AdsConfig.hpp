@@ -16,6 +16,12 @@ struct LocalAdSettings {
     double interstitialCloseDelaySeconds = 2;  // before the interstitial's close button appears
     double rewardedVideoSeconds = 5;           // a rewarded video pays when watched this long
     double rewardAmount = 10;                  // what the service reports; the game pays its own
+    // The network's frequency cap on interstitials, in unscaled seconds of the running game: none
+    // before `interstitialStartDelaySeconds`, and at least `interstitialMinIntervalSeconds` from
+    // one shown interstitial to the next. A capped interstitial reads as not loaded. Rewarded
+    // videos are never capped: the player asks for them.
+    double interstitialMinIntervalSeconds = 120;
+    double interstitialStartDelaySeconds = 90;
     std::string rewardType = "coins";
     // The units and placements the network knows, with the kind of ad each serves. A load for
     // any other unit fails, as it would on a real network.

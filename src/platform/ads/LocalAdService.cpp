@@ -93,12 +93,24 @@ void LocalAdService::startLoad(AdKind kind, const std::string& unitId,
     });
 }
 
+// Counted from the game's start, as the network counts a session: the time of the running world.
+bool LocalAdService::interstitialCapped() const {
+    const double now = world_.time().unscaledTime + kTimeTolerance;
+    if (now < settings_.interstitialStartDelaySeconds) return true;
+    return lastInterstitialAt_ >= 0 &&
+           now - lastInterstitialAt_ < settings_.interstitialMinIntervalSeconds;
+}
+
 bool LocalAdService::openOverlay(AdKind kind, bool testAd, std::function<void()> onRewardEarned,
                                  std::function<void(bool)> onClosed,
                                  std::function<void()> onLeftApplication) {
     if (overlayOpen_) return false;
     overlayOpen_ = true;
     ++stats_.shows;
+    if (kind == AdKind::Interstitial) {
+        ++stats_.interstitialShows;
+        lastInterstitialAt_ = world_.time().unscaledTime;
+    }
     std::weak_ptr<LocalAdService> weak = weak_from_this();
     OverlayDef def;
     def.kind = kind;
@@ -156,7 +168,8 @@ void LocalAdService::loadPlacement(const std::string& id) {
 
 bool LocalAdService::isReady(const std::string& id) const {
     auto it = placements_.find(id);
-    return it != placements_.end() && it->second.state == PlacementState::Ready;
+    if (it == placements_.end() || it->second.state != PlacementState::Ready) return false;
+    return it->second.kind != AdKind::Interstitial || !interstitialCapped();
 }
 
 void LocalAdService::show(const std::string& id) {
@@ -172,6 +185,10 @@ void LocalAdService::show(const std::string& id) {
     if (it->second.state != PlacementState::Ready)
         return refuse("Placement '" + id + "' is not ready");
     const AdKind kind = it->second.kind;
+    if (kind == AdKind::Interstitial && interstitialCapped()) {
+        noteCappedShow();
+        return refuse("Placement '" + id + "' is held back by the frequency cap");
+    }
     std::weak_ptr<LocalAdService> weak = weak_from_this();
     bool opened = openOverlay(
         kind, testMode_, nullptr,

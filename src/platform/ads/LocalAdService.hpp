@@ -60,9 +60,15 @@ class LocalAdService : public AdService,
         int rewardedLoads = 0;
         int placementLoads = 0;
         int shows = 0;
+        int interstitialShows = 0;
+        int cappedShows = 0;  // interstitial shows refused by the frequency cap
     };
     const Stats& stats() const { return stats_; }
     bool adOnScreen() const { return overlayOpen_; }
+    // The frequency cap holds back interstitials now (see LocalAdSettings).
+    bool interstitialCapped() const;
+    // Counts a show the cap refused.
+    void noteCappedShow() { ++stats_.cappedShows; }
 
     // Used by the ad objects of this service.
     struct LoadResult {
@@ -104,6 +110,7 @@ class LocalAdService : public AdService,
     bool overlayOpen_ = false;
     bool initialized_ = false;
     bool testMode_ = false;
+    double lastInterstitialAt_ = -1;  // unscaled time of the last interstitial shown; < 0: none
     std::map<std::string, Placement, std::less<>> placements_;
     AdTextSource text_;
     Stats stats_;

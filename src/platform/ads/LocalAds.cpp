@@ -33,6 +33,12 @@ void LocalInterstitial::loadAd(const AdRequest&) {
                        });
 }
 
+bool LocalInterstitial::isLoaded() const {
+    if (state_ != State::Loaded) return false;
+    auto service = service_.lock();
+    return service && !service->interstitialCapped();
+}
+
 void LocalInterstitial::failShow(LocalAdService& service, std::string message) {
     service.post([self = shared_from_this(), message = std::move(message)] {
         self->failedToShow.emit(*self, {kInternalError, message});
@@ -43,6 +49,10 @@ void LocalInterstitial::show() {
     auto service = service_.lock();
     if (!service) return;
     if (state_ != State::Loaded) return failShow(*service, "The interstitial is not loaded");
+    if (service->interstitialCapped()) {
+        service->noteCappedShow();
+        return failShow(*service, "The interstitial is held back by the frequency cap");
+    }
     // The callbacks hold the object, so an interstitial its owner has dropped still reports.
     auto self = shared_from_this();
     std::weak_ptr<LocalAdService> weak = service;

@@ -17,7 +17,9 @@ class LocalInterstitial : public InterstitialAd,
 
     const std::string& unitId() const override { return unitId_; }
     void loadAd(const AdRequest& request) override;
-    bool isLoaded() const override { return state_ == State::Loaded; }
+    // Loaded and not held back by the network's frequency cap: a capped ad waits, still loaded,
+    // until the cap lets it through.
+    bool isLoaded() const override;
     void show() override;
 
   private:

@@ -58,6 +58,8 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
     void withAds() {
         plat::ads::LocalAdSettings settings;
         settings.failureProbability = 0;
+        settings.interstitialStartDelaySeconds = 0;  // every request finds its ad
+        settings.interstitialMinIntervalSeconds = 0;
         ads = plat::ads::LocalAdService::create(world, settings);
         plat::ads::LocalAdService::makeCurrent(ads);
         giveAdsTheGamesWords(*ads, world);

@@ -267,6 +267,9 @@ TEST_F(MainMenu, CoinsForAVideoArePaidAtOnceAndOnceMoreWhenTheVideoIsWatched) {
     ASSERT_TRUE(click("AdCloseButton"));
     frames(2);
     EXPECT_EQ(stored(keys::kMoney), 4500) << "1500 at once and 1500 for the video";
+    const eng::GameObject* rising = world.find("CoinsPaid");
+    ASSERT_NE(rising, nullptr) << "the video's coins rise into the wallet";
+    EXPECT_NE(rising->getComponent<eng::Text>()->text.find("+1500"), std::string::npos);
 }
 
 TEST_F(MainMenu, TheOnlineDuelNeedsANetworkAndStartsAfterTheSimulatedSearch) {

@@ -220,19 +220,47 @@ TEST_F(LevelController, OnlyTheFirstWinOfALevelNumberRaisesThePassedCount) {
     }
 }
 
+// Each request waits for its break in play: a level's start for the level to be drawn once, the
+// end of the fight for its result to have been on screen for 1.5 s.
 TEST_F(LevelController, AsksForAnInterstitialAtTheStartAndOnceAtTheEndOfTheFight) {
     startAdFront();
     load();
+    frames(1);
+    EXPECT_EQ(adsShown(), 0) << "the level's first frame is the level's";
+    frames(1);
     EXPECT_EQ(adsShown(), 1) << "every level start asks for one";
     closeAd();
     startFight();
     player->iHealth = 0;
     frames(3);
+    ASSERT_TRUE(shown(level->PanelLose));
+    seconds(1.4f);
+    EXPECT_EQ(adsShown(), 1) << "the result has not been seen for 1.5 s yet";
+    seconds(0.2f);
     EXPECT_EQ(adsShown(), 2);
     closeAd();
     for (int k = 0; k < 3; ++k) UIPlayMode::WinLose(world);
-    frames(3);
+    seconds(2);
     EXPECT_EQ(adsShown(), 2) << "later reports of the same fight ask for none";
+}
+
+// A player who moves on before the break takes the request along: the level left behind shows
+// nothing, and the next level's own request still waits 1.5 s from the end of the fight.
+TEST_F(LevelController, LeavingBeforeTheBreakDropsTheEndOfFightInterstitial) {
+    startAdFront();
+    load();
+    closeAd();
+    startFight();
+    player->iHealth = 0;
+    frames(3);
+    seconds(0.5f);
+    level->RestartLose();
+    frames(3);
+    EXPECT_EQ(adsShown(), 1) << "the restarted level is drawn, but the knockout was 0.6 s ago";
+    seconds(0.8f);
+    EXPECT_EQ(adsShown(), 1);
+    seconds(0.2f);
+    EXPECT_EQ(adsShown(), 2) << "the restarted level's interstitial, 1.5 s after the knockout";
 }
 
 TEST_F(LevelController, ADeadPlayerLosesAndRepeatedReportsAskForOneInterstitial) {
@@ -440,7 +468,8 @@ TEST_F(DoubleReward, ACompletedVideoPaysThePrizeOnceMore) {
     level->NextWin();
     EXPECT_EQ(store->getInt(keys::kMoney), afterVideo + 150);
     auto lines = eng::Log::takeSinceMark();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 10 coins"), lines.end());
+    // The coins the video brought, not the amount the ad service reported (10).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 1650 coins"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Video closed"), lines.end());
 }
 

@@ -159,6 +159,8 @@ class GoldDouble : public GoldWorld {
         eng::Log::takeSinceMark();
     }
     void closeAd(float watchSeconds = 2.1f) {
+        // An interstitial waits for its break in play: the scene drawn, or the result seen.
+        ASSERT_TRUE(secondsUntil([this] { return world.find(plat::ads::overlay::kRoot); }, 5));
         seconds(watchSeconds);
         ASSERT_TRUE(click(plat::ads::overlay::kCloseButton));
         seconds(1.6f);
@@ -184,6 +186,8 @@ TEST_F(GoldDouble, ACompletedVideoPaysTheWinningsOnceMoreAndBringsThePanelBack) 
     EXPECT_TRUE(shown(game->PanelMoney));
     auto lines = eng::Log::takeSinceMark();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Video closed"), lines.end());
+    // The coins the video brought, not the amount the ad service reported.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 1700 coins"), lines.end());
 }
 
 TEST_F(GoldDouble, AVideoClosedEarlyPaysNothing) {

@@ -259,13 +259,16 @@ TEST_F(Defence, AsksForAnInterstitialAtTheStartAndAtTheEnd) {
     ASSERT_TRUE(world.loadSceneNow("Boot"));
     seconds(1.6f);
     load();
-    EXPECT_EQ(ads->stats().shows, 1);
+    frames(2);
+    EXPECT_EQ(ads->stats().shows, 1) << "once the scene has been drawn";
     seconds(2.1f);
     ASSERT_TRUE(click(plat::ads::overlay::kCloseButton));
     seconds(1.6f);
     startFight();
     player->iHealth = 0;
     frames(2);
+    EXPECT_EQ(ads->stats().shows, 1) << "the result is seen first";
+    seconds(1.5f);
     EXPECT_EQ(ads->stats().shows, 2);
 }
 

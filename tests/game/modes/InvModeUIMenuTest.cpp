@@ -110,13 +110,14 @@ TEST_F(InvModeUIMenuTest, WinLoseDoesNothingWhileThePlayerLives) {
 TEST_F(InvModeUIMenuTest, OneInterstitialAtTheStartAndOneAtTheEnd) {
     startAdFront();
     loadOnePlayer();
-    frames(1);
+    frames(2);
     EXPECT_EQ(adsShown(), 1);
     closeAd();
     startFight();
     die();
-    EXPECT_EQ(adsShown(), 2);
+    EXPECT_EQ(adsShown(), 1) << "the knockout is seen first";
     closeAd();
+    EXPECT_EQ(adsShown(), 2);
     // The dead fighter's steps may call the end again before the stopped clock ends them.
     InvModeUIMenu::WinLose(world);
     EXPECT_EQ(adsShown(), 2);

@@ -65,7 +65,8 @@ TEST_F(Duel, OpensOnTheStartPanelWithEveryFlagOfAnEarlierMatchCleared) {
     EXPECT_FALSE(anyFightOn());
     EXPECT_FALSE(match().duel.isTime);
     EXPECT_EQ(world.time().timeScale, 1);
-    EXPECT_EQ(adsShown(), 1) << "the duel's start asks for an interstitial";
+    frames(1);
+    EXPECT_EQ(adsShown(), 1) << "the duel's start asks for an interstitial, once it is drawn";
 }
 
 TEST_F(Duel, TheStartPanelOpensTheCountInAndItsEndStartsTheClock) {
@@ -114,8 +115,9 @@ TEST_P(DuelWinner, TheBeatenSideLosesInSlowMotionWithOneInterstitial) {
     EXPECT_TRUE(shown(duel->PanelWin));
     EXPECT_EQ(label(), c.winner);
     EXPECT_FLOAT_EQ(world.time().timeScale, InvUIMenu::kResultTimeScale);
-    EXPECT_EQ(adsShown(), 2);
+    EXPECT_EQ(adsShown(), 1) << "the knockout is seen first";
     closeAd();
+    EXPECT_EQ(adsShown(), 2);
     frames(30);
     EXPECT_EQ(adsShown(), 2) << "the end asks for one interstitial, however long it shows";
     EXPECT_EQ(label(), c.winner);

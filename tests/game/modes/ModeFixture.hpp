@@ -26,6 +26,8 @@ class ModeWorld : public ::testing::Test, public GameWorld {
     void SetUp() override {
         plat::ads::LocalAdSettings settings;
         settings.failureProbability = 0;
+        settings.interstitialStartDelaySeconds = 0;  // every request finds its ad
+        settings.interstitialMinIntervalSeconds = 0;
         ads = plat::ads::LocalAdService::create(world, settings);
         plat::ads::LocalAdService::makeCurrent(ads);
         world.registerScene("Menu", [](eng::World& w) { w.create("Hub"); });
@@ -39,8 +41,10 @@ class ModeWorld : public ::testing::Test, public GameWorld {
     }
     int adsShown() const { return ads->stats().shows; }
     // Waits for the close button of the ad on screen, closes it and waits for the next to load.
-    void closeAd() {
-        seconds(2.1f);
+    void closeAd(float watchSeconds = 2.1f) {
+        // An interstitial waits for its break in play: the scene drawn, or the result seen.
+        ASSERT_TRUE(secondsUntil([this] { return world.find(plat::ads::overlay::kRoot); }, 5));
+        seconds(watchSeconds);
         ASSERT_TRUE(click(plat::ads::overlay::kCloseButton));
         seconds(1.6f);
     }

@@ -33,6 +33,8 @@ class SideModeWorld : public ::testing::Test, public GameWorld {
         BonusMenu::registerHandlers();
         plat::ads::LocalAdSettings settings;
         settings.failureProbability = 0;
+        settings.interstitialStartDelaySeconds = 0;  // every request finds its ad
+        settings.interstitialMinIntervalSeconds = 0;
         ads = plat::ads::LocalAdService::create(world, settings);
         plat::ads::LocalAdService::makeCurrent(ads);
         world.registerScene("Menu", [](eng::World& w) { w.create("Hub"); });

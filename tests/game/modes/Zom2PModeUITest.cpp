@@ -74,7 +74,7 @@ TEST_F(Zom2PModeUITest, EitherFighterDownEndsTheGameInSlowMotionAndPaysOnce) {
 TEST_F(Zom2PModeUITest, BothFightersBeatenInOneFrameMakeOneInterstitialAndOnePayment) {
     startAdFront();
     loadTwoPlayers({.winMoney = 50});
-    frames(1);
+    frames(2);
     ASSERT_EQ(adsShown(), 1);
     closeAd();
     startFight();
@@ -82,8 +82,9 @@ TEST_F(Zom2PModeUITest, BothFightersBeatenInOneFrameMakeOneInterstitialAndOnePay
     match().p1Health = 0;
     match().p2Health = -4;
     frames(1);
-    EXPECT_EQ(adsShown(), 2);
-    closeAd();  // the next one has loaded: a second request would show it
+    EXPECT_EQ(adsShown(), 1) << "the knockout is seen first";
+    closeAd();
+    EXPECT_EQ(adsShown(), 2);  // the next one has loaded: a second request would show it
     frames(30);
     EXPECT_EQ(adsShown(), 2);
     EXPECT_EQ(store->getInt(keys::kMoney), 150);

@@ -59,6 +59,8 @@ class ZombieWorld : public ::testing::Test, public GameWorld {
         Zom2PModeUI::registerHandlers();
         plat::ads::LocalAdSettings settings;
         settings.failureProbability = 0;
+        settings.interstitialStartDelaySeconds = 0;  // every request finds its ad
+        settings.interstitialMinIntervalSeconds = 0;
         ads = plat::ads::LocalAdService::create(world, settings);
         plat::ads::LocalAdService::makeCurrent(ads);
         world.registerTemplate(kPlainZombie, [](eng::World& w) -> eng::GameObject& {
@@ -87,8 +89,10 @@ class ZombieWorld : public ::testing::Test, public GameWorld {
         seconds(1.6f);
     }
     int adsShown() const { return ads->stats().shows; }
-    void closeAd() {
-        seconds(2.1f);
+    void closeAd(float watchSeconds = 2.1f) {
+        // An interstitial waits for its break in play: the scene drawn, or the result seen.
+        ASSERT_TRUE(secondsUntil([this] { return world.find(plat::ads::overlay::kRoot); }, 5));
+        seconds(watchSeconds);
         ASSERT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
         seconds(1.6f);
     }

@@ -9,7 +9,9 @@
 #include "../../platform/ads/AdsFixture.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/Handlers.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UIAutomation.hpp"
+#include "game/combat/EnemyHealth.hpp"
 #include "game/services/AdsVideoService.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -105,6 +107,76 @@ TEST_F(AdFront, ShowingAnInterstitialRequestsTheNextWhichIsNotReadyAtOnce) {
     EXPECT_TRUE(front().interstitialReady());
     front().ShowInterstitial();
     EXPECT_EQ(service->stats().shows, 2);
+}
+
+// The network's cap, as data/ads.json ships it: none in the first 90 s of the game, then at
+// least 120 s between two interstitials. A capped request is dropped like one for an ad that has
+// not loaded; the player's own request for a video always goes through.
+TEST_F(AdFront, TheFrequencyCapDropsInterstitialsButNeverAVideo) {
+    service->settings().interstitialStartDelaySeconds = 90;
+    service->settings().interstitialMinIntervalSeconds = 120;
+    loadScene("Level");
+    untilLoaded();
+    auto tryOne = [&] {
+        const int before = service->stats().shows;
+        front().ShowInterstitial();
+        frames(1);
+        const bool shown = service->stats().shows > before;
+        if (shown) {
+            seconds(2.1);
+            EXPECT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+            frames(1);
+        }
+        return shown;
+    };
+    EXPECT_FALSE(front().interstitialReady()) << "loaded, but inside the first 90 s";
+    EXPECT_FALSE(tryOne());
+    seconds(89.0 - world.time().unscaledTime);
+    EXPECT_FALSE(tryOne());
+    seconds(91.0 - world.time().unscaledTime);
+    EXPECT_TRUE(tryOne());
+    const double firstAt = 91.0;
+    seconds(firstAt + 30 - world.time().unscaledTime);  // a second request 30 s later
+    EXPECT_FALSE(tryOne());
+    EXPECT_EQ(logged("Show FullBanner"), 1);
+    EXPECT_EQ(logged("HandleInterstitialFailedToShow"), 0) << "dropped silently, never tried";
+
+    // A video right after the interstitial shows and pays.
+    const int money0 = money();
+    front().ShowRewardBasedVideo();
+    seconds(5.1);
+    EXPECT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+    frames(2);
+    EXPECT_EQ(money(), money0 + AdController::kRewardCoins);
+
+    seconds(firstAt + 119 - world.time().unscaledTime);
+    EXPECT_FALSE(tryOne());
+    seconds(firstAt + 120.5 - world.time().unscaledTime);
+    EXPECT_TRUE(tryOne()) << "the ad loaded after the first, once the cap lets it through";
+    EXPECT_EQ(service->stats().interstitialShows, 2);
+    EXPECT_EQ(service->stats().interstitialLoads, 3) << "the first and one after each show";
+}
+
+// A fight that ends in slow motion: the knocked-out fighter still falls behind the result, and
+// the interstitial waits for it to come to rest as well as for the result's 1.5 s.
+TEST_F(AdFront, TheEndOfFightInterstitialWaitsForTheFallenFighterToComeToRest) {
+    loadScene("Duel");
+    untilLoaded();
+    eng::GameObject& enemy = world.create("Enemy");
+    auto& health = enemy.addComponent<hf::EnemyHealth>();
+    // Flying off the way a limb of a knocked-out fighter does.
+    auto& limb = world.create("Limb", &enemy)
+                     .addComponent<eng::Rigidbody>(eng::RigidbodyDef{.velocity = {3, -4}});
+    frames(1);
+    health.Health = 0;
+    world.time().timeScale = 0.4f;
+    front().ShowInterstitialAt(hf::AdBreak::FightEnd, {});
+    seconds(3);
+    EXPECT_EQ(service->stats().shows, 0) << "the fighter is still falling";
+    limb.setVelocity({0, 0});
+    limb.setKinematic(true);  // it has landed
+    frames(2);
+    EXPECT_EQ(service->stats().shows, 1);
 }
 
 TEST_F(AdFront, AWatchedVideoPaysExactly1500AndASkippedOneNothing) {

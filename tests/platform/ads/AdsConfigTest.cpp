@@ -31,6 +31,8 @@ class AdsSettings : public ::testing::Test {
         EXPECT_EQ(c.video.rewardPlacement, "VormReward") << name;
         EXPECT_EQ(c.local.loadDelaySeconds, d.local.loadDelaySeconds) << name;
         EXPECT_EQ(c.local.failureProbability, d.local.failureProbability) << name;
+        EXPECT_EQ(c.local.interstitialMinIntervalSeconds, 120) << name;
+        EXPECT_EQ(c.local.interstitialStartDelaySeconds, 90) << name;
     }
 };
 
@@ -81,7 +83,9 @@ TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
         "front": {"interstitialUnit": "net/inter", "rewardedUnit": ""},
         "videoService": {"gameId": "12ab567", "rewardPlacement": "BigReward"},
         "localService": {"loadDelaySeconds": -1, "failureProbability": 1,
-                         "rewardAmount": 1e300, "placements": {"BigReward": "banner"}}
+                         "rewardAmount": 1e300, "interstitialMinIntervalSeconds": 30,
+                         "interstitialStartDelaySeconds": -5,
+                         "placements": {"BigReward": "banner"}}
     })",
                                    "ads-test.json");
     EXPECT_EQ(c.front.interstitialUnit, "net/inter");
@@ -92,8 +96,10 @@ TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
     EXPECT_EQ(c.local.failureProbability, 1);
     EXPECT_EQ(c.local.placements, AdsConfig{}.local.placements);
     EXPECT_EQ(c.local.rewardAmount, 10);
+    EXPECT_EQ(c.local.interstitialMinIntervalSeconds, 30);
+    EXPECT_EQ(c.local.interstitialStartDelaySeconds, 90);
     const auto w = warnings();
-    ASSERT_EQ(w.size(), 5u);
+    ASSERT_EQ(w.size(), 6u);
     EXPECT_NE(w[0].find("'front.rewardedUnit' must be a non-empty text"), std::string::npos);
     EXPECT_NE(w[1].find("'videoService.gameId' must be a text of seven decimal digits; using "
                         "'4827561'"),
@@ -105,7 +111,11 @@ TEST_F(AdsSettings, ABadValueFallsBackAloneAndTheRestIsRead) {
     EXPECT_NE(w[3].find("'localService.rewardAmount' must be a number from 0 to 1000000000"),
               std::string::npos)
         << w[3];
-    EXPECT_NE(w[4].find("'localService.placements'"), std::string::npos) << w[4];
+    EXPECT_NE(w[4].find("'localService.interstitialStartDelaySeconds' must be a number from 0 to "
+                        "86400; using 90"),
+              std::string::npos)
+        << w[4];
+    EXPECT_NE(w[5].find("'localService.placements'"), std::string::npos) << w[5];
 }
 
 }  // namespace

@@ -21,10 +21,13 @@ namespace hf_test {
 
 inline constexpr float kAdFrame = hf::test::kFrameSeconds;
 
-// The network's settings in the tests: the shipped defaults, but no random failures.
+// The network's settings in the tests: the shipped defaults, but no random failures and no
+// frequency cap (the cap's own tests set one).
 inline plat::ads::LocalAdSettings testAdSettings() {
     plat::ads::LocalAdSettings s;
     s.failureProbability = 0;
+    s.interstitialStartDelaySeconds = 0;
+    s.interstitialMinIntervalSeconds = 0;
     return s;
 }
 

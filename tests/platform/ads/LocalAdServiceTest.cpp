@@ -313,12 +313,12 @@ TEST_F(AdScreens, InterstitialAndRewardedVideoCoverTheScreen) {
     frames(1);
     EXPECT_TRUE(near(corner(), {12, 12, 18}, 8)) << corner() << " was " << game;
     const Rgb closeSpot{42, 42, 54};  // the close button's round face, beside its cross
-    EXPECT_FALSE(near(readPixel(*renderer, 1204, 52), closeSpot, 10));
+    EXPECT_FALSE(near(readPixel(*renderer, 1184, 60), closeSpot, 10));
     seconds(1);
     EXPECT_TRUE(renderer->saveScreenshot((dir / "interstitial-wait.png").string()));
     seconds(1);
     EXPECT_TRUE(renderer->saveScreenshot((dir / "interstitial.png").string()));
-    EXPECT_TRUE(near(readPixel(*renderer, 1204, 52), closeSpot, 10));
+    EXPECT_TRUE(near(readPixel(*renderer, 1184, 60), closeSpot, 10));
     eng::clickButton(world, overlay::kCloseButton);
     frames(1);
     EXPECT_TRUE(near(corner(), game, 4));
@@ -333,6 +333,42 @@ TEST_F(AdScreens, InterstitialAndRewardedVideoCoverTheScreen) {
     seconds(3.1);
     EXPECT_TRUE(renderer->saveScreenshot((dir / "rewarded-earned.png").string()));
     EXPECT_TRUE(near(readPixel(*renderer, 640 + 380, 360 + 206), {255, 200, 61}, 10));
+}
+
+// The game's brightest panel and its buttons below the ad: not one pixel of them shows through
+// anywhere the ad does not draw its own things. The close control is a thumb's size on a phone.
+TEST_F(AdScreens, TheOverlayIsOpaqueAndItsCloseControlFitsAThumb) {
+    drawFrames();
+    eng::GameObject& canvas = eng::createCanvas(world, "GameCanvas", 10);
+    eng::createElement(world, "Panel", canvas, eng::RectDef::fill())
+        .addComponent<eng::Panel>(eng::Color::white());
+    frames(1);
+    ASSERT_TRUE(near(readPixel(*renderer, 100, 360), {255, 255, 255}, 2));
+    auto ad = loadedInterstitial();
+    ad->show();
+    seconds(2.1);
+    // The margins left and right of the picture, from top to bottom, and the bottom strip.
+    int shownThrough = 0;
+    for (int y = 80; y < 720; y += 7)
+        for (int x : {4, 60, 120, 200, 1080, 1150, 1270})
+            shownThrough += readPixel(*renderer, x, y).r > 12;
+    for (int x = 0; x < 1280; x += 9) shownThrough += readPixel(*renderer, x, 716).r > 12;
+    EXPECT_EQ(shownThrough, 0);
+    EXPECT_TRUE(renderer->saveScreenshot(
+        (std::filesystem::temp_directory_path() / "hf_ad_tests" / "interstitial-over-panel.png")
+            .string()));
+
+    // The game is played across the phone: 640x360 points, and the longer 720x360.
+    for (eng::Vec2 phone : {eng::Vec2{640, 360}, eng::Vec2{720, 360}}) {
+        bool found = false;
+        for (const eng::UINode& node : eng::layoutUI(world, phone)) {
+            if (node.object->name() != overlay::kCloseButton) continue;
+            found = true;
+            EXPECT_GE(node.rect.w, 48) << phone.x << "x" << phone.y;
+            EXPECT_GE(node.rect.h, 48) << phone.x << "x" << phone.y;
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "game/frontend/WalletLabel.hpp"
+
+#include <string>
+
+#include "engine/World.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/state/Settings.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+
+void WalletLabel::onFrame() {
+    if (text) text->text = std::to_string(storedInt(world(), keys::kMoney));
+}
+
+}  // namespace hf
