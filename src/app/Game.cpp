@@ -40,6 +40,7 @@
 #include "platform/analytics/Analytics.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/Reachability.hpp"
+#include "platform/device/WebPage.hpp"
 #include "platform/http/HttpClient.hpp"
 
 namespace app {
@@ -73,6 +74,7 @@ struct RunServices {
     ~RunServices() {
         plat::analytics::setAnalytics(nullptr);
         plat::http::setHttpClient(nullptr);
+        plat::device::setWebPageOpener(nullptr);
     }
 };
 
@@ -195,6 +197,9 @@ int buildWorld(const Options& o, Session& s) {
 // The switches that put the game on another day or network, and show the developers' buttons.
 void applyDeviceSwitches(const Options& o) {
     hf::launchOptions().developer = o.developer;
+    // A headless run is a test or a demo: a page it asks for is logged, no browser starts.
+    if (o.headless)
+        plat::device::setWebPageOpener(std::make_shared<plat::device::RecordingWebPageOpener>());
     if (auto date = plat::device::LocalDate::parse(o.date))
         plat::device::setClock(std::make_shared<plat::device::FixedClock>(*date));
     using plat::device::Reachability;

@@ -73,24 +73,23 @@ eng::GameObject& loadingIndicator(eng::World& w, eng::GameObject& page) {
 // The consent question over the loading page.
 eng::GameObject& question(eng::World& w, eng::GameObject& page) {
     eng::GameObject& layer = ui::overlay(w, page, "PanelQ");
-    eng::GameObject& card = ui::card(w, layer, {900, 440}, ui::colour::kGo);
-    ui::picture(w, card, "Badge", RectDef::at(eng::anchor::topLeft, {90, 90}, {110, 110}),
+    eng::GameObject& card = ui::card(w, layer, {980, 480}, ui::colour::kGo);
+    ui::picture(w, card, "Badge", RectDef::at(eng::anchor::topLeft, {100, 110}, {120, 120}),
                 startupart::privacyBadge());
     eng::Text& title =
-        ui::label(w, card, "Title", RectDef::at(eng::anchor::top, {60, 50}, {640, 64}), 48,
+        ui::label(w, card, "Title", RectDef::at(eng::anchor::top, {70, 46}, {700, 64}), 48,
                   Color::white(), "consent.title");
     title.shrinkToFit = true;
-    eng::Text& body = ui::label(w, card, "Question", ui::centred({60, -10}, {660, 180}), 28,
+    eng::Text& body = ui::label(w, card, "Question", ui::centred({70, -20}, {700, 190}), 27,
                                 Color::white(), "consent.question");
     body.wrap = true;
     const std::string handler = "GetCountry.";
-    ui::button(w, card, "YesButton", RectDef::at(eng::anchor::bottom, {-150, -40}, {260, 76}),
+    ui::button(w, card, "YesButton", RectDef::at(eng::anchor::bottom, {-290, -40}, {250, 76}),
                "consent.yes", handler + "CloseWYes", ui::colour::kGo);
-    ui::button(w, card, "NoButton", RectDef::at(eng::anchor::bottom, {150, -40}, {260, 76}),
+    ui::button(w, card, "NoButton", RectDef::at(eng::anchor::bottom, {0, -40}, {250, 76}),
                "consent.no", handler + "CloseWNo", ui::colour::kSecondary);
-    ui::button(w, card, "LearnMoreButton",
-               RectDef::at(eng::anchor::bottomRight, {-40, -130}, {240, 52}), "consent.learn_more",
-               handler + "LearnMore", ui::colour::kSecondary);
+    ui::button(w, card, "LearnMoreButton", RectDef::at(eng::anchor::bottom, {290, -40}, {250, 76}),
+               "consent.learn_more", handler + "LearnMore", ui::colour::kSecondary);
     return layer;
 }
 

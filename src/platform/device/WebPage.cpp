@@ -38,6 +38,12 @@ bool SdlWebPageOpener::openChecked(const std::string& url) {
     return true;
 }
 
+bool RecordingWebPageOpener::openChecked(const std::string& url) {
+    eng::Log::info("Web page asked for (not opened here): " + url);
+    opened.push_back(url);
+    return true;
+}
+
 void setWebPageOpener(std::shared_ptr<WebPageOpener> opener) {
     installed() = std::move(opener);
 }

@@ -26,16 +26,14 @@ class SdlWebPageOpener final : public WebPageOpener {
     bool openChecked(const std::string& url) override;
 };
 
-// Keeps what it was asked to open, for tests and headless runs.
+// Keeps (and logs) what it was asked to open instead of starting a browser: for tests, and for
+// headless runs, which must never leave the machine.
 class RecordingWebPageOpener final : public WebPageOpener {
   public:
     std::vector<std::string> opened;
 
   protected:
-    bool openChecked(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
+    bool openChecked(const std::string& url) override;
 };
 
 // The opener the game uses. Until one is installed (or after installing null) it is SDL's.
