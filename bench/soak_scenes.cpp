@@ -42,6 +42,7 @@
 #include "game/combat/FightBot.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "platform/http/HttpClient.hpp"
 
 namespace {
 
@@ -85,11 +86,22 @@ struct SceneStats {
     }
 };
 
+// The promoted app's page asks its server when it opens; nothing of the soak leaves the machine.
+class NoServer final : public plat::http::HttpClient {
+  public:
+    std::shared_ptr<plat::http::Fetch> get(plat::http::Request) override {
+        auto fetch = std::make_shared<plat::http::Fetch>();
+        fetch->finish({.error = "no promotion server in the soak"});
+        return fetch;
+    }
+};
+
 class Soak {
   public:
     explicit Soak(int minutes) : totalFrames_(long(minutes) * 60 * kFramesPerSecond) {
         eng::Log::setEchoToStderr(false);
         hf::resetSharedFlags();
+        plat::http::setHttpClient(std::make_shared<NoServer>());
         eng::Random::seed(7);
         store_->setInt(hf::keys::kLanguage, 1);
         // Boosters and weapons on offer, as a player who has bought some would see them.

@@ -14,7 +14,7 @@ inline constexpr long long kMostFrames = 60'000'000;
 // What the `hingefight` program was asked to do.
 struct Options {
     bool headless = false;
-    std::string scene;   // empty: the game's first scene
+    std::string scene;   // empty: the start-up scene, "Splash"
     double seconds = 0;  // headless run length; 0 with no script means one frame
     uint64_t seed = 0;
     bool seedGiven = false;

@@ -33,10 +33,15 @@
 #include "game/campaign/LevelFlags.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/state/LaunchOptions.hpp"
+#include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "game/state/StoreKeys.hpp"
 #include "game/state/StoreRepair.hpp"
+#include "platform/analytics/Analytics.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/Reachability.hpp"
+#include "platform/device/WebPage.hpp"
+#include "platform/http/HttpClient.hpp"
 
 namespace app {
 namespace {
@@ -63,9 +68,20 @@ double millisecondsSince(Clock::time_point start) {
 
 // Everything a run owns. Members are declared in the order they must be built; they are torn
 // down in reverse, so the world (whose objects hold voices and textures) goes first.
+// The services installed for a run read its store; they go before it does. The HTTP client's
+// workers are cancelled and joined here rather than at the program's exit.
+struct RunServices {
+    ~RunServices() {
+        plat::analytics::setAnalytics(nullptr);
+        plat::http::setHttpClient(nullptr);
+        plat::device::setWebPageOpener(nullptr);
+    }
+};
+
 struct Session {
     std::filesystem::path dataDir;  // the store, the log and a script's screenshots
     std::unique_ptr<eng::ProgressStore> store;
+    RunServices services;
     std::unique_ptr<eng::AudioDevice> audio;
     eng::Input input;
     std::unique_ptr<eng::Window> window;
@@ -129,12 +145,20 @@ void registerEngineFlags(eng::World& world) {
         });
 }
 
+// The local analytics file beside the store; what it may record follows the stored consent.
+void installAnalytics(Session& s) {
+    const eng::ProgressStore* store = s.store.get();
+    plat::analytics::setAnalytics(std::make_shared<plat::analytics::FileAnalytics>(
+        s.dataDir / "analytics.log", [store] { return store->getInt(hf::keys::kGDPRQ) == 1; }));
+}
+
 int buildWorld(const Options& o, Session& s) {
     s.world = std::make_unique<eng::World>();
     eng::World& world = *s.world;
     content::registerAll(world);
-    std::string scene = o.scene;
-    if (scene.empty() && !world.sceneNames().empty()) scene = world.sceneNames().front();
+    // The game opens on the start-up scene, found by name: the build indices 0 and 1 belong to
+    // the hub and the level select.
+    std::string scene = o.scene.empty() ? std::string(hf::scenes::kSplash) : o.scene;
     if (!world.hasScene(scene)) {
         std::cerr << "hingefight: unknown scene '" << scene << "'. Scenes: " << sceneList(world)
                   << "\n";
@@ -156,10 +180,11 @@ int buildWorld(const Options& o, Session& s) {
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
     s.ads = content::installLocalAds(world);
-    // The advertising front and the music player live for the whole run, as the start-up scene
-    // would make them.
+    installAnalytics(s);
+    // The advertising front lives for the whole run. The music player is the start-up scene's
+    // to make; a run that starts anywhere else gets it here, as if the sequence had run.
     content::createAdFront(world);
-    world.instantiate(content::kMusicTemplate);
+    if (scene != hf::scenes::kSplash) world.instantiate(content::kMusicTemplate);
     if (o.bot) {
         eng::GameObject& bot = world.create("Bot");
         bot.setSurviveLoads(true);
@@ -172,6 +197,9 @@ int buildWorld(const Options& o, Session& s) {
 // The switches that put the game on another day or network, and show the developers' buttons.
 void applyDeviceSwitches(const Options& o) {
     hf::launchOptions().developer = o.developer;
+    // A headless run is a test or a demo: a page it asks for is logged, no browser starts.
+    if (o.headless)
+        plat::device::setWebPageOpener(std::make_shared<plat::device::RecordingWebPageOpener>());
     if (auto date = plat::device::LocalDate::parse(o.date))
         plat::device::setClock(std::make_shared<plat::device::FixedClock>(*date));
     using plat::device::Reachability;

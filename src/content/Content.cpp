@@ -14,6 +14,7 @@
 #include "content/scenes/DuelScenes.hpp"
 #include "content/scenes/OnlineDuel.hpp"
 #include "content/scenes/TwoPlayerDuel.hpp"
+#include "content/services/StartupScenes.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "content/zombies/Zombies.hpp"
 #include "engine/World.hpp"
@@ -42,6 +43,8 @@ void registerAll(eng::World& world) {
     world.registerScene(std::string(hf::scenes::kTwoPlayerDuel), buildTwoPlayerDuel);
     registerZombieScenes(world);
     registerModeScenes(world);
+    // The start-up sequence; the game opens on "Splash" by name, not by build index.
+    registerStartupScenes(world);
 }
 
 }  // namespace content

@@ -81,6 +81,7 @@ void registerMenuHandlers() {
 }
 
 void registerMusicTemplate(eng::World& world) {
+    hf::BGM::registerHandlers();
     world.registerTemplate(kMusicTemplate, [](eng::World& w) -> eng::GameObject& {
         eng::GameObject& o = w.create(kMusicTemplate);
         o.setSurviveLoads(true);

@@ -4,6 +4,7 @@
 #include "content/hub/HubPages.hpp"
 #include "content/hub/HubScripts.hpp"
 #include "content/scenes/SceneKit.hpp"
+#include "content/services/StartupScenes.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Button.hpp"
@@ -278,8 +279,16 @@ void buildSettingsPage(Hub& hub) {
            "button.back", menuHandler("CloseSettings"), colour::kSecondary);
     // The consent question lives in the start-up scene; without it there is nothing to ask again.
     if (hub.world.hasScene(hf::scenes::kSplash))
-        button(hub, card, "PrivacyButton", RectDef::at(anchor::bottomRight, {-36, -30}, {300, 64}),
-               "settings.privacy", menuHandler("OpenSplashScreen"), colour::kSecondary);
+        button(hub, card, "PrivacyButton", RectDef::at(anchor::bottomRight, {-36, -30}, {340, 64}),
+               "settings.ask_again", menuHandler("OpenSplashScreen"), colour::kSecondary);
+    // The consent screen, and the promoted app once that is answered.
+    if (hub.world.hasScene(hf::scenes::kGdpr)) {
+        eng::GameObject& entry = button(hub, card, "PrivacyEntryButton",
+                                        RectDef::at(anchor::bottomRight, {-396, -30}, {260, 64}),
+                                        "settings.privacy", "", colour::kSecondary);
+        eng::World* world = &hub.world;
+        entry.getComponent<eng::Button>()->onClick = [world] { openPrivacyEntry(*world); };
+    }
 }
 
 }  // namespace content::hub

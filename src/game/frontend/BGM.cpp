@@ -1,6 +1,7 @@
 #include "game/frontend/BGM.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
@@ -29,7 +30,15 @@ void BGM::onCreated() {
 }
 
 void BGM::onStarted() {
-    if (!duplicate_) chooseTrack();
+    begin();
+}
+
+void BGM::begin() {
+    if (!duplicate_ && !Sound2) chooseTrack();
+}
+
+void BGM::registerHandlers() {
+    eng::Handlers::add("BGM", "begin", &BGM::begin);
 }
 
 void BGM::onFrame() {

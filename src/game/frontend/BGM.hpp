@@ -36,6 +36,12 @@ class BGM : public eng::Component {
     void onFrame() override;
     void onDestroyed() override;
 
+    // Picks the scene's track and starts it now rather than at the first frame, so music made
+    // in the middle of a frame plays in that frame. Once only; onStarted does it otherwise.
+    void begin();
+    // "BGM.begin", for whoever makes a player without knowing this class.
+    static void registerHandlers();
+
     // Stops the live player's music when "BGM" is non-zero, else plays it from the beginning.
     static void StartMusic();
 

@@ -52,7 +52,7 @@ const std::set<std::string> kEverywhere = {
 
 // Key names and the players' marks read the same in every language.
 std::string withoutMarks(std::string s) {
-    for (const char* mark : {"WASD", "W A S D", "Esc", "P1", "P2", "VS"})
+    for (const char* mark : {"WASD", "W A S D", "Esc", "P1", "P2", "VS", "HINGEFIGHT"})
         for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
             s.erase(at, std::string_view(mark).size());
     return s;
@@ -88,9 +88,14 @@ TEST_F(Localisation, NoSceneShowsAWordOfAnotherLanguage) {
     withAds();
     for (int language : {0, 1}) {
         store->setInt(keys::kLanguage, language);
-        for (const char* scene : {"Menu", "LevelSelect", "LVL_1", "Multiplayer", "2PMode",
-                                  "FighterSandbox", "ArenaGallery", "EngineSandbox"}) {
+        for (const char* scene :
+             {"Menu", "LevelSelect", "LVL_1", "Multiplayer", "2PMode", "FighterSandbox",
+              "ArenaGallery", "EngineSandbox", "Splash", "GDPR", "TaveloDemo"}) {
             if (!world.hasScene(scene)) continue;  // a mode still to come
+            // The promoted app's page would ask its server; its texts are there without it.
+            network->set(std::string_view(scene) == "TaveloDemo"
+                             ? plat::device::Reachability::NotReachable
+                             : plat::device::Reachability::ViaLocalAreaNetwork);
             SCOPED_TRACE(std::string(scene) + " in language " + std::to_string(language));
             world.loadSceneNow(scene);
             frames(2);

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "--date 2024-03-15",
                                 {"solo-page.png", "duo-chooser.png", "duo-modes.png"}},
                       ScriptRun{"zombies/zombie_hub.play",
-                                "--bot --seed 2 --date 2024-03-15",
+                                "--bot --scene Menu --seed 2 --date 2024-03-15",
                                 {"zombie-start.png", "zombie-fight.png", "zombie-over.png",
                                  "zombie-record.png"}},
                       ScriptRun{"modes/defence_bot.play",

@@ -1,0 +1,66 @@
+#include "platform/analytics/Analytics.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include "engine/Log.hpp"
+
+namespace plat::analytics {
+namespace {
+
+std::shared_ptr<Analytics>& installed() {
+    static std::shared_ptr<Analytics> service;
+    return service;
+}
+
+// A screen name is the game's own, but a line of the file must stay one line.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text.substr(0, 120)) out += c < 0x20 || c == 0x7F ? ' ' : char(c);
+    return out;
+}
+
+}  // namespace
+
+FileAnalytics::FileAnalytics(std::filesystem::path file, Consent consented, Now now)
+    : file_(std::move(file)), consented_(std::move(consented)), now_(std::move(now)) {}
+
+void FileAnalytics::startSession() {
+    append("session-start");
+}
+
+void FileAnalytics::reportScreenView(std::string_view screen) {
+    if (!consented_ || !consented_()) return;
+    append("screen-view " + oneLine(screen));
+}
+
+void FileAnalytics::append(const std::string& event) {
+    std::ofstream out(file_, std::ios::app);
+    out << now_() << ' ' << event << '\n';
+    out.flush();
+    if (!out && !failed_) {
+        eng::Log::warn("Analytics: cannot write to '" + file_.string() + "'; events are dropped");
+        failed_ = true;
+    }
+}
+
+std::string FileAnalytics::utcTimeStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+void setAnalytics(std::shared_ptr<Analytics> service) {
+    installed() = std::move(service);
+}
+
+Analytics& analytics() {
+    if (!installed()) installed() = std::make_shared<NoAnalytics>();
+    return *installed();
+}
+
+}  // namespace plat::analytics
