@@ -368,7 +368,7 @@ void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
     eng::Text& message = text(hub, card, "ControlsMessage", centred({0, 150}, {1000, 40}), 24,
                               colour::kGold, "controls.hint");
     menu.Message = &message;
-    flashesRow(hub, card, menu, 212);
+    flashesRow(hub, card, menu, 204);
     button(hub, card, "ControlsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
            "button.back", "ControlsMenu.Close", colour::kSecondary);
     button(hub, card, "ControlsResetButton",

@@ -35,6 +35,8 @@ const Case kFightScenes[] = {
     {"ZombieMode", 0, hf::CountdownKind::Zombie, "InvModeUIMenu", "PausePanel"},
     {"2PModeZombie", 0, hf::CountdownKind::Zombie2P, "Zom2PModeUI", "PausePanel"},
     {"Multiplayer", 0, hf::CountdownKind::Online, "MPModeUI", "PanelPause"},
+    {"DeffenceMode", 0, hf::CountdownKind::Defence, "DeffenceModeUI", "PausePanel"},
+    {"GMMode", 0, hf::CountdownKind::Bonus, "BonusMenu", "PausePanel"},
 };
 
 TEST_F(AwayPause, EveryFightScenePausesWhileThePlayerIsAwayAndStaysPaused) {
