@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps build run test bench fuzz format clean
+.PHONY: deps build run test bench fuzz format clean install deb
 
 deps:
 	@./scripts/install-deps.sh
@@ -12,6 +12,20 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) -DHF_BUILD_TESTS=OFF -DHF_BUILD_BENCH=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target hingefight
+
+PREFIX ?= /usr/local
+
+# Installs into PREFIX (the desktop entry, icons and metainfo with the program and its data).
+install: deps
+	cmake -S . -B $(BUILD) -DHF_BUILD_TESTS=OFF -DHF_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of what install puts down, in $(BUILD).
+deb: deps
+	cmake -S . -B $(BUILD) -DHF_BUILD_TESTS=OFF -DHF_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
 
 run: build
 	./$(BUILD)/hingefight $(ARGS)

@@ -22,13 +22,62 @@ std::string* textOption(Options& o, const std::string& name) {
 }  // namespace
 
 std::string usage() {
-    return "usage: hingefight [--fullscreen] [--data-dir DIR] [--data-root DIR]\n"
-           "                  [--gamepad-mappings FILE]\n"
-           "       hingefight --headless [--scene NAME] [--seconds S] [--seed N]\n"
-           "                  [--screenshot FILE.png] [--data-dir DIR] [--data-root DIR]\n"
-           "                  [--play FILE] [--bot] [--frame-report]\n"
-           "  either form also takes [--dev] [--date YYYY-MM-DD] [--network on|off]\n";
+    return "Usage: hingefight [OPTION]...\n"
+           "A physics fighting game of ragdolls steered by the head.\n"
+           "\n"
+           "Window:\n"
+           "  --fullscreen             start in fullscreen (F11 or Alt+Enter toggles it)\n"
+           "  --size WxH               window size, e.g. 360x640 (the last size is remembered)\n"
+           "  --gamepad-mappings FILE  extra gamepad mappings in SDL's text format\n"
+           "\n"
+           "Headless runs (no display, fixed 1/60 s frames, silent audio):\n"
+           "  --headless               run without a window\n"
+           "  --scene NAME             start in that scene (default: the hub, \"Menu\")\n"
+           "  --seconds S              run S seconds of game time (0 to 1000000)\n"
+           "  --seed N                 seed the random generator\n"
+           "  --screenshot FILE.png    save the last frame as a picture\n"
+           "  --size WxH               size of that picture (default 1280x720)\n"
+           "  --play FILE              run an automation script (see the README)\n"
+           "  --bot                    let the computer steer the player's fighter\n"
+           "  --frame-report           print frame-time percentiles at the end\n"
+           "\n"
+           "Either way:\n"
+           "  --data-dir DIR           keep progress and the log in DIR (default\n"
+           "                           $XDG_DATA_HOME/hingefight, or ~/.local/share/hingefight)\n"
+           "  --data-root DIR          read the game's data tables from DIR\n"
+           "  --date YYYY-MM-DD        the day the game believes it is\n"
+           "  --network on|off         whether the device is said to be online\n"
+           "  --dev                    show the developers' buttons\n"
+           "  -h, --help               show this help and exit\n"
+           "  --version                show the version and exit\n"
+           "\n"
+           "Exit codes: 0 done, 1 a script check failed, 2 refused input, 3 stopped by an error.\n";
 }
+
+std::string versionText() {
+#ifdef HF_VERSION
+    const char* version = HF_VERSION;
+#else
+    const char* version = "unknown";
+#endif
+    return std::string("hingefight ") + version + "\n";
+}
+
+namespace {
+
+// "WxH" with each side from 1 to 16384; false for anything else.
+bool readSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto w = eng::readUnsigned(text.substr(0, x), 16384);
+    auto h = eng::readUnsigned(text.substr(x + 1), 16384);
+    if (!w || !h || w.value == 0 || h.value == 0) return false;
+    width = int(w.value);
+    height = int(h.value);
+    return true;
+}
+
+}  // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
@@ -61,6 +110,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             result.help = true;
             return result;
+        } else if (a == "--version") {
+            result.version = true;
+            return result;
+        } else if (a == "--size" && hasValue) {
+            if (!readSize(args[++i], o.windowWidth, o.windowHeight))
+                return refuse("--size needs WIDTHxHEIGHT from 1x1 to 16384x16384, got '" + args[i] +
+                              "'");
         } else if (std::string* target = textOption(o, a); target && hasValue) {
             *target = args[++i];
             // Empty would silently mean "the default" further on: another scene, another folder.

@@ -29,16 +29,21 @@ struct Options {
     bool developer = false;  // --dev
     std::string date;        // --date YYYY-MM-DD: the day the game believes it is
     std::string network;     // --network on|off: overrides the device's reachability
-    int windowWidth = 1280, windowHeight = 720;
+    // --size WxH: the window's size, or the headless picture's; 0 keeps the remembered window
+    // size (1280x720 the first time) and the headless 1280x720.
+    int windowWidth = 0, windowHeight = 0;
 };
 
 struct ParseResult {
     std::optional<Options> options;
     std::string error;  // set when options is empty
     bool help = false;
+    bool version = false;
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
+// "hingefight 0.1.0" and what the program is, for --version.
+std::string versionText();
 
 }  // namespace app

@@ -32,6 +32,7 @@
 #include "engine/ui/UISystem.hpp"
 #include "game/campaign/LevelFlags.hpp"
 #include "game/combat/FightBot.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/state/LaunchOptions.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -166,6 +167,7 @@ int buildWorld(const Options& o, Session& s) {
     }
     world.setStore(s.store.get());
     world.setInput(&s.input);
+    hf::applyStoredControls(world);
     s.audio->attachTo(world);
     // The renderer's own drawer, timed for the frame report.
     world.setDrawer([&s](eng::World& w) {
@@ -264,16 +266,47 @@ int runHeadless(const Options& o, Session& s) {
     return code;
 }
 
+// The window opens as it was left: its size (unless --size says otherwise) and fullscreen.
+// Stored sizes outside what a screen can show (a hand-edited store) fall back to the default.
+eng::WindowDef windowDefFor(const Options& o, const eng::ProgressStore& store) {
+    eng::WindowDef def;
+    int w = store.getInt(hf::keys::kWindowWidth), h = store.getInt(hf::keys::kWindowHeight);
+    if (w >= eng::Window::kMinimumWidth && w <= 16384 && h >= eng::Window::kMinimumHeight &&
+        h <= 16384) {
+        def.width = w;
+        def.height = h;
+    }
+    if (o.windowWidth > 0) {
+        def.width = o.windowWidth;
+        def.height = o.windowHeight;
+    }
+    def.fullscreen = o.fullscreen || store.getInt(hf::keys::kFullscreen) == 1;
+    return def;
+}
+
+// Only a windowed size is kept: the fullscreen one is the screen's and says nothing of the window
+// the player wants back.
+void rememberWindow(Session& s) {
+    bool full = s.window->fullscreen();
+    s.store->setInt(hf::keys::kFullscreen, full ? 1 : 0);
+    if (full || (SDL_GetWindowFlags(s.window->sdl()) & SDL_WINDOW_MAXIMIZED)) return;
+    eng::Vec2 size = s.window->size();
+    s.store->setInt(hf::keys::kWindowWidth, int(size.x));
+    s.store->setInt(hf::keys::kWindowHeight, int(size.y));
+}
+
 bool handleAppEvent(eng::AppEvent e, Session& s) {
     using eng::AppEvent;
     eng::World& world = *s.world;
     switch (e) {
         case AppEvent::QuitRequested:
+            s.store->flush();
             return false;
         case AppEvent::Terminating:
             s.store->flush();
             return false;
         case AppEvent::FocusLost:
+        case AppEvent::Minimized:
             world.deliverAppEvent(eng::World::AppEvent::FocusLost);
             break;
         case AppEvent::FocusGained:
@@ -288,6 +321,9 @@ bool handleAppEvent(eng::AppEvent e, Session& s) {
             break;
         case AppEvent::RenderDeviceReset:
             s.renderer->onDeviceReset();
+            break;
+        case AppEvent::Resized:
+            rememberWindow(s);
             break;
         default:
             break;
@@ -317,18 +353,19 @@ int runWindow(const Options& o, Session& s) {
         if (spent < kTargetFrameSeconds - 0.002)
             SDL_Delay(Uint32((kTargetFrameSeconds - spent) * 1000));
     }
+    // A size given with --size and never changed raised no resize event; keep it all the same.
+    rememberWindow(s);
     return 0;
 }
 
 int openOutput(const Options& o, Session& s) {
     if (o.headless) {
-        s.renderer = eng::Renderer::headless(1280, 720);
+        int w = o.windowWidth > 0 ? o.windowWidth : 1280;
+        int h = o.windowHeight > 0 ? o.windowHeight : 720;
+        s.renderer = eng::Renderer::headless(w, h);
+        s.input.setWindowSize(w, h);
     } else {
-        eng::WindowDef def;
-        def.width = o.windowWidth;
-        def.height = o.windowHeight;
-        def.fullscreen = o.fullscreen;
-        s.window = eng::Window::create(def);
+        s.window = eng::Window::create(windowDefFor(o, *s.store));
         if (!s.window) {
             std::cerr << "hingefight: can't open a window (no display?). Try --headless.\n";
             return 2;

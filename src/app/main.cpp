@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
+    if (parsed.version) {
+        std::cout << app::versionText();
+        return 0;
+    }
     if (!parsed.options) {
         std::cerr << "hingefight: " << parsed.error << "\n" << app::usage();
         return 2;

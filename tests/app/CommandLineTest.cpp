@@ -30,6 +30,10 @@ TEST(CommandLine, RefusesBadValuesBeforeAnythingRuns) {
         {{"--screenshot", ""}, "--screenshot needs a value, got ''"},
         {{"--headless", "--seconds"}, "unknown or incomplete argument '--seconds'"},
         {{"--speed", "2"}, "unknown or incomplete argument '--speed'"},
+        {{"--size", "360"}, "--size needs WIDTHxHEIGHT from 1x1 to 16384x16384, got '360'"},
+        {{"--size", "0x640"}, "--size needs WIDTHxHEIGHT from 1x1 to 16384x16384, got '0x640'"},
+        {{"--size", "360x99999"},
+         "--size needs WIDTHxHEIGHT from 1x1 to 16384x16384, got '360x99999'"},
     };
     for (const Case& c : cases) {
         ParseResult r = parseCommandLine(c.args);
@@ -42,6 +46,16 @@ TEST(CommandLine, RefusesBadValuesBeforeAnythingRuns) {
     EXPECT_EQ(ok.options->seconds, 1000000);
     EXPECT_EQ(ok.options->seed, 18446744073709551615ull);
     EXPECT_EQ(ok.options->dataDir, "d");
+    EXPECT_EQ(ok.options->windowWidth, 0) << "no --size: the remembered window";
+
+    ParseResult sized = parseCommandLine({"--size", "360x640"});
+    ASSERT_TRUE(sized.options.has_value()) << sized.error;
+    EXPECT_EQ(sized.options->windowWidth, 360);
+    EXPECT_EQ(sized.options->windowHeight, 640);
+    EXPECT_TRUE(parseCommandLine({"--headless", "--version"}).version);
+    EXPECT_TRUE(parseCommandLine({"--help"}).help);
+    EXPECT_NE(usage().find("--version"), std::string::npos);
+    EXPECT_EQ(versionText().rfind("hingefight ", 0), 0u);
 }
 
 }  // namespace

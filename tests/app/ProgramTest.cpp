@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/ProgressStore.hpp"
 #include "support/Png.hpp"
 
 namespace {
@@ -198,6 +199,36 @@ TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {
     ASSERT_TRUE(f);
     EXPECT_GT(f->width, 0);
     EXPECT_GT(f->colours(), 50u);
+}
+
+// The window opens again at the size it was left at; a hand-edited size no screen can show
+// falls back to the default.
+TEST_F(Program, TheWindowRemembersItsSize) {
+    auto storedWidth = [this] {
+        auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
+        return store ? store->getInt("WindowWidth") : -1;
+    };
+    const std::string xvfb = "xvfb-run -a -s '-screen 0 1280x720x24' ";
+    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.2 --size 800x600 " + data(), xvfb).exitCode,
+              0);
+    EXPECT_EQ(storedWidth(), 800);
+    fs::path png = dir / "again.png";
+    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.5 " + data() + " --screenshot '" +
+                      png.string() + "'",
+                  xvfb)
+                  .exitCode,
+              0);
+    auto f = hf::test::readPng(png);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->width, 800) << "opened at the remembered size, not the default";
+    {
+        auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
+        ASSERT_TRUE(store);
+        store->setInt("WindowWidth", 99999);
+        store->flush();
+    }
+    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.2 " + data(), xvfb).exitCode, 0);
+    EXPECT_EQ(storedWidth(), 1280);
 }
 
 }  // namespace

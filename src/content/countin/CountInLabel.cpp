@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shape.hpp"
 #include "game/campaign/CountDownBase.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 
 namespace content {
 namespace {
@@ -222,6 +223,11 @@ void CountInLabel::draw(eng::Renderer& renderer, const eng::UIFrame& frame) {
     if (!cd) return;
     CountInPose pose = countInPose(cd->i);
     if (pose.step == CountInStep::None || pose.alpha <= 0) return;
+    // The player asked for a calm screen: the word still lands, without the shake and the burst.
+    if (hf::reduceFlashes(world())) {
+        pose.shake = {};
+        pose.ring = 0;
+    }
 
     bool word = pose.step == CountInStep::Fight;
     float size = word ? wordSize : digitSize;

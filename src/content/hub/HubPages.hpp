@@ -8,7 +8,8 @@ void buildMainPage(Hub& hub);
 void buildPlayPages(Hub& hub);       // the play menu, the mode menus, the campaign overlay
 void buildOnlineOverlays(Hub& hub);  // connecting, no internet
 void buildShopPages(Hub& hub);       // the shop's three pages, coin packs, the video offer
-void buildSettingsPage(Hub& hub);
+void buildSettingsPage(Hub& hub);    // with the controls page it opens
+void buildControlsPage(Hub& hub, eng::GameObject& settingsCard);
 void buildLanguagePanel(Hub& hub);
 void buildDailyBonus(Hub& hub);
 void buildFirstRunPanel(Hub& hub);

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Panel.hpp"
 #include "game/frontend/BGM.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/DayBonus.hpp"
 #include "game/frontend/FXBTN.hpp"
 #include "game/frontend/MainMenuController.hpp"
@@ -76,6 +77,7 @@ void registerMenuHandlers() {
     hf::PlayerName::registerHandlers();
     hf::OnScreenKeyboard::registerHandlers();
     hf::registerBackgroundHandlers();
+    hf::registerControlsHandlers();
     hf::registerClickSoundHandlers();
     hf::registerLocalisationHandlers();
 }

@@ -7,12 +7,14 @@
 #include "content/services/StartupScenes.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/input/Controls.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextField.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/ImgLanguage.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/OnScreenKeyboard.hpp"
@@ -289,6 +291,101 @@ void buildSettingsPage(Hub& hub) {
         eng::World* world = &hub.world;
         entry.getComponent<eng::Button>()->onClick = [world] { openPrivacyEntry(*world); };
     }
+    buildControlsPage(hub, card);
+}
+
+}  // namespace content::hub
+
+// The controls page: each player's steering keys and pad buttons, reset, and the shakes and
+// flashes toggle.
+namespace content::hub {
+namespace {
+
+constexpr const char* kActionIds[eng::kActionCount] = {"controls.left", "controls.right",
+                                                       "controls.up", "controls.down"};
+
+void bindingButton(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, int player, int action,
+                   bool pad, Vec2 at) {
+    std::string name = std::string("Binding") + (pad ? "Pad" : "Key") + std::to_string(player + 1) +
+                       eng::Controls::actionName(eng::Action(action));
+    eng::GameObject& b =
+        button(hub, card, name.c_str(), centred(at, {170, 54}), "", "", eng::Color::rgb(0x3A4060));
+    eng::Text& label =
+        text(hub, b, (name + "Label").c_str(), RectDef::fill(6), 26, eng::Color::white(), "");
+    auto& row = menu.rows[size_t(player)][size_t(action)];
+    (pad ? row.pad : row.key) = &label;
+    eng::Ref<hf::ControlsMenu> self = &menu;
+    auto* clickable = b.getComponent<eng::Button>();
+    clickable->onClick = [self, player, action, pad, click = std::move(clickable->onClick)] {
+        if (click) click();
+        if (!self) return;
+        if (pad)
+            self->listenForButton(player, eng::Action(action));
+        else
+            self->listenForKey(player, eng::Action(action));
+    };
+}
+
+void playerColumn(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, int player, float x) {
+    text(hub, card, "PlayerHead", centred({x, -200}, {420, 44}), 32, colour::kGold,
+         player == 0 ? "controls.player1" : "controls.player2");
+    text(hub, card, "KeyHead", centred({x - 10, -155}, {170, 34}), 22, colour::kMuted,
+         "controls.key");
+    text(hub, card, "PadHead", centred({x + 175, -155}, {170, 34}), 22, colour::kMuted,
+         "controls.pad");
+    for (int a = 0; a < eng::kActionCount; ++a) {
+        float y = -105 + 62 * float(a);
+        eng::Text& label = text(hub, card, "ActionLabel", centred({x - 195, y}, {170, 40}), 26,
+                                eng::Color::white(), kActionIds[a]);
+        label.align = eng::TextAlign::Left;
+        bindingButton(hub, card, menu, player, a, false, {x - 10, y});
+        bindingButton(hub, card, menu, player, a, true, {x + 175, y});
+    }
+}
+
+void flashesRow(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, float y) {
+    eng::Text& label = text(hub, card, "FlashesLabel", centred({-120, y}, {480, 40}), 26,
+                            eng::Color::white(), "controls.flashes");
+    label.align = eng::TextAlign::Right;
+    eng::GameObject& b = button(hub, card, "FlashesButton", centred({220, y}, {180, 56}), "",
+                                "ControlsMenu.SetReduceFlashes", kOff);
+    auto label2 = [&](const char* objectName, const char* id) -> eng::GameObject& {
+        return text(hub, b, objectName, RectDef::fill(8), 26, eng::Color::white(), id).gameObject();
+    };
+    eng::GameObject& on = label2("FlashesButtonA", "settings.on");
+    eng::GameObject& off = label2("FlashesButtonB", "settings.off");
+    menu.FlashOnTxt = &on;
+    menu.FlashOffTxt = &off;
+    auto& look = b.addComponent<ToggleLook>();
+    look.onLabel = &on;
+    look.face = b.getComponent<eng::Panel>();
+    look.on = kOn;
+    look.off = kOff;
+}
+
+}  // namespace
+
+void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
+    eng::GameObject& card = page(hub, "PanelControls", kCard, colour::kSecondary, "controls.title");
+    // On the canvas, which is always live, so that the settings page's button reaches it while
+    // this page is still hidden.
+    auto& menu = hub.canvas.addComponent<hf::ControlsMenu>();
+    menu.Page = card.parent();
+    menu.SettingsPage = settingsCard.parent();
+    playerColumn(hub, card, menu, 0, -300);
+    playerColumn(hub, card, menu, 1, 300);
+    eng::Text& message = text(hub, card, "ControlsMessage", centred({0, 150}, {1000, 40}), 24,
+                              colour::kGold, "controls.hint");
+    menu.Message = &message;
+    flashesRow(hub, card, menu, 204);
+    button(hub, card, "ControlsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
+           "button.back", "ControlsMenu.Close", colour::kSecondary);
+    button(hub, card, "ControlsResetButton",
+           RectDef::at(anchor::bottomRight, {-36, -30}, {300, 64}), "controls.reset",
+           "ControlsMenu.ResetControls", colour::kSecondary);
+    button(hub, settingsCard, "ControlsButton",
+           RectDef::at(anchor::bottomLeft, {276, -30}, {240, 64}), "settings.controls",
+           "ControlsMenu.Open", colour::kPrimary);
 }
 
 }  // namespace content::hub

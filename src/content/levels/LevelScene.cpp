@@ -11,6 +11,7 @@
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/scenes/SceneKit.hpp"
+#include "content/scenes/SideLabels.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -109,6 +110,7 @@ void buildEnemies(eng::World& w, const LevelRow& row, SceneParts& parts) {
 hf::UIPlayMode& buildScreen(eng::World& w, const LevelRow& row, SceneParts& parts,
                             bool twoPlayers) {
     eng::GameObject& canvas = eng::createCanvas(w, "LevelCanvas");
+    if (twoPlayers) buildSideLabels(w, canvas);
     // The count-in before the controller: its creation step hides the joysticks for as long as
     // the start panel is open, and must run while its picture is still shown, since the
     // controller's hides the picture and a hidden object's hooks wait until it shows again.

@@ -1,4 +1,5 @@
 #include "content/scenes/OnlineDuel.hpp"
+#include "content/scenes/SideLabels.hpp"
 
 #include <string>
 
@@ -218,6 +219,7 @@ void buildOnlineDuel(eng::World& w) {
     buildFightEffects(w, camera);
 
     eng::GameObject& canvas = eng::createCanvas(w);
+    buildSideLabels(w, canvas, true);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
     // The count-in before the controller, whose creation step hides its picture.
     eng::GameObject& timer =

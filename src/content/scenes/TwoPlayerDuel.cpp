@@ -1,4 +1,5 @@
 #include "content/scenes/TwoPlayerDuel.hpp"
+#include "content/scenes/SideLabels.hpp"
 
 #include <string>
 #include <vector>
@@ -193,6 +194,7 @@ void buildTwoPlayerDuel(eng::World& w) {
     buildSpawner(w);
 
     eng::GameObject& canvas = eng::createCanvas(w, "DuelCanvas");
+    buildSideLabels(w, canvas);
     eng::GameObject& joyP1 = buildJoystick(w, canvas, "JoyP1", "Horizontal", "Vertical", -1);
     eng::GameObject& joyP2 = buildJoystick(w, canvas, "JoyP2", "Horizontal2", "Vertical2", 1);
     // The count-in before the controller: its creation step hides the joysticks, and must run

@@ -4,6 +4,7 @@
 #include "content/countin/CountIn.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/scenes/SceneKit.hpp"
+#include "content/scenes/SideLabels.hpp"
 #include "content/services/AdFront.hpp"
 #include "content/zombies/ZombieField.hpp"
 #include "content/zombies/ZombieScreens.hpp"
@@ -51,6 +52,7 @@ void buildTwoPlayerZombie(eng::World& w, const ZombieTable& table) {
     createAdFront(w);
     // The controller first: it clears the flags of the last scene before the fighters' set-up.
     eng::GameObject& canvas = eng::createCanvas(w, "ZombieCanvas");
+    buildSideLabels(w, canvas);
     auto& game = w.create("ZombieController").addComponent<hf::Zom2PModeUI>();
     game.WinMoney = table.twoPlayers.winMoney;
     buildZombieField(w, table.twoPlayers, table);

@@ -19,6 +19,7 @@ struct Pad {
     SDL_JoystickID id = -1;
     SDL_GameController* controller = nullptr;
     float stickX = 0, stickY = 0;  // raw left stick in [-1, 1], SDL's y grows downwards
+    std::bitset<SDL_CONTROLLER_BUTTON_MAX> buttons;  // held
 };
 
 // A finger is known by its touch device and SDL's finger id, which may be any 64-bit value.
@@ -65,23 +66,44 @@ struct Input::Impl {
     std::vector<std::optional<Finger>> fingers;
     int windowWidth = 1280, windowHeight = 720;
 
-    bool isHeld(SDL_Scancode a, SDL_Scancode b) const { return held[a] || held[b]; }
+    Controls controls;
+    int firstKey = 0;
+    std::array<int, kPlayerSlots> firstButton{-1, -1};
+
+    bool keyHeld(int player, Action a) const {
+        int key = controls.binding(player, a).key;
+        return key > 0 && key < SDL_NUM_SCANCODES && held[size_t(key)];
+    }
+    bool buttonHeld(int player, Action a) const {
+        int button = controls.binding(player, a).button;
+        return slots[size_t(player)] && button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX &&
+               slots[size_t(player)]->buttons[size_t(button)];
+    }
+    // One player's keys, or both players' for the shared axes of the one-player modes.
+    float keysHorizontal(int player) const {
+        return float(keyHeld(player, Action::Right)) - float(keyHeld(player, Action::Left));
+    }
+    float keysVertical(int player) const {
+        return float(keyHeld(player, Action::Up)) - float(keyHeld(player, Action::Down));
+    }
+    bool anyKeyHeld(Action a) const { return keyHeld(0, a) || keyHeld(1, a); }
     float keyboardHorizontal() const {
-        return float(isHeld(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D)) -
-               float(isHeld(SDL_SCANCODE_LEFT, SDL_SCANCODE_A));
+        return float(anyKeyHeld(Action::Right)) - float(anyKeyHeld(Action::Left));
     }
     float keyboardVertical() const {
-        return float(isHeld(SDL_SCANCODE_UP, SDL_SCANCODE_W)) -
-               float(isHeld(SDL_SCANCODE_DOWN, SDL_SCANCODE_S));
+        return float(anyKeyHeld(Action::Up)) - float(anyKeyHeld(Action::Down));
     }
-    // One half of the keyboard each, for two players on one device.
-    float halfHorizontal(bool arrows) const {
-        return arrows ? float(held[SDL_SCANCODE_RIGHT]) - float(held[SDL_SCANCODE_LEFT])
-                      : float(held[SDL_SCANCODE_D]) - float(held[SDL_SCANCODE_A]);
+    // A player's pad: the stick, and the bound buttons pushing it all the way.
+    float padHorizontal(int player) const {
+        float best = stick(player).x;
+        keep(best,
+             float(buttonHeld(player, Action::Right)) - float(buttonHeld(player, Action::Left)));
+        return best;
     }
-    float halfVertical(bool arrows) const {
-        return arrows ? float(held[SDL_SCANCODE_UP]) - float(held[SDL_SCANCODE_DOWN])
-                      : float(held[SDL_SCANCODE_W]) - float(held[SDL_SCANCODE_S]);
+    float padVertical(int player) const {
+        float best = stick(player).y;
+        keep(best, float(buttonHeld(player, Action::Up)) - float(buttonHeld(player, Action::Down)));
+        return best;
     }
     Vec2 stick(int slot) const {
         return slots[slot] ? shapeStick(slots[slot]->stickX, slots[slot]->stickY) : Vec2{};
@@ -96,6 +118,7 @@ struct Input::Impl {
     }
 
     void press(Key key) { keyDowns |= 1u << unsigned(key); }
+    void padButton(const SDL_ControllerButtonEvent& e, bool down);
 
     int fingerIndex(const SDL_TouchFingerEvent& e, bool allocate);
     void padAdded(int deviceIndex);
@@ -116,6 +139,17 @@ int Input::Impl::fingerIndex(const SDL_TouchFingerEvent& e, bool allocate) {
         }
     fingers.push_back(Finger{e.touchId, e.fingerId});
     return int(fingers.size() - 1);
+}
+
+void Input::Impl::padButton(const SDL_ControllerButtonEvent& e, bool down) {
+    if (e.button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    Pad* pad = findPad(e.which);
+    if (!pad) return;
+    pad->buttons[e.button] = down;
+    for (int i = 0; i < kPlayerSlots; ++i)
+        if (down && slots[size_t(i)] && slots[size_t(i)]->id == e.which &&
+            firstButton[size_t(i)] < 0)
+            firstButton[size_t(i)] = e.button;
 }
 
 void Input::Impl::place(Pad pad) {
@@ -197,22 +231,22 @@ float Input::deviceAxis(std::string_view name) const {
     float best = 0;
     if (name == "Horizontal") {
         keep(best, impl_->keyboardHorizontal());
-        keep(best, impl_->stick(0).x);
+        keep(best, impl_->padHorizontal(0));
     } else if (name == "Vertical") {
         keep(best, impl_->keyboardVertical());
-        keep(best, impl_->stick(0).y);
+        keep(best, impl_->padVertical(0));
     } else if (name == "Horizontal2") {
-        keep(best, impl_->stick(1).x);
+        keep(best, impl_->padHorizontal(1));
     } else if (name == "Vertical2") {
-        keep(best, impl_->stick(1).y);
+        keep(best, impl_->padVertical(1));
     } else if (name == "SplitHorizontal1" || name == "SplitHorizontal2") {
-        bool second = name.back() == '2';
-        keep(best, impl_->halfHorizontal(second));
-        keep(best, impl_->stick(second ? 1 : 0).x);
+        int player = name.back() == '2' ? 1 : 0;
+        keep(best, impl_->keysHorizontal(player));
+        keep(best, impl_->padHorizontal(player));
     } else if (name == "SplitVertical1" || name == "SplitVertical2") {
-        bool second = name.back() == '2';
-        keep(best, impl_->halfVertical(second));
-        keep(best, impl_->stick(second ? 1 : 0).y);
+        int player = name.back() == '2' ? 1 : 0;
+        keep(best, impl_->keysVertical(player));
+        keep(best, impl_->padVertical(player));
     }
     return best;
 }
@@ -242,6 +276,8 @@ void Input::clearScriptAxes() {
 
 void Input::beginFrame() {
     impl_->keyDowns = 0;
+    impl_->firstKey = 0;
+    impl_->firstButton = {-1, -1};
     pointers_.clear();
     typed_.clear();
 }
@@ -305,6 +341,7 @@ void Input::handleEvent(const SDL_Event& event) {
             SDL_Scancode sc = event.key.keysym.scancode;
             bool down = event.type == SDL_KEYDOWN;
             if (sc > SDL_SCANCODE_UNKNOWN && sc < SDL_NUM_SCANCODES) im.held[sc] = down;
+            if (down && !event.key.repeat && im.firstKey == 0) im.firstKey = sc;
             // Held, Backspace goes on deleting, as it does in every text field.
             if (auto key = down ? keyFor(event.key.keysym) : std::nullopt;
                 key && (!event.key.repeat || *key == Key::Backspace))
@@ -363,8 +400,11 @@ void Input::handleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            im.padButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
             // The pad's A confirms like Enter, so menus work without reaching for the keyboard.
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A && im.findPad(event.cbutton.which))
+            if (event.type == SDL_CONTROLLERBUTTONDOWN &&
+                event.cbutton.button == SDL_CONTROLLER_BUTTON_A && im.findPad(event.cbutton.which))
                 pressKey(Key::Enter);
             break;
         default:
@@ -393,6 +433,23 @@ bool Input::loadGamepadMappings(const std::string& file) {
         Log::info("Input: " + std::to_string(added) + " gamepad mappings added from '" + file +
                   "'");
     return true;
+}
+
+Controls& Input::controls() {
+    return impl_->controls;
+}
+
+const Controls& Input::controls() const {
+    return impl_->controls;
+}
+
+int Input::firstKeyDown() const {
+    return impl_->firstKey;
+}
+
+int Input::firstPadButtonDown(int player) const {
+    if (player < 0 || player >= kPlayerSlots) return -1;
+    return impl_->firstButton[size_t(player)];
 }
 
 int Input::gamepadCount() const {

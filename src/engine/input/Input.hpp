@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/input/Controls.hpp"
 
 union SDL_Event;
 
@@ -23,9 +24,13 @@ struct PointerEvent {
 };
 
 // Named axes and per-frame events. The platform feeds SDL events in; scripts read axes by name.
-//  "Horizontal", "Vertical":   arrow keys and WASD, the first gamepad's left stick, and the virtual
+//  "Horizontal", "Vertical":   both players' steering keys (WASD and the arrows unless rebound),
+//                              the first gamepad's left stick and bound buttons, and the virtual
 //                              axes of the same names published by on-screen joysticks.
-//  "Horizontal2", "Vertical2": the second gamepad's left stick and the second on-screen joystick.
+//  "Horizontal2", "Vertical2": the second gamepad's left stick and bound buttons, and the second
+//                              on-screen joystick.
+//  "SplitHorizontal1" ... "SplitVertical2": one player's own keys and pad, for two players on one
+//                              keyboard.
 //  "SplitHorizontal1", "SplitVertical1": WASD and the first gamepad's left stick, and
 //  "SplitHorizontal2", "SplitVertical2": the arrow keys and the second gamepad's left stick, for
 //                              two players on one keyboard (no on-screen joystick feeds them).
@@ -77,6 +82,14 @@ class Input {
     // Reads a community game-controller mapping database; false with a log line when unreadable.
     bool loadGamepadMappings(const std::string& file);
     int gamepadCount() const;  // pads holding a player slot (0, 1 or 2)
+
+    // The players' steering keys and pad buttons; changes apply from the next reading on.
+    Controls& controls();
+    const Controls& controls() const;
+    // The first key (SDL scancode) that went down this frame, 0 for none; repeats excluded.
+    int firstKeyDown() const;
+    // The first button that went down this frame on the pad of `player`, -1 for none.
+    int firstPadButtonDown(int player) const;
     // SDL instance id of the pad playing as player 0 or 1, or -1 when that slot is free.
     int gamepadInstance(int player) const;
 

@@ -19,6 +19,8 @@ const char* toString(AppEvent e) {
             return "FocusLost";
         case AppEvent::FocusGained:
             return "FocusGained";
+        case AppEvent::Minimized:
+            return "Minimized";
         case AppEvent::WillEnterBackground:
             return "WillEnterBackground";
         case AppEvent::DidEnterBackground:
@@ -64,6 +66,9 @@ std::optional<AppEvent> translateAppEvent(const SDL_Event& e) {
             return AppEvent::FocusLost;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             return AppEvent::FocusGained;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return AppEvent::Minimized;
         // SIZE_CHANGED follows every change of the size, RESIZED only those the user made.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return AppEvent::Resized;
@@ -88,7 +93,7 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w, 320, 180);
+    SDL_SetWindowMinimumSize(w, kMinimumWidth, kMinimumHeight);
     return std::unique_ptr<Window>(new Window(w));
 }
 

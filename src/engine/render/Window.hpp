@@ -20,6 +20,7 @@ enum class AppEvent {
     LowMemory,
     FocusLost,
     FocusGained,
+    Minimized,            // minimised or hidden: the player cannot see the game
     WillEnterBackground,  // about to be hidden (Android): pause, save
     DidEnterBackground,
     WillEnterForeground,
@@ -46,6 +47,9 @@ class Window {
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    // Small enough for a phone-shaped 360x640 window on its side or upright.
+    static constexpr int kMinimumWidth = 320, kMinimumHeight = 320;
 
     SDL_Window* sdl() const { return window_; }
     Vec2 size() const;          // window units (what mouse coordinates use)

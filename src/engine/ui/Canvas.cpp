@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/World.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/UIRect.hpp"
+#include "engine/ui/WorldFollow.hpp"
 
 namespace eng {
 
@@ -15,13 +17,33 @@ bool hasCanvasAncestor(const GameObject& o) {
     return false;
 }
 
-void layoutTree(GameObject& o, Rect parentRef, float scale, std::vector<UINode>& out) {
+struct Layout {
+    const World& world;
+    Vec2 viewport;
+    float scale;
+};
+
+// The element's rect moved so that its pivot sits where the camera shows the followed point.
+// Reference rects are measured from the canvas's top-left, so the point is one division away.
+Rect followed(const Layout& l, const GameObject& o, Rect ref, const UIRect* rect) {
+    auto* follow = o.getComponent<WorldFollow>();
+    if (!follow || !follow->enabled() || !follow->target) return ref;
+    const Camera* camera = Camera::main(l.world);
+    if (!camera) return ref;
+    Vec2 at =
+        camera->worldToScreen(follow->target->position() + follow->offset, l.viewport) / l.scale;
+    Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+    return {at.x - ref.w * pivot.x, at.y - ref.h * pivot.y, ref.w, ref.h};
+}
+
+void layoutTree(const Layout& l, GameObject& o, Rect parentRef, std::vector<UINode>& out) {
     for (GameObject* child : o.children()) {
         if (!child->activeSelf() || child->destroyPending()) continue;
         auto* rect = child->getComponent<UIRect>();
         Rect ref = rect && rect->enabled() ? rect->resolve(parentRef) : parentRef;
-        out.push_back({child, ref.scaled(scale), scale});
-        layoutTree(*child, ref, scale, out);
+        ref = followed(l, *child, ref, rect);
+        out.push_back({child, ref.scaled(l.scale), l.scale});
+        layoutTree(l, *child, ref, out);
     }
 }
 
@@ -55,7 +77,7 @@ std::vector<UINode> layoutUI(const World& world, Vec2 viewport) {
         float scale = c->scaleFor(viewport);
         Vec2 size = c->sizeFor(viewport);
         nodes.push_back({&c->gameObject(), {0, 0, viewport.x, viewport.y}, scale});
-        layoutTree(c->gameObject(), {0, 0, size.x, size.y}, scale, nodes);
+        layoutTree({world, viewport, scale}, c->gameObject(), {0, 0, size.x, size.y}, nodes);
     }
     return nodes;
 }

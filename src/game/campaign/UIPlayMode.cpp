@@ -122,7 +122,19 @@ void UIPlayMode::offerOwned() {
     }
 }
 
+void UIPlayMode::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+}
+
+void UIPlayMode::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
 void UIPlayMode::onFrame() {
+    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PausePanel))

@@ -6,6 +6,7 @@
 #include "engine/Handle.hpp"
 #include "game/campaign/LevelPrize.hpp"
 #include "game/campaign/LevelResult.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Text;
@@ -55,6 +56,9 @@ class UIPlayMode : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
     void onDestroyed() override;
 
     // Start and info panels.
@@ -123,6 +127,7 @@ class UIPlayMode : public eng::Component {
     static bool isShown(const eng::ObjectRef& object);
 
   private:
+    AwayPause away_;
     void offerOwned();
     void findFighters();
     void useBooster(int slot);

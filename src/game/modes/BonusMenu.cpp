@@ -78,7 +78,19 @@ void BonusMenu::onCreated() {
     requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
+void BonusMenu::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+}
+
+void BonusMenu::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
 void BonusMenu::onFrame() {
+    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PausePanel))

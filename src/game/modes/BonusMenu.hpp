@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Text;
@@ -33,6 +34,9 @@ class BonusMenu : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
 
     void CloseToStart1();
     void DontShow();
@@ -58,6 +62,7 @@ class BonusMenu : public eng::Component {
     bool doubleRewardPaid() const { return doublePaid_; }
 
   private:
+    AwayPause away_;
     void runClock();
     void watchDoubleRewardVideo();
     void showWinnings(int coins);

@@ -105,7 +105,19 @@ void DeffenceModeUI::offerOwned() {
             setShown(Weapons[size_t(slot)], true);
 }
 
+void DeffenceModeUI::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+}
+
+void DeffenceModeUI::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
 void DeffenceModeUI::onFrame() {
+    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PausePanel))

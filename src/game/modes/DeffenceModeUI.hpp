@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Text;
@@ -44,6 +45,9 @@ class DeffenceModeUI : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
 
     void CloseToStart1();
     void Pause();
@@ -75,6 +79,7 @@ class DeffenceModeUI : public eng::Component {
     static int reward(int minutes, int seconds);
 
   private:
+    AwayPause away_;
     void offerOwned();
     void advanceClock();
     void endGame();

@@ -100,7 +100,19 @@ void InvModeUIMenu::onDestroyed() {
     setFightEndRoutine(FightEndMode::Zombie, {});
 }
 
+void InvModeUIMenu::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+}
+
+void InvModeUIMenu::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
 void InvModeUIMenu::onFrame() {
+    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PausePanel))

@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Text;
@@ -41,6 +42,9 @@ class InvModeUIMenu : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
     void onDestroyed() override;
 
     void CloseToStart1();
@@ -71,6 +75,7 @@ class InvModeUIMenu : public eng::Component {
     void endOfGame();
 
   private:
+    AwayPause away_;
     void offerOwned();
     void useBooster(int slot);
     void chooseWeapon(int slot);

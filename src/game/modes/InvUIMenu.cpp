@@ -57,7 +57,19 @@ void InvUIMenu::onCreated() {
     requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
+void InvUIMenu::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+}
+
+void InvUIMenu::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
 void InvUIMenu::onFrame() {
+    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PausePanel))

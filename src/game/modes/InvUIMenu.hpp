@@ -5,6 +5,7 @@
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Image;
@@ -43,6 +44,9 @@ class InvUIMenu : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
 
     void CloseToStart();
     void Pause();
@@ -54,6 +58,7 @@ class InvUIMenu : public eng::Component {
     const std::string& winner() const { return winner_; }
 
   private:
+    AwayPause away_;
     void declareWinner();
     void showWinner();
 

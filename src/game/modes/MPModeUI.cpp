@@ -78,7 +78,27 @@ void MPModeUI::onCreated() {
     setShown(PanelReady, true);
 }
 
+void MPModeUI::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { pauseWhileAway(); },
+                    [this] { return isShown(PanelPause) && world().time().timeScale == 0; });
+}
+
+void MPModeUI::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
+void MPModeUI::pauseWhileAway() {
+    if (!match().fightOf(CountdownKind::Online)) return;
+    PauseBTN();
+    world().time().timeScale = 0;
+}
+
 void MPModeUI::onFrame() {
+    away_.tick([this] { pauseWhileAway(); },
+               [this] { return isShown(PanelPause) && world().time().timeScale == 0; });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PanelPause))

@@ -4,6 +4,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Text;
@@ -54,6 +55,9 @@ class MPModeUI : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
 
     void PanelReadyF();
     void PauseBTN();
@@ -71,6 +75,10 @@ class MPModeUI : public eng::Component {
     std::string opponentName() const;
 
   private:
+    AwayPause away_;
+    // The online duel's own pause control only shows its panel; a player who looks away
+    // finds the fight stopped all the same.
+    void pauseWhileAway();
     void writeNames();
     void idleLimit();
     void waitForOpponent();

@@ -54,7 +54,19 @@ void Zom2PModeUI::onCreated() {
     requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
+void Zom2PModeUI::onAppFocus(bool focused) {
+    if (focused)
+        away_.comeBack();
+    else
+        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+}
+
+void Zom2PModeUI::onAppPause(bool paused) {
+    onAppFocus(!paused);
+}
+
 void Zom2PModeUI::onFrame() {
+    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
     const eng::Input* input = world().input();
     if (input && input->keyDown(eng::Key::Escape)) {
         if (isShown(PausePanel))

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/AwayPause.hpp"
 
 namespace eng {
 class Text;
@@ -30,6 +31,9 @@ class Zom2PModeUI : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
+    void onAppFocus(bool focused) override;
+    void onAppPause(bool paused) override;
 
     void CloseToStart();
     void Pause();
@@ -41,6 +45,7 @@ class Zom2PModeUI : public eng::Component {
     static bool fighterDown();
 
   private:
+    AwayPause away_;
     void endGame();
 };
 

@@ -146,6 +146,15 @@ inline constexpr std::array<std::string_view, 47> kFixedKeys = {kMoney,
                                                                 kInstallApp,
                                                                 kMyName};
 
+// --- The desktop and accessibility settings: the window, the controls, shakes and flashes
+inline constexpr std::string_view kWindowWidth = "WindowWidth";      // last window size, units
+inline constexpr std::string_view kWindowHeight = "WindowHeight";    // (0: never stored)
+inline constexpr std::string_view kFullscreen = "Fullscreen";        // 1: the window was fullscreen
+inline constexpr std::string_view kReduceFlashes = "ReduceFlashes";  // 1: no shake, no flashes
+inline constexpr std::string_view kControls = "Controls";  // text: the players' own bindings
+inline constexpr std::array<std::string_view, 5> kDeviceKeys = {
+    kWindowWidth, kWindowHeight, kFullscreen, kReduceFlashes, kControls};
+
 // Keys built at run time: a prefix glued to a decimal number with no sign and no leading zeros. The
 // numbers are never negative in valid scene data; a negative one is logged and gives a key that no
 // other rule can produce, so it reads as 0 and corrupts nothing.

@@ -38,6 +38,12 @@ bool playerName(const eng::GameObject& o) {
     return o.name().find("Name") != std::string::npos && o.name() != "LanguageName";
 }
 
+// The controls page's bindings show the keys' and pad buttons' own names ("W", "LB"), printed on
+// the keyboard and the pad in every language.
+bool bindingLabel(const eng::GameObject& o) {
+    return o.name().rfind("Binding", 0) == 0;
+}
+
 bool underKeyboard(const eng::GameObject* o) {
     for (; o; o = o->parent())
         if (o->name() == "OnScreenKeyboard") return true;
@@ -73,7 +79,7 @@ class Localisation : public Hub {
             const std::string& s = t->text;
             const std::string& name = t->gameObject().name();
             if (underKeyboard(&t->gameObject()) || playerName(t->gameObject()) ||
-                kEverywhere.contains(s))
+                bindingLabel(t->gameObject()) || kEverywhere.contains(s))
                 continue;
             if (language == 1)
                 EXPECT_FALSE(hasCyrillic(s)) << where << ": " << name << " shows \"" << s << "\"";

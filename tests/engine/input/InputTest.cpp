@@ -396,6 +396,37 @@ TEST_F(InputGamepad, ButtonAConfirmsLikeEnter) {
     EXPECT_TRUE(input->keyDown(Key::Enter));
 }
 
+// The d-pad steers by default and any button can be bound; each pad's buttons are its player's.
+TEST_F(InputGamepad, BoundButtonsSteerTheirPlayerAndAreReportedForBinding) {
+    SDL_JoystickID first = plug();
+    SDL_JoystickID second = plug();
+    auto press = [&](SDL_JoystickID pad, SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(pad), b, down ? 1 : 0);
+        pump();
+    };
+    press(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(input->axis("Horizontal2"), -1);
+    EXPECT_EQ(input->axis("SplitHorizontal2"), -1);
+    EXPECT_EQ(input->axis("Horizontal"), 0);
+    press(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(input->axis("Horizontal2"), 0);
+
+    ASSERT_FALSE(input->controls().bindButton(0, Action::Up, SDL_CONTROLLER_BUTTON_Y));
+    input->beginFrame();
+    press(first, SDL_CONTROLLER_BUTTON_Y, true);
+    EXPECT_EQ(input->axis("Vertical"), 1);
+    EXPECT_EQ(input->firstPadButtonDown(0), SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(input->firstPadButtonDown(1), -1);
+    press(first, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    EXPECT_EQ(input->axis("SplitVertical1"), 1) << "Y is held";
+    press(first, SDL_CONTROLLER_BUTTON_Y, false);
+    EXPECT_EQ(input->axis("SplitVertical1"), 0) << "the d-pad's up no longer steers";
+    // Unplugged with a button held, the pad steers nothing; plugged back, it starts released.
+    press(first, SDL_CONTROLLER_BUTTON_Y, true);
+    unplug(first);
+    EXPECT_EQ(input->axis("Vertical"), 0);
+}
+
 TEST_F(InputGamepad, MappingFilesReportWhatTheyAddedOrWhyNot) {
     auto dir = std::filesystem::temp_directory_path() / "hf_input_mappings";
     std::filesystem::create_directories(dir);

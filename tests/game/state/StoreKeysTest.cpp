@@ -38,13 +38,14 @@ TEST(StoreKeys, NoTwoKeysCollide) {
         ++count;
     };
     for (std::string_view key : keys::kFixedKeys) add(key);
+    for (std::string_view key : keys::kDeviceKeys) add(key);
     for (int skin = 0; skin < keys::kSkinCount; ++skin) add(keys::skinOwnedKey(skin));
     for (int level = 1; level <= keys::kLevelsPerSet; ++level) {
         add(keys::levelPassedKey(level));
         for (int set = 1; set <= keys::kSetCount; ++set) add(keys::starKey(set, level));
     }
     EXPECT_EQ(all.size(), count);
-    EXPECT_EQ(count, 47u + 16u + 10u + 50u);
+    EXPECT_EQ(count, 47u + keys::kDeviceKeys.size() + 16u + 10u + 50u);
 }
 
 TEST(StoreKeys, SlotsFollowTheButtonOrder) {

@@ -1,0 +1,221 @@
+#include "game/frontend/ControlsMenu.hpp"
+
+#include <SDL.h>
+
+#include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hf {
+namespace {
+
+const char* actionId(eng::Action a) {
+    switch (a) {
+        case eng::Action::Left:
+            return "controls.left";
+        case eng::Action::Right:
+            return "controls.right";
+        case eng::Action::Up:
+            return "controls.up";
+        case eng::Action::Down:
+            return "controls.down";
+    }
+    return "";
+}
+
+void setShown(const eng::ObjectRef& o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+// The rows' labels show key and button names, which read the same in every language; the
+// placeholder while waiting is a word and so goes through the table.
+void show(const eng::Ref<eng::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void applyStoredControls(eng::World& world) {
+    eng::Input* input = world.input();
+    const eng::ProgressStore* store = world.store();
+    if (!input || !store) return;
+    std::string problems;
+    input->controls() = eng::Controls::load(store->getString(keys::kControls), &problems);
+    if (!problems.empty())
+        eng::Log::warn("Controls: stored bindings skipped, their defaults kept:\n" + problems);
+}
+
+bool reduceFlashes(const eng::World& world) {
+    return world.store() && world.store()->getInt(keys::kReduceFlashes) == 1;
+}
+
+std::string keyLabel(int scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_LEFT:
+            return "←";
+        case SDL_SCANCODE_RIGHT:
+            return "→";
+        case SDL_SCANCODE_UP:
+            return "↑";
+        case SDL_SCANCODE_DOWN:
+            return "↓";
+        default:
+            return eng::Controls::keyName(scancode);
+    }
+}
+
+std::string padButtonLabel(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "✚ ←";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "✚ →";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "✚ ↑";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "✚ ↓";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "LB";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "RB";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "L3";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "R3";
+        default: {
+            std::string name = eng::Controls::buttonName(button);
+            for (char& c : name) c = char(std::toupper(uint8_t(c)));
+            return name;
+        }
+    }
+}
+
+void ControlsMenu::onStarted() {
+    refresh();
+}
+
+void ControlsMenu::refresh() {
+    const eng::Input* input = world().input();
+    for (int p = 0; p < eng::kControlPlayers; ++p)
+        for (int a = 0; a < eng::kActionCount; ++a) {
+            const Row& row = rows[size_t(p)][size_t(a)];
+            eng::Binding b = input ? input->controls().binding(p, eng::Action(a)) : eng::Binding{};
+            show(row.key, keyLabel(b.key));
+            show(row.pad, padButtonLabel(b.button));
+        }
+    bool reduced = reduceFlashes(world());
+    setShown(FlashOnTxt, reduced);
+    setShown(FlashOffTxt, !reduced);
+}
+
+void ControlsMenu::say(std::string_view id, bool withAction, eng::BindingOwner owner) {
+    if (!Message) return;
+    if (!withAction) {
+        localize(*Message, id);
+        return;
+    }
+    int language = storedLanguage(world().store());
+    localize(*Message, id,
+             {{"player", owner.player + 1}, {"action", tr(actionId(owner.action), language)}});
+}
+
+void ControlsMenu::listenForKey(int player, eng::Action action) {
+    listen_ = Listen::Key;
+    player_ = player;
+    action_ = action;
+    refresh();
+    const Row& row = rows[size_t(player)][size_t(action)];
+    if (row.key) localize(*row.key, "controls.waiting");
+    say("controls.press_key");
+}
+
+void ControlsMenu::listenForButton(int player, eng::Action action) {
+    listen_ = Listen::Button;
+    player_ = player;
+    action_ = action;
+    refresh();
+    const Row& row = rows[size_t(player)][size_t(action)];
+    if (row.pad) localize(*row.pad, "controls.waiting");
+    say("controls.press_button", true, {player, action});
+}
+
+void ControlsMenu::onFrame() {
+    eng::Input* input = world().input();
+    if (!input || listen_ == Listen::None) return;
+    int key = input->firstKeyDown();
+    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
+        listen_ = Listen::None;
+        refresh();
+        say("controls.hint");
+        return;
+    }
+    if (listen_ == Listen::Key && key != 0) {
+        finish(input->controls().bindKey(player_, action_, key));
+    } else if (listen_ == Listen::Button) {
+        int button = input->firstPadButtonDown(player_);
+        if (button >= 0) finish(input->controls().bindButton(player_, action_, button));
+    }
+}
+
+void ControlsMenu::finish(std::optional<eng::BindingOwner> refusedBy) {
+    bool button = listen_ == Listen::Button;
+    listen_ = Listen::None;
+    if (refusedBy) {
+        refresh();
+        say(button ? "controls.button_taken" : "controls.key_taken", true, *refusedBy);
+        return;
+    }
+    keep();
+    refresh();
+    say("controls.saved");
+}
+
+void ControlsMenu::keep() {
+    const eng::Input* input = world().input();
+    if (auto* store = world().store(); store && input)
+        store->setString(keys::kControls, input->controls().save());
+}
+
+void ControlsMenu::Open() {
+    listen_ = Listen::None;
+    setShown(SettingsPage, false);
+    setShown(Page, true);
+    refresh();
+    say("controls.hint");
+}
+
+void ControlsMenu::Close() {
+    listen_ = Listen::None;
+    setShown(Page, false);
+    setShown(SettingsPage, true);
+}
+
+void ControlsMenu::ResetControls() {
+    listen_ = Listen::None;
+    if (eng::Input* input = world().input()) input->controls().reset();
+    keep();
+    refresh();
+    say("controls.reset_done");
+}
+
+void ControlsMenu::SetReduceFlashes() {
+    if (auto* store = world().store())
+        store->setInt(keys::kReduceFlashes, reduceFlashes(world()) ? 0 : 1);
+    refresh();
+}
+
+void registerControlsHandlers() {
+    using C = ControlsMenu;
+    eng::Handlers::add<C>("ControlsMenu", "Open", &C::Open);
+    eng::Handlers::add<C>("ControlsMenu", "Close", &C::Close);
+    eng::Handlers::add<C>("ControlsMenu", "ResetControls", &C::ResetControls);
+    eng::Handlers::add<C>("ControlsMenu", "SetReduceFlashes", &C::SetReduceFlashes);
+}
+
+}  // namespace hf

@@ -1,0 +1,72 @@
+#pragma once
+#include <array>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+#include "engine/input/Controls.hpp"
+
+namespace eng {
+class Input;
+class ProgressStore;
+class Text;
+class World;
+}  // namespace eng
+
+namespace hf {
+
+// Puts the bindings stored under "Controls" on the world's input; a damaged entry is logged and
+// that action keeps its default.
+void applyStoredControls(eng::World& world);
+
+// "Reduce screen shake and flashes" is on ("ReduceFlashes" is 1).
+bool reduceFlashes(const eng::World& world);
+
+// The controls page of the settings: each player's four steering actions with the key and the
+// pad button that do them. Pressing a binding's button waits for the next key (or button of
+// that player's pad) and binds it; Escape gives up waiting. A key or button another action holds
+// is refused with a message naming that action. Every change is stored at once.
+class ControlsMenu : public eng::Component {
+  public:
+    struct Row {
+        eng::Ref<eng::Text> key, pad;  // the labels of the row's two buttons
+    };
+    std::array<std::array<Row, eng::kActionCount>, eng::kControlPlayers> rows;
+    eng::Ref<eng::Text> Message;             // waiting, refused, reset
+    eng::ObjectRef Page, SettingsPage;       // this page and the one it is opened from
+    eng::ObjectRef FlashOnTxt, FlashOffTxt;  // the two labels of the flashes toggle
+
+    void onStarted() override;
+    void onFrame() override;
+
+    // The rows' buttons.
+    void listenForKey(int player, eng::Action action);
+    void listenForButton(int player, eng::Action action);
+    bool listening() const { return listen_ != Listen::None; }
+
+    // Handlers.
+    void Open();
+    void Close();
+    void ResetControls();
+    void SetReduceFlashes();
+
+  private:
+    enum class Listen { None, Key, Button };
+
+    void refresh();
+    void say(std::string_view id, bool withAction = false, eng::BindingOwner owner = {});
+    void keep();
+    void finish(std::optional<eng::BindingOwner> refusedBy);
+
+    Listen listen_ = Listen::None;
+    int player_ = 0;
+    eng::Action action_ = eng::Action::Left;
+};
+
+void registerControlsHandlers();
+
+// How a pad button reads on its label: the d-pad as arrows, the face buttons by their letters.
+std::string padButtonLabel(int button);
+// How a key reads: the arrows as arrows, the rest by the keyboard's own name.
+std::string keyLabel(int scancode);
+
+}  // namespace hf
