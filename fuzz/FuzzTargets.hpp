@@ -10,13 +10,14 @@ namespace fuzz {
 
 using Target = int (*)(const uint8_t* data, size_t size);
 
-int levelTable(const uint8_t* data, size_t size);    // data/levels.json, then the level it builds
-int translations(const uint8_t* data, size_t size);  // data/translations.json and its lookups
-int adsSettings(const uint8_t* data, size_t size);   // data/ads.json
-int playScript(const uint8_t* data, size_t size);    // --play scripts, run, and command lines
-int storeLoader(const uint8_t* data, size_t size);   // a progress.db file as found on a device
+int levelTable(const uint8_t* data, size_t size);     // data/levels.json, then the level it builds
+int translations(const uint8_t* data, size_t size);   // data/translations.json and its lookups
+int adsSettings(const uint8_t* data, size_t size);    // data/ads.json
+int playScript(const uint8_t* data, size_t size);     // --play scripts, run, and command lines
+int storeLoader(const uint8_t* data, size_t size);    // a progress.db file as found on a device
 int opponentNames(const uint8_t* data, size_t size);  // data/opponent_names.json
-int zombieTable(const uint8_t* data, size_t size);   // data/zombies.json, then both zombie scenes
+int zombieTable(const uint8_t* data, size_t size);    // data/zombies.json, then both zombie scenes
+int shopTables(const uint8_t* data, size_t size);     // data/shop.json, data/store.json, the ledger
 
 // The target of that name ("level_table", ...), or null.
 Target targetNamed(std::string_view name);

@@ -12,6 +12,7 @@ Target targetNamed(std::string_view name) {
     if (name == "store_loader") return storeLoader;
     if (name == "opponent_names") return opponentNames;
     if (name == "zombie_table") return zombieTable;
+    if (name == "shop_tables") return shopTables;
     return nullptr;
 }
 

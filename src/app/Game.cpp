@@ -15,6 +15,7 @@
 #include "content/Content.hpp"
 #include "content/hub/MenuScene.hpp"
 #include "content/services/AdFront.hpp"
+#include "content/services/Purchases.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataRoot.hpp"
 #include "engine/Flags.hpp"
@@ -37,6 +38,7 @@
 #include "game/state/StoreRepair.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/Reachability.hpp"
+#include "platform/purchases/LocalStore.hpp"
 
 namespace app {
 namespace {
@@ -73,6 +75,7 @@ struct Session {
     std::unique_ptr<eng::World> world;
     // After the world, so it goes first: its overlay and events reach into the world.
     std::shared_ptr<plat::ads::LocalAdService> ads;
+    std::shared_ptr<plat::purchases::LocalStore> purchases;
     FrameReport frames;
     double drawingMs = 0;  // of the frame last run
 };
@@ -156,6 +159,7 @@ int buildWorld(const Options& o, Session& s) {
     // Writes reach the disk at the end of every frame at the latest.
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
     s.ads = content::installLocalAds(world);
+    s.purchases = content::installLocalStore(world, s.dataDir);
     // The advertising front and the music player live for the whole run, as the start-up scene
     // would make them.
     content::createAdFront(world);
