@@ -194,7 +194,7 @@ void boosterPage(Hub& hub, eng::GameObject& card) {
 }
 
 // The wallet flashes red and buzzes when a purchase cannot be paid.
-void noMoneySignal(Hub& hub, eng::GameObject& card, eng::Text& wallet) {
+void noMoneySignal(eng::GameObject& card, eng::Text& wallet) {
     auto& signal = card.addComponent<hf::NoMoney>();
     signal.MoneyText = &wallet;
     auto& sound = card.addComponent<eng::AudioSource>(noMoneyClip());
@@ -217,7 +217,7 @@ void shop(Hub& hub) {
     skinPage(hub, card);
     weaponPage(hub, card);
     boosterPage(hub, card);
-    noMoneySignal(hub, card, wallet);
+    noMoneySignal(card, wallet);
     button(hub, card, "ShopBackButton", RectDef::at(anchor::topLeft, {30, 30}, {200, 60}),
            "button.back", menuHandler("CloseShop"), colour::kSecondary);
 }

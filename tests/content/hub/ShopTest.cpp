@@ -222,12 +222,13 @@ TEST_F(Shop, EveryOnePlayerFightDressesThePlayerInTheWornSkin) {
     struct Case {
         const char* scene;
         const char* fighter;
+        bool cameraFollows;
     };
-    const Case cases[] = {{"LVL_1", "Fighter9(Clone)"},
-                          {"LVL_37", "Fighter9(Clone)"},
-                          {"ZombieMode", "Fighter9(Clone)"},
-                          {"FighterSandbox", "Player"},
-                          {"ArenaGallery", "Player"}};
+    const Case cases[] = {
+        {"LVL_1", "Fighter9(Clone)", true},      {"LVL_37", "Fighter9(Clone)", true},
+        {"ZombieMode", "Fighter9(Clone)", true}, {"DeffenceMode", "Fighter9(Clone)", false},
+        {"GMMode", "Fighter9(Clone)", true},     {"FighterSandbox", "Player", true},
+        {"ArenaGallery", "Player", true}};
     store->setInt(keys::kSkin, 9);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -238,6 +239,7 @@ TEST_F(Shop, EveryOnePlayerFightDressesThePlayerInTheWornSkin) {
         ASSERT_NE(health, nullptr);
         EXPECT_EQ(health->gameObject().name(), c.fighter);
         auto* follow = world.findComponent<hf::SmoothCamera>();
+        if (!c.cameraFollows) continue;
         ASSERT_NE(follow, nullptr);
         EXPECT_EQ(follow->target.get(), health->gameObject().findDescendant("Head"));
     }
