@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The real program from a fresh data folder: coins to spend, a skin bought and worn, a booster
-// and a weapon bought, the campaign's booster strip, then level 1 offering what was bought.
+// and a weapon bought, the campaign's booster strip, a coin pack cancelled and "no ads" paid,
+// then level 1 offering what was bought, with no interstitial over its panel.
 TEST(ShopProgram, TheShopTourBuysWearsAndFindsTheGoodsInLevelOne) {
     const fs::path script = fs::path(__FILE__).parent_path() / "shop_tour.play";
     const fs::path dir = fs::temp_directory_path() / ("hf-shop-" + std::to_string(::getpid()));
@@ -33,8 +34,9 @@ TEST(ShopProgram, TheShopTourBuysWearsAndFindsTheGoodsInLevelOne) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0)
         << out.str() << err.str().substr(err.str().size() > 4000 ? err.str().size() - 4000 : 0);
-    for (const char* shot : {"shop-skins.png", "shop-boosters.png", "shop-weapons.png",
-                             "campaign-boosters.png", "level1-info.png"})
+    for (const char* shot :
+         {"shop-skins.png", "shop-boosters.png", "shop-weapons.png", "campaign-boosters.png",
+          "store-sheet.png", "level1-info.png", "level1-fight.png"})
         EXPECT_GT(fs::file_size(dir / "data" / shot), 10000u) << shot;
     auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
     ASSERT_TRUE(store);
@@ -45,6 +47,7 @@ TEST(ShopProgram, TheShopTourBuysWearsAndFindsTheGoodsInLevelOne) {
     EXPECT_EQ(store->getInt("Stick"), 1);
     EXPECT_EQ(store->getInt("Motuga"), 0);
     EXPECT_EQ(store->getInt("Money"), 500);
+    EXPECT_EQ(store->getInt("NoAds"), 1);
     store.reset();
     fs::remove_all(dir);
 }
