@@ -51,10 +51,12 @@ std::optional<StoreLedger::Transaction> readTransaction(const json& t) {
         state == "pending" ? StoreLedger::State::Pending : StoreLedger::State::Complete};
 }
 
+// Kept, never overwritten: an older damaged ledger may be what someone needs to look into.
 void setAside(const fs::path& file, const std::string& why) {
-    fs::path aside = file;
-    aside += ".damaged";
     std::error_code ec;
+    fs::path aside = file.string() + ".damaged";
+    for (int n = 1; fs::exists(aside, ec); ++n)
+        aside = file.string() + ".damaged-" + std::to_string(n);
     fs::rename(file, aside, ec);
     eng::Log::warn("local store: " + file.string() + ": " + why + "; moved it to " +
                    aside.string() + " and starting with no purchases");
