@@ -14,6 +14,7 @@ Target targetNamed(std::string_view name) {
     if (name == "zombie_table") return zombieTable;
     if (name == "promotion_answer") return promotionAnswer;
     if (name == "startup_settings") return startupSettings;
+    if (name == "shop_tables") return shopTables;
     return nullptr;
 }
 

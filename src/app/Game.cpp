@@ -15,6 +15,7 @@
 #include "content/Content.hpp"
 #include "content/hub/MenuScene.hpp"
 #include "content/services/AdFront.hpp"
+#include "content/services/Purchases.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataRoot.hpp"
 #include "engine/Flags.hpp"
@@ -43,6 +44,7 @@
 #include "platform/device/Reachability.hpp"
 #include "platform/device/WebPage.hpp"
 #include "platform/http/HttpClient.hpp"
+#include "platform/purchases/LocalStore.hpp"
 
 namespace app {
 namespace {
@@ -90,6 +92,7 @@ struct Session {
     std::unique_ptr<eng::World> world;
     // After the world, so it goes first: its overlay and events reach into the world.
     std::shared_ptr<plat::ads::LocalAdService> ads;
+    std::shared_ptr<plat::purchases::LocalStore> purchases;
     FrameReport frames;
     double drawingMs = 0;  // of the frame last run
 };
@@ -183,6 +186,7 @@ int buildWorld(const Options& o, Session& s) {
     world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
     s.ads = content::installLocalAds(world);
     installAnalytics(s);
+    s.purchases = content::installLocalStore(world, s.dataDir);
     // The advertising front lives for the whole run. The music player is the start-up scene's
     // to make; a run that starts anywhere else gets it here, as if the sequence had run.
     content::createAdFront(world);

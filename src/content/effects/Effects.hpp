@@ -51,5 +51,6 @@ const std::vector<std::shared_ptr<const eng::AudioClip>>& kickClips();
 std::shared_ptr<const eng::AudioClip> buttonClickClip();
 std::shared_ptr<const eng::AudioClip> boxOpenClip();
 std::shared_ptr<const eng::AudioClip> coinsClip();
+std::shared_ptr<const eng::AudioClip> noMoneyClip();  // the wallet cannot pay
 
 }  // namespace content

@@ -61,7 +61,24 @@ eng::Samples coins(const Synth& synth) {
     return s;
 }
 
+// Not enough coins: two low, buzzing steps down, short enough to sit under the wallet's flash.
+eng::Samples noMoney(const Synth& synth) {
+    eng::Samples s = synth.silence(0.5f);
+    Envelope step{.attack = 0.004f, .decay = 0.05f, .sustain = 0.6f, .release = 0.06f};
+    synth.mix(s, synth.tone({Wave::Square, 330, 300, 0.16f, 0.35f, step}), 0.0f);
+    synth.mix(s, synth.tone({Wave::Square, 247, 220, 0.22f, 0.35f, step}), 0.2f);
+    return s;
+}
+
 }  // namespace
+
+std::shared_ptr<const eng::AudioClip> noMoneyClip() {
+    static const auto clip = [] {
+        Synth synth;
+        return make(synth, "ui-no-money", noMoney(synth), 0.4f);
+    }();
+    return clip;
+}
 
 std::shared_ptr<const eng::AudioClip> buttonClickClip() {
     static const auto clip = [] {

@@ -8,8 +8,12 @@ void buildMainPage(Hub& hub);
 void buildPlayPages(Hub& hub);       // the play menu, the mode menus, the campaign overlay
 void buildOnlineOverlays(Hub& hub);  // connecting, no internet
 void buildShopPages(Hub& hub);       // the shop's three pages, coin packs, the video offer
+// The boosters for sale beside the campaign's way in, their line at `y` from the card's centre,
+// and a wallet in the card's corner.
+void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y);
 void buildSettingsPage(Hub& hub);    // with the controls page it opens
 void buildControlsPage(Hub& hub, eng::GameObject& settingsCard);
+void registerShopHandlers();
 void buildLanguagePanel(Hub& hub);
 void buildDailyBonus(Hub& hub);
 void buildFirstRunPanel(Hub& hub);

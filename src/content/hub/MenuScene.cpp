@@ -17,11 +17,13 @@
 #include "engine/ui/Panel.hpp"
 #include "game/frontend/BGM.hpp"
 #include "game/frontend/ControlsMenu.hpp"
+#include "game/frontend/BuyScript.hpp"
 #include "game/frontend/DayBonus.hpp"
 #include "game/frontend/FXBTN.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/OnScreenKeyboard.hpp"
 #include "game/frontend/PlayerName.hpp"
+#include "game/frontend/PlayerSkins.hpp"
 #include "game/frontend/RGBGradient.hpp"
 #include "game/frontend/SettBGBTN.hpp"
 #include "game/frontend/SoundSettings.hpp"
@@ -80,6 +82,7 @@ void registerMenuHandlers() {
     hf::registerControlsHandlers();
     hf::registerClickSoundHandlers();
     hf::registerLocalisationHandlers();
+    hub::registerShopHandlers();
 }
 
 void registerMusicTemplate(eng::World& world) {
@@ -108,6 +111,9 @@ void buildMenuScene(eng::World& w) {
     root.addComponent<hf::RGBGradient>();
     auto& menu = root.addComponent<hf::MainMenuController>();
     root.addComponent<hf::MainMenu>();
+    // The purchase script lives as long as the hub; the service answers whichever scene is on.
+    root.addComponent<hf::BuyScript>();
+    root.addComponent<hf::PlayerSkins>();
     hub::Hub hub{w, canvas, menu};
     // Drawn in this order: the pages, then the overlays that open over them, the first run's
     // language choice on top of all.

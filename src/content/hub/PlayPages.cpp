@@ -87,31 +87,34 @@ void duoMenu(Hub& hub) {
 }
 
 // One of the campaign's two mode buttons, with the ring that marks the chosen one.
+constexpr float kModeChoiceY = -72;
+
 eng::GameObject& modeChoice(Hub& hub, eng::GameObject& card, const char* name, float x, Icon icon,
                             const char* labelId, const char* handler) {
     eng::GameObject& ring = eng::createElement(hub.world, (std::string(name) + "Mark").c_str(),
-                                               card, centred({x, 20}, {300, 132}));
+                                               card, centred({x, kModeChoiceY}, {300, 132}));
     auto& frame = ring.addComponent<eng::Panel>(eng::Color{0, 0, 0, 0});
     frame.cornerRadius = 34;
     frame.borderWidth = 6;
     frame.borderColor = colour::kGold;
     frame.blocksPointers = false;
-    iconLabelButton(hub, card, name, centred({x, 20}, {280, 112}), icon, labelId,
+    iconLabelButton(hub, card, name, centred({x, kModeChoiceY}, {280, 112}), icon, labelId,
                     menuHandler(handler), colour::kSecondary);
     return ring;
 }
 
 void campaignOverlay(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelLVL", {800, 560}, colour::kGold, "campaign.title");
+    eng::GameObject& card = page(hub, "PanelLVL", {860, 700}, colour::kGold, "campaign.title");
     hub.menu.PanelLVL = card.parent();
-    text(hub, card, "Line", centred({0, -150}, {700, 38}), 28, colour::kMuted, "campaign.line");
-    text(hub, card, "Who", centred({0, -80}, {700, 36}), 26, eng::Color::white(), "campaign.who");
+    text(hub, card, "Line", centred({0, -222}, {700, 38}), 28, colour::kMuted, "campaign.line");
+    text(hub, card, "Who", centred({0, -162}, {700, 36}), 26, eng::Color::white(), "campaign.who");
     auto& mark = card.addComponent<ModeMark>();
     mark.onePlayer =
         &modeChoice(hub, card, "OnePlayerButton", -165, Icon::Person, "campaign.one", "SetMode1P");
     mark.twoPlayers = &modeChoice(hub, card, "TwoPlayersButton", 165, Icon::TwoPeople,
                                   "campaign.two", "SetMode2P");
-    iconLabelButton(hub, card, "LevelSelectButton", centred({0, 180}, {440, 90}), Icon::Play,
+    buildBoosterStrip(hub, card, 42);
+    iconLabelButton(hub, card, "LevelSelectButton", centred({0, 264}, {440, 84}), Icon::Play,
                     "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo);
     closeButton(hub, card, "CloseLevelsButton", "ClosePaneLVL");
 }

@@ -1,11 +1,32 @@
-// The shop frame with its three pages, the coin packs and the offer of a video for coins. What
-// is on sale comes with the shop itself; these are the pages it fills.
+// The shop frame with its three pages, the coin packs and the offer of a video for coins. The
+// prices come from the shop's price table; the pages only lay the goods out.
+#include <string>
+
+#include "content/effects/Effects.hpp"
+#include "content/fighters/Fighters.hpp"
 #include "content/hub/HubPages.hpp"
+#include "content/hub/ShopScripts.hpp"
+#include "content/levels/LevelArt.hpp"
+#include "content/levelselect/LevelSelectArt.hpp"
+#include "content/weapons/WeaponArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/BTNBOOST.hpp"
+#include "game/frontend/BTNSKIN.hpp"
+#include "game/frontend/BTNSkinRESET.hpp"
+#include "game/frontend/BuyScript.hpp"
 #include "game/frontend/MainMenuController.hpp"
+#include "game/frontend/NoMoney.hpp"
+#include "game/frontend/PlayerSkins.hpp"
+#include "game/frontend/ShopPrices.hpp"
+#include "game/frontend/SkinButton.hpp"
+#include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/WeaponBTN.hpp"
+#include "game/state/StoreKeys.hpp"
 
 namespace content::hub {
 namespace {
@@ -15,12 +36,56 @@ using eng::Vec2;
 namespace anchor = eng::anchor;
 using hubart::Icon;
 
-constexpr Vec2 kShop{1180, 630};
-constexpr float kTabY = -190;
+constexpr Vec2 kShop{1180, 660};
+constexpr float kTabY = -210;
 constexpr float kTabX[] = {-300, 0, 300};
+constexpr float kPageTitleY = -150;
 
-// A page of the shop: under the frame's tabs, its tab lit and its own title.
-eng::GameObject& shopPage(Hub& hub, eng::GameObject& frame, const char* name, int tab, Icon icon,
+// Translation ids of the weapons and boosters, in the order of their keys.
+constexpr const char* kWeaponNames[] = {"weapon.stick", "weapon.motuga",     "weapon.kirka",
+                                        "weapon.sword", "weapon.luk",        "weapon.molot",
+                                        "weapon.kosa",  "weapon.supersword", "weapon.egg"};
+constexpr const char* kBoosterNames[] = {
+    "booster.shield",          "booster.power", "booster.force", "booster.health",
+    "booster.invulnerability", "booster.speed", "booster.dead"};
+
+std::string numbered(const char* prefix, size_t k, const char* suffix = "") {
+    return prefix + std::to_string(k) + suffix;
+}
+
+eng::GameObject& slab(Hub& hub, eng::GameObject& parent, const std::string& name,
+                      const RectDef& at) {
+    eng::GameObject& o = eng::createElement(hub.world, name, parent, at);
+    auto& face = o.addComponent<eng::Panel>(eng::Color::rgb(0x1B1E30, 0.9f));
+    face.cornerRadius = 14;
+    face.borderWidth = 2;
+    face.borderColor = colour::kSecondary;
+    face.blocksPointers = false;
+    return o;
+}
+
+// A gold buy control: the coin and the price, whose text the caller's script may keep.
+eng::Text& priceButton(Hub& hub, eng::GameObject& parent, const std::string& name,
+                       const RectDef& at, int price, const std::string& handler,
+                       eng::GameObject** made = nullptr) {
+    eng::GameObject& b = button(hub, parent, name.c_str(), at, "", handler, colour::kPrimary);
+    const float side = at.size.y * 0.62f;
+    picture(hub, b, "Coin", RectDef::at(anchor::left, {side * 0.75f, 0}, {side, side}),
+            levelart::coin());
+    eng::Text& cost = text(hub, b, "Price",
+                           {.anchorMin = {0, 0},
+                            .anchorMax = {1, 1},
+                            .position = {side * 0.6f, 0},
+                            .size = {-side * 1.4f, -8}},
+                           at.size.y * 0.5f, eng::Color::white(), "");
+    cost.text = std::to_string(price);
+    cost.outlineWidth = 2;
+    if (made) *made = &b;
+    return cost;
+}
+
+// A page of the shop: under the frame's tabs, its tab lit and its own line.
+eng::GameObject& shopPage(Hub& hub, eng::GameObject& frame, const char* name, int tab,
                           const char* titleId) {
     eng::GameObject& p = eng::createElement(hub.world, name, frame, RectDef::fill());
     eng::GameObject& lit =
@@ -28,38 +93,163 @@ eng::GameObject& shopPage(Hub& hub, eng::GameObject& frame, const char* name, in
     auto& bar = lit.addComponent<eng::Panel>(colour::kGold);
     bar.cornerRadius = 4;
     bar.blocksPointers = false;
-    picture(hub, p, "Icon", centred({0, 10}, {150, 150}), hubart::icon(icon));
-    text(hub, p, "PageTitle", centred({0, 130}, {800, 48}), 36, eng::Color::white(), titleId);
+    text(hub, p, "PageTitle", centred({0, kPageTitleY}, {800, 40}), 30, colour::kMuted, titleId);
     p.setActive(false);
     return p;
+}
+
+// One skin: its fighter breathing on a plinth, the lock while it is not owned, and under it the
+// buy control, or the wear control over the in-use caption.
+void skinTile(Hub& hub, eng::GameObject& page, hf::BTNSkinRESET& reset, int skin, Vec2 at) {
+    const size_t k = size_t(skin);
+    eng::GameObject& tile = slab(hub, page, numbered("Skin", k), centred(at, {132, 202}));
+    auto& shop = tile.addComponent<hf::BTNSKIN>();
+    shop.mySkinNumber = skin;
+    shop.myCost = hf::shopPrices().skins[k];
+    eng::GameObject& preview =
+        picture(hub, tile, "Preview", centred({0, -24}, {80, 150}), fighterPortrait(skin));
+    preview.getComponent<eng::Image>()->preserveAspect = true;
+    preview.addComponent<PreviewBreath>().phase = 0.7f * float(skin);
+    eng::GameObject& lock =
+        eng::createElement(hub.world, "Lock", tile, centred({0, -24}, {124, 160}));
+    lock.addComponent<eng::Panel>(eng::Color::rgb(0x0B0C14, 0.55f)).cornerRadius = 12;
+    picture(hub, lock, "Padlock", centred({0, 0}, {56, 56}), selectart::padlock());
+    shop.LuckSkin = &lock;
+    const RectDef control = RectDef::at(anchor::bottom, {0, -10}, {120, 40});
+    eng::Text& used = text(hub, tile, "InUse", control, 22, colour::kGo, "shop.skin.in_use");
+    shop.UsedTxt = &used.gameObject();
+    eng::GameObject& wear = button(hub, tile, numbered("Skin", k, "Wear").c_str(), control,
+                                   "shop.skin.wear", "BTNSKIN.BuySkin", colour::kSecondary);
+    shop.BTNSET = &wear;
+    reset.BTNSet.emplace_back(&wear);
+    eng::GameObject* buy = nullptr;
+    shop.CostTXT = &priceButton(hub, tile, numbered("Skin", k, "Buy"), control, shop.myCost,
+                                "BTNSKIN.BuySkin", &buy);
+    shop.BTNBUY = buy;
+}
+
+void skinPage(Hub& hub, eng::GameObject& card) {
+    eng::GameObject& p = shopPage(hub, card, "PanelSkin", 0, "shop.skins.title");
+    hub.menu.PanelSkin = &p;
+    auto& reset = p.addComponent<hf::BTNSkinRESET>();
+    for (int skin = 0; skin < hf::keys::kSkinCount; ++skin) {
+        const float x = -497 + 142 * float(skin % 8), y = -14 + 210 * float(skin / 8);
+        skinTile(hub, p, reset, skin, {x, y});
+    }
+}
+
+void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
+    const std::string key(hf::keys::kWeaponSlots[k]);
+    eng::GameObject& tile = slab(hub, page, "Weapon" + key, centred(at, {350, 120}));
+    auto& shop = tile.addComponent<hf::WeaponBTN>();
+    shop.myName = key;
+    shop.myCost = hf::shopPrices().weapons[k];
+    eng::GameObject& art =
+        picture(hub, tile, "Picture", RectDef::at(anchor::left, {12, 0}, {140, 90}),
+                weaponTexture(WeaponArt(k)));
+    art.getComponent<eng::Image>()->preserveAspect = true;
+    text(hub, tile, "Name", RectDef::at(anchor::topRight, {-10, 14}, {200, 36}), 26,
+         eng::Color::white(), kWeaponNames[k]);
+    const RectDef control = RectDef::at(anchor::bottomRight, {-14, -12}, {160, 50});
+    eng::GameObject* buy = nullptr;
+    priceButton(hub, tile, "Buy" + key, control, shop.myCost, "WeaponBTN.BuyWeapon", &buy);
+    shop.byIt = buy;
+    eng::GameObject& owned =
+        picture(hub, tile, "Owned", RectDef::at(anchor::bottomRight, {-70, -12}, {54, 54}),
+                hubart::icon(Icon::Check));
+    owned.getComponent<eng::Image>()->color = colour::kGo;
+    shop.Ok = &owned;
+}
+
+void weaponPage(Hub& hub, eng::GameObject& card) {
+    eng::GameObject& p = shopPage(hub, card, "PanelWeapon", 1, "shop.weapons.title");
+    hub.menu.PanelWeapon = &p;
+    for (size_t k = 0; k < hf::keys::kWeaponSlots.size(); ++k)
+        weaponTile(hub, p, k, {-365 + 365 * float(k % 3), -50 + 132 * float(k / 3)});
+}
+
+void boosterTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
+    const std::string key(hf::keys::kBoosterKeys[k]);
+    eng::GameObject& tile = slab(hub, page, "Booster" + key, centred(at, {540, 84}));
+    auto& shop = tile.addComponent<hf::BTNBOOST>();
+    shop.MyName = key;
+    shop.MyCost = hf::shopPrices().boosters[k];
+    picture(hub, tile, "Icon", RectDef::at(anchor::left, {18, 0}, {64, 64}),
+            levelart::booster(levelart::BoosterIcon(k)));
+    eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::left, {96, 0}, {232, 36}), 26,
+                           eng::Color::white(), kBoosterNames[k]);
+    name.align = eng::TextAlign::Left;
+    eng::Text& count = text(hub, tile, "Count", RectDef::at(anchor::left, {334, 0}, {56, 40}), 30,
+                            colour::kGold, "");
+    shop.Counter = &count;
+    priceButton(hub, tile, "Buy" + key, RectDef::at(anchor::right, {-12, 0}, {130, 56}),
+                shop.MyCost, "BTNBOOST.BuyBooster");
+}
+
+void boosterPage(Hub& hub, eng::GameObject& card) {
+    eng::GameObject& p = shopPage(hub, card, "PanelBusters", 2, "shop.boosters.title");
+    hub.menu.PanelBusters = &p;
+    for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k)
+        boosterTile(hub, p, k, {k < 4 ? -280.0f : 280.0f, -70 + 94 * float(k % 4)});
+}
+
+// The wallet flashes red and buzzes when a purchase cannot be paid.
+void noMoneySignal(eng::GameObject& card, eng::Text& wallet) {
+    auto& signal = card.addComponent<hf::NoMoney>();
+    signal.MoneyText = &wallet;
+    auto& sound = card.addComponent<eng::AudioSource>(noMoneyClip());
+    sound.group = hf::kEffectsGroup;
+    signal.Aud = &sound;
 }
 
 void shop(Hub& hub) {
     eng::GameObject& card = page(hub, "PanelShop", kShop, colour::kPrimary, "shop.title");
     hub.menu.PanelShop = card.parent();
-    hub.menu.Money2 =
-        &wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
+    eng::Text& wallet =
+        hub::wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
+    hub.menu.Money2 = &wallet;
     const char* tabs[] = {"shop.skins", "shop.weapons", "shop.boosters"};
     const char* handlers[] = {"OpenSkin", "OpenWeapon", "OpenBustrs"};
     const char* names[] = {"SkinTab", "WeaponTab", "BoostersTab"};
     for (int k = 0; k < 3; ++k)
-        button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 70}), tabs[k],
+        button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 64}), tabs[k],
                menuHandler(handlers[k]), colour::kSecondary);
-    hub.menu.PanelSkin = &shopPage(hub, card, "PanelSkin", 0, Icon::Shirt, "shop.skins.title");
-    hub.menu.PanelWeapon =
-        &shopPage(hub, card, "PanelWeapon", 1, Icon::Sword, "shop.weapons.title");
-    hub.menu.PanelBusters =
-        &shopPage(hub, card, "PanelBusters", 2, Icon::Bolt, "shop.boosters.title");
-    button(hub, card, "ShopBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
+    skinPage(hub, card);
+    weaponPage(hub, card);
+    boosterPage(hub, card);
+    noMoneySignal(card, wallet);
+    button(hub, card, "ShopBackButton", RectDef::at(anchor::topLeft, {30, 30}, {200, 60}),
            "button.back", menuHandler("CloseShop"), colour::kSecondary);
 }
 
+// The five products of the store, each a button that starts its purchase, and the restore.
 void coinPacks(Hub& hub) {
     eng::GameObject& card =
-        page(hub, "PanelDonate", {760, 470}, eng::Color::rgb(0xE0A526), "donate.title");
+        page(hub, "PanelDonate", {900, 560}, eng::Color::rgb(0xE0A526), "donate.title");
     hub.menu.PanelDonate = card.parent();
-    picture(hub, card, "Icon", centred({0, -40}, {150, 150}), hubart::icon(Icon::CoinStack));
-    text(hub, card, "Line", centred({0, 80}, {680, 40}), 28, colour::kMuted, "donate.line");
+    text(hub, card, "Line", centred({0, -160}, {800, 40}), 28, colour::kMuted, "donate.line");
+    struct Offer {
+        const char* name;
+        const char* handler;
+        const char* label;
+        Icon icon;
+    };
+    const Offer offers[] = {
+        {"Pack10k", "BuyMoney10k", "donate.pack.10k", Icon::CoinStack},
+        {"Pack50k", "BuyMoney50k", "donate.pack.50k", Icon::CoinStack},
+        {"Pack100k", "BuyMoney100k", "donate.pack.100k", Icon::CoinStack},
+        {"Pack1m", "BuyMoney1m", "donate.pack.1m", Icon::Trophy},
+        {"PackNoAds", "BuyNoAds", "donate.pack.no_ads", Icon::Video},
+    };
+    for (size_t k = 0; k < std::size(offers); ++k) {
+        const Offer& o = offers[k];
+        const float x = k % 2 == 0 ? -205.0f : 205.0f, y = -80 + 95 * float(k / 2);
+        iconLabelButton(hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon, o.label,
+                        std::string("BuyScript.") + o.handler,
+                        k == 4 ? colour::kSecondary : colour::kGo);
+    }
+    button(hub, card, "RestorePurchasesButton", RectDef::at(anchor::bottom, {0, -24}, {340, 56}),
+           "donate.restore", "BuyScript.RestorePurchases", colour::kSecondary);
     iconButton(hub, card, "CloseDonateButton", RectDef::at(anchor::topRight, {-22, 22}, {64, 64}),
                Icon::Minus, menuHandler("CloseDonate"), eng::Color::rgb(0xC0392B));
 }
@@ -77,6 +267,41 @@ void videoOffer(Hub& hub) {
 }
 
 }  // namespace
+
+void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y) {
+    text(hub, card, "BoostersLine", centred({0, y}, {700, 34}), 26, colour::kMuted,
+         "campaign.boosters");
+    for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k) {
+        const std::string key(hf::keys::kBoosterKeys[k]);
+        eng::GameObject& slot =
+            slab(hub, card, "Strip" + key, centred({-330 + 110 * float(k), y + 84}, {100, 120}));
+        picture(hub, slot, "Icon", centred({0, -30}, {54, 54}),
+                levelart::booster(levelart::BoosterIcon(k)));
+        eng::Text& count =
+            text(hub, slot, "Count", RectDef::at(anchor::topRight, {-6, 4}, {40, 30}), 24,
+                 colour::kGold, "");
+        count.outlineWidth = 2;
+        auto& seller = slot.addComponent<hf::MainMenuBoosterBTN>();
+        seller.myName = key;
+        seller.myCost = hf::shopPrices().boosters[k];
+        seller.count = &count;
+        priceButton(hub, slot, "StripBuy" + key, RectDef::at(anchor::bottom, {0, -6}, {92, 40}),
+                    seller.myCost, "MainMenuBoosterBTN.BuyBooster");
+    }
+    eng::Text& coins =
+        hub::wallet(hub, card, "CampaignWallet", RectDef::at(anchor::topLeft, {24, 24}, {200, 52}));
+    coins.gameObject().addComponent<hf::Money>().money = &coins;
+}
+
+void registerShopHandlers() {
+    hf::BTNSKIN::registerHandlers();
+    hf::SkinButton::registerHandlers();
+    hf::PlayerSkins::registerHandlers();
+    hf::BTNBOOST::registerHandlers();
+    hf::MainMenuBoosterBTN::registerHandlers();
+    hf::WeaponBTN::registerHandlers();
+    hf::BuyScript::registerHandlers();
+}
 
 void buildShopPages(Hub& hub) {
     shop(hub);

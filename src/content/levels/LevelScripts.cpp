@@ -18,27 +18,20 @@
 
 namespace content {
 
+PlayerSpawn::PlayerSpawn() {
+    for (int skin = 0; skin < kFighterSkinCount; ++skin) Skins.push_back(fighterTemplateName(skin));
+}
+
 void PlayerSpawn::onCreated() {
-    eng::World& w = world();
     // The one-player modes are for one player whatever "2PMode" says.
-    if (hf::twoPlayerFight(w)) return;
-    int skin = storedSetting(w, hf::keys::kSkin);
-    if (skin < 0 || skin >= kFighterSkinCount) {
-        eng::Log::warn("PlayerSpawn: stored skin " + std::to_string(skin) +
-                       " does not exist; the default skin fights");
-        skin = 0;
-    }
-    eng::GameObject* fighter = w.instantiate(fighterTemplateName(skin), gameObject().position());
-    if (!fighter) return;
-    FighterRig rig = fighterRigOf(*fighter);
-    if (rig.shield) rig.shield->setActive(true);
-    if (!cameraFollows) return;
-    eng::Camera* camera = eng::Camera::main(w);
-    auto* follow = camera ? camera->gameObject().getComponent<hf::SmoothCamera>() : nullptr;
-    if (follow && rig[Limb::Head]) {
-        follow->target = rig[Limb::Head];
-        camera->gameObject().setPosition(rig[Limb::Head]->position());
-    }
+    if (hf::twoPlayerFight(world())) return;
+    SetSkin::onCreated();
+}
+
+void PlayerSpawn::dressed(eng::GameObject& fighter) {
+    FighterRig rig = fighterRigOf(fighter);
+    if (rig.shield && showShield) rig.shield->setActive(true);
+    if (!fighterName.empty()) fighter.setName(fighterName);
 }
 
 void DoubleRewardOffer::onFrame() {

@@ -6,6 +6,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/frontend/SetSkin.hpp"
 
 namespace eng {
 class Text;
@@ -17,15 +18,20 @@ class UIPlayMode;
 // Small scripts of the level scenes that are scene wiring rather than game rules.
 namespace content {
 
-// Creates the one player's fighter from the skin worn ("Skin") at its own place, puts the main
-// camera's follow on its head and shows its shield picture, so that the booster script finds it
-// by its tag and hides it until a shield is bought. With two players the spawner on the camera
-// creates the fighters instead, and this does nothing (the one-player modes are never two).
-class PlayerSpawn : public eng::Component {
+// The one player's fighter in the skin worn, from the sixteen fighter templates, with the main
+// camera on its head; its shield picture shows, so that the booster script finds it by its tag
+// and hides it until a shield is bought. With two players the spawner on the camera creates the
+// fighters instead, and this does nothing (the one-player modes are never two).
+class PlayerSpawn : public hf::SetSkin {
   public:
-    bool cameraFollows = true;  // the main camera follows the fighter's head from its start
+    PlayerSpawn();
+    std::string fighterName;  // the copy's name when set, else the template's "(Clone)"
+    bool showShield = true;   // only where a booster script is there to hide it
 
     void onCreated() override;
+
+  protected:
+    void dressed(eng::GameObject& fighter) override;
 };
 
 // Offers the double reward on the money panel while its controller says it can be had (a

@@ -7,6 +7,7 @@
 #include "content/arena/Arena.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/hazards/Hazards.hpp"
+#include "content/levels/LevelScripts.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/weapons/Weapons.hpp"
@@ -56,10 +57,11 @@ void buildArenaGallery(eng::World& w) {
     placePickupExhibits(w, kPickupBay);
     placeWeaponRack(w, kWeaponBay);
 
-    FighterRig rig = buildFighter(
-        w, {.name = "Player", .position = kPlayerStart, .armed = true, .playerHealth = true});
-    follow.target = rig[Limb::Head];
-    camera.setPosition(rig[Limb::Head]->position());
+    eng::GameObject& spawn = w.create("PlayerSpawn");
+    spawn.setPosition(kPlayerStart);
+    auto& player = spawn.addComponent<PlayerSpawn>();
+    player.fighterName = "Player";
+    player.showShield = false;
 
     eng::GameObject& canvas = eng::createCanvas(w);
     buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");

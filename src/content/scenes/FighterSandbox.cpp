@@ -4,6 +4,7 @@
 #include "content/effects/HealthBars.hpp"
 #include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/levels/LevelScripts.hpp"
 #include "content/scenes/DuelScenes.hpp"
 #include "content/scenes/LevelStart.hpp"
 #include "content/scenes/SandboxFightEnd.hpp"
@@ -65,15 +66,13 @@ void buildFighterSandbox(eng::World& w) {
     camera.addComponent<KeepViewAboveFloor>();
     buildFightEffects(w, camera);
 
+    eng::GameObject& spawn = w.create("PlayerSpawn");
+    spawn.setPosition({kPlayerX, kWaistHeight});
+    auto& player = spawn.addComponent<PlayerSpawn>();
+    player.fighterName = "Player";
+    player.showShield = false;
+    // A stored skin the enemies do not have (the spawn logs it) meets the default skin.
     int skin = storedSetting(w, hf::keys::kSkin);
-    FighterRig rig = buildFighter(w, {.skin = skin,
-                                      .name = "Player",
-                                      .position = {kPlayerX, kWaistHeight},
-                                      .armed = true,
-                                      .playerHealth = true});
-    follow.target = rig[Limb::Head];
-    camera.setPosition(rig[Limb::Head]->position());
-    // A stored skin the enemies do not have (the fighter logged it) meets the default skin.
     if (skin < 0 || skin >= kFighterSkinCount) skin = 0;
     w.instantiate(enemyTemplateName(skin), {kEnemyX, kWaistHeight});
 

@@ -8,6 +8,8 @@
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "game/frontend/RewardRise.hpp"
+#include "game/state/Settings.hpp"
+#include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
 namespace hf {
@@ -99,7 +101,7 @@ void AdController::connectInterstitial() {
 
 void AdController::ShowInterstitial() {
     // One on screen already: showing another would only fail and waste the loaded one.
-    if (!interstitialReady() || adOnScreen()) return;
+    if (!interstitialReady() || adOnScreen() || adsRemoved()) return;
     shownInterstitial_ = interstitial;
     shownConnections_ = std::move(interstitialConnections_);
     shownInterstitial_->show();
@@ -112,10 +114,16 @@ void AdController::ShowInterstitialAt(AdBreak kind, eng::ObjectRef owner) {
 }
 
 bool AdController::ShowInterstitial(eng::ObjectRef owner, std::function<void()> closed) {
-    if (!interstitialReady() || adOnScreen()) return false;
+    if (!interstitialReady() || adOnScreen() || adsRemoved()) return false;
     interstitialWaiter_ = {owner, std::move(closed), {}};
     ShowInterstitial();
     return true;
+}
+
+// The player bought "no_ads": interstitials are off for good. Rewarded videos stay, since the
+// player asks for those.
+bool AdController::adsRemoved() const {
+    return storedInt(world(), keys::kNoAds) == 1;
 }
 
 void AdController::finishInterstitialShow() {

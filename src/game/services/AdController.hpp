@@ -105,6 +105,7 @@ class AdController : public eng::Component {
     static inline AdController* instance = nullptr;
 
     bool adOnScreen() const { return shownInterstitial_ || rewardedShowing_; }
+    bool adsRemoved() const;
     void scheduleRetry(Retry& retry, const char* what);
     void runDueRetries();
     void connectInterstitial();

@@ -38,6 +38,14 @@ bool bloodOn(const eng::World& world) {
     return storedInt(world, keys::kPRT) == 0;
 }
 
+int wornSkin(const eng::World& world, std::string_view reader) {
+    int skin = storedInt(world, keys::kSkin);
+    if (skin >= 0 && skin < keys::kSkinCount) return skin;
+    eng::Log::warn(std::string(reader) + ": stored skin " + std::to_string(skin) +
+                   " does not exist; skin 0 is worn");
+    return 0;
+}
+
 std::string storedPlayerName(const eng::World& world) {
     std::string stored = world.store() ? world.store()->getString(keys::kMyName) : std::string();
     std::string printable;

@@ -23,6 +23,10 @@ bool twoPlayerMode(const eng::World& world);
 bool soundEffectsOn(const eng::World& world);
 bool bloodOn(const eng::World& world);
 
+// "Skin", the skin the player wears, 0 to 15. A value outside (a damaged or hand-edited store)
+// gives skin 0 with a log line naming `reader`, never a fighter that has no template.
+int wornSkin(const eng::World& world, std::string_view reader);
+
 // The player's name as stored under "MyName", ready to show: control characters dropped, spaces
 // trimmed at both ends and at most kPlayerNameLength characters, so that a hand-edited store
 // cannot break a label. Empty when no name was given.

@@ -31,6 +31,10 @@ std::string starKey(int set, int level) {
     return decimal(set, "set number") + decimal(level, "level number");
 }
 
+std::string purchaseCreditedKey(std::string_view transactionId) {
+    return "Paid." + std::string(transactionId);
+}
+
 std::optional<std::string_view> boosterKeyForSlot(int slot) {
     return at(kBoosterSlots, slot);
 }

@@ -64,6 +64,9 @@ inline constexpr std::string_view kGDPRQ = "GDPRQ";  // its answer: 1 accepted, 
 inline constexpr std::string_view kResultGdpr = "result_gdpr";  // 1 once the consent scene answered
 inline constexpr std::string_view kResultGdprSdk = "result_gdpr_sdk";  // that answer: 1 accepted
 
+// --- Purchases
+inline constexpr std::string_view kNoAds = "NoAds";  // 1 once "no_ads" is bought: no interstitials
+
 // --- Daily bonus
 inline constexpr std::string_view kTheDay = "TheDay";  // day of month of the last new-day start
 inline constexpr std::string_view kDay = "Day";        // day of the bonus cycle, 1..6
@@ -98,7 +101,7 @@ inline constexpr std::array<std::string_view, 9> kWeaponSlots = {
     kStick, kMotuga, kKirka, kSword, kLuk, kMolot, kKosa, kSuperSword, kEgg};
 
 // Every fixed key above, integers and texts alike.
-inline constexpr std::array<std::string_view, 47> kFixedKeys = {kMoney,
+inline constexpr std::array<std::string_view, 48> kFixedKeys = {kMoney,
                                                                 kAllGoldMined,
                                                                 kSkin,
                                                                 kP1,
@@ -144,7 +147,8 @@ inline constexpr std::array<std::string_view, 47> kFixedKeys = {kMoney,
                                                                 kSFXVolume,
                                                                 kFCoin,
                                                                 kInstallApp,
-                                                                kMyName};
+                                                                kMyName,
+                                                                kNoAds};
 
 // --- The desktop and accessibility settings: the window, the controls, shakes and flashes
 inline constexpr std::string_view kWindowWidth = "WindowWidth";      // last window size, units
@@ -161,6 +165,9 @@ inline constexpr std::array<std::string_view, 5> kDeviceKeys = {
 std::string skinOwnedKey(int skin);       // "Skin" + n: 1 when skin n is owned
 std::string levelPassedKey(int level);    // "7": 1 once level 7 of any set is won
 std::string starKey(int set, int level);  // "110": stars of set 1, level 10
+// "Paid." + a store's transaction id: 1 once that purchase is in the wallet. The dot is in no
+// other key, so no transaction can land on a key of another meaning.
+std::string purchaseCreditedKey(std::string_view transactionId);
 
 // Slot lookups give nothing for a slot or number outside the lists, rather than a key that exists.
 std::optional<std::string_view> boosterKeyForSlot(int slot);

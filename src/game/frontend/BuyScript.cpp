@@ -1,0 +1,186 @@
+#include "game/frontend/BuyScript.hpp"
+
+#include <climits>
+#include <exception>
+
+#include "engine/Handlers.hpp"
+#include "engine/Log.hpp"
+#include "engine/ProgressStore.hpp"
+#include "engine/World.hpp"
+#include "game/state/StoreKeys.hpp"
+#include "platform/device/Platform.hpp"
+
+namespace hf {
+namespace {
+
+namespace iap = plat::purchases;
+
+// What the service calls back: it outlives scenes, and reaches the wallet through the world.
+class Listener : public iap::StoreListener {
+  public:
+    eng::World* world = nullptr;
+    // Asked and not answered yet: a second hub started meanwhile need not ask again.
+    bool asking = false;
+
+    void OnInitialized(std::shared_ptr<iap::StoreController> controller,
+                       std::shared_ptr<iap::ExtensionProvider> extensions) override;
+    void OnInitializeFailed(iap::InitializationFailureReason error) override {
+        asking = false;
+        eng::Log::info("OnInitializeFailed InitializationFailureReason:" +
+                       std::string(iap::reasonName(error)));
+    }
+    iap::PurchaseProcessingResult ProcessPurchase(const iap::PurchaseEventArgs& args) override;
+    void OnPurchaseFailed(const iap::Product& product, iap::PurchaseFailureReason reason) override {
+        eng::Log::info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
+                       "', PurchaseFailureReason: " + std::string(iap::reasonName(reason)));
+    }
+
+  private:
+    bool credit(eng::ProgressStore& store, std::string_view id);
+};
+
+std::shared_ptr<Listener>& listener() {
+    static std::shared_ptr<Listener> l = std::make_shared<Listener>();
+    return l;
+}
+
+void Listener::OnInitialized(std::shared_ptr<iap::StoreController> controller,
+                             std::shared_ptr<iap::ExtensionProvider> extensions) {
+    asking = false;
+    eng::Log::info("OnInitialized: Completed!");
+    BuyScript::m_StoreController = std::move(controller);
+    BuyScript::m_StoreExtensionProvider = std::move(extensions);
+    // A store file made anew (a reinstall) must not lose an ownership the store still knows of.
+    const iap::Product* noAds = BuyScript::m_StoreController->withID(BuyScript::kNoAds);
+    eng::ProgressStore* store = world ? world->store() : nullptr;
+    if (noAds && noAds->hasReceipt && store && store->getInt(keys::kNoAds) != 1) {
+        store->setInt(keys::kNoAds, 1);
+        store->flush();
+        eng::Log::info("ProcessPurchase: the store knows \"no_ads\" is owned; ads stay off");
+    }
+}
+
+// Only the catalogue's own ids pay, matched exactly: a store that reports anything else (a typo,
+// another letter case) pays nothing.
+bool Listener::credit(eng::ProgressStore& store, std::string_view id) {
+    if (id == BuyScript::kNoAds) {
+        store.setInt(keys::kNoAds, 1);
+        return true;
+    }
+    for (const BuyScript::Pack& pack : BuyScript::kCatalogue) {
+        if (pack.id != id || pack.coins == 0) continue;
+        const long long money = (long long)store.getInt(keys::kMoney) + pack.coins;
+        if (money > INT_MAX)
+            eng::Log::warn("ProcessPurchase: the wallet is full; it holds " +
+                           std::to_string(INT_MAX) + " coins");
+        store.setInt(keys::kMoney, int(std::min<long long>(money, INT_MAX)));
+        return true;
+    }
+    return false;
+}
+
+iap::PurchaseProcessingResult Listener::ProcessPurchase(const iap::PurchaseEventArgs& args) {
+    const iap::Product& product = args.purchasedProduct;
+    eng::Log::info("ProcessPurchase: PASS. Product: '" + product.definition.id + "'");
+    eng::ProgressStore* store = world ? world->store() : nullptr;
+    // Nowhere to keep it: the store delivers it again once there is.
+    if (!store) return iap::PurchaseProcessingResult::Pending;
+    const std::string& transaction = product.transactionID;
+    const std::string paidKey = keys::purchaseCreditedKey(transaction);
+    if (!transaction.empty() && store->getInt(paidKey) == 1) {
+        eng::Log::info("ProcessPurchase: transaction '" + transaction +
+                       "' is in the wallet already");
+    } else if (credit(*store, product.definition.id) && !transaction.empty()) {
+        store->setInt(paidKey, 1);
+    }
+    // The store forgets a purchase answered complete: it must be on disk first.
+    if (!store->flush()) {
+        eng::Log::warn("ProcessPurchase: could not save transaction '" + transaction +
+                       "'; the store will deliver it again");
+        return iap::PurchaseProcessingResult::Pending;
+    }
+    return iap::PurchaseProcessingResult::Complete;
+}
+
+}  // namespace
+
+void BuyScript::registerHandlers() {
+    using B = BuyScript;
+    for (auto [name, method] : {std::pair{"BuyMoney10k", &B::BuyMoney10k},
+                                {"BuyMoney50k", &B::BuyMoney50k},
+                                {"BuyMoney100k", &B::BuyMoney100k},
+                                {"BuyMoney1m", &B::BuyMoney1m},
+                                {"BuyNoAds", &B::BuyNoAds},
+                                {"RestorePurchases", &B::RestorePurchases},
+                                {"InitializePurchasing", &B::InitializePurchasing}})
+        eng::Handlers::add<BuyScript>("BuyScript", name, method);
+}
+
+void BuyScript::forget() {
+    m_StoreController.reset();
+    m_StoreExtensionProvider.reset();
+    listener()->world = nullptr;
+    listener()->asking = false;
+}
+
+void BuyScript::onStarted() {
+    if (!m_StoreController) InitializePurchasing();
+}
+
+void BuyScript::InitializePurchasing() {
+    if (IsInitialized() || listener()->asking) return;
+    listener()->world = &world();
+    auto service = iap::purchasingService();
+    if (!service) {
+        eng::Log::info("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable");
+        return;
+    }
+    iap::ConfigurationBuilder builder;
+    for (const Pack& p : kCatalogue)
+        builder.addProduct(std::string(p.id), p.type,
+                           {{std::string(iap::kAppleAppStore), std::string(p.appleId)},
+                            {std::string(iap::kGooglePlay), std::string(p.androidId)}});
+    listener()->asking = true;
+    service->initialize(listener(), builder);
+}
+
+void BuyScript::BuyProductID(const std::string& productId) {
+    if (!IsInitialized()) {
+        eng::Log::info("BuyProductID FAIL. Not initialized.");
+        return;
+    }
+    try {
+        const iap::Product* product = m_StoreController->withID(productId);
+        if (product && product->availableToPurchase) {
+            eng::Log::info("Purchasing product asychronously: '" + product->definition.id + "'");
+            m_StoreController->initiatePurchase(*product);
+        } else {
+            eng::Log::info(
+                "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
+                "available for purchase");
+        }
+    } catch (const std::exception& e) {
+        eng::Log::info(std::string("BuyProductID: FAIL. Exception during purchase. ") + e.what());
+    }
+}
+
+void BuyScript::RestorePurchases() {
+    if (!IsInitialized()) {
+        eng::Log::info("RestorePurchases FAIL. Not initialized.");
+        return;
+    }
+    const auto platform = plat::device::currentPlatform();
+    iap::AppleExtensions* apple = m_StoreExtensionProvider->appleExtensions();
+    if (!plat::device::isApplePlatform(platform) || !apple) {
+        eng::Log::info("RestorePurchases FAIL. Not supported on this platform. Current = " +
+                       std::string(plat::device::platformName(platform)));
+        return;
+    }
+    eng::Log::info("RestorePurchases started ...");
+    apple->restoreTransactions([](bool result) {
+        eng::Log::info(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
+                       ". If no further messages, no purchases available to restore.");
+    });
+}
+
+}  // namespace hf
