@@ -35,6 +35,7 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     if (!plain) baked = bake(t, s.variant);
     const int w = plain ? t.width() : baked.width, h = plain ? t.height() : baked.height;
     const uint8_t* rgba = plain ? t.data() : baked.rgba.data();
+    if (s.texture) changing();
     if (!s.texture || s.width != w || s.height != h) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -61,7 +62,7 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     }
     s.version = t.version();
     s.opaque = allOpaque(rgba, size_t(w) * size_t(h));
-    ++uploads_;
+    s.upload = ++uploads_;
     return true;
 }
 
@@ -87,7 +88,10 @@ TextureCache::Slot* TextureCache::make(Slots& slots, const Variant& v, bool forc
             (!oldest || s.lastUsed < oldest->lastUsed))
             oldest = &s;
     if (!oldest) return nullptr;
-    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+    if (oldest->texture) {
+        changing();
+        SDL_DestroyTexture(oldest->texture);
+    }
     *oldest = {v};
     oldest->lastUsed = frame_;
     return oldest;
@@ -97,7 +101,8 @@ TextureCache::Copy TextureCache::copyOf(const Texture& t, Slot& s) {
     s.lastUsed = frame_;
     bool fresh = s.texture && s.version == t.version();
     if (fresh || upload(t, s))
-        return {s.texture, s.opaque, s.width, s.height, s.variant.tint != kUntinted};
+        return {s.texture, s.opaque, s.width, s.height, s.variant.tint != kUntinted, s.upload};
+    changing();
     auto& slots = entries_[t.id()];
     for (Slot& each : slots)
         if (each.texture) SDL_DestroyTexture(each.texture);
@@ -129,6 +134,7 @@ TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
 }
 
 void TextureCache::endFrame() {
+    changing();
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         std::erase_if(it->second, [this](const Slot& s) {
@@ -141,6 +147,7 @@ void TextureCache::endFrame() {
 }
 
 void TextureCache::clear() {
+    changing();
     for (auto& [id, slots] : entries_)
         for (Slot& s : slots)
             if (s.texture) SDL_DestroyTexture(s.texture);

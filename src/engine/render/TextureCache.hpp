@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ class TextureCache {
         bool opaque = false;  // every pixel has full alpha
         int width = 0, height = 0;
         bool tinted = false;  // the variant's tint is in the pixels
+        uint64_t upload = 0;  // counts uploads: a copy whose pixels changed gets a new number
     };
     // A copy of the variant; null texture (and a log line) when the upload fails. A tint or a
     // size goes into a copy only once it was asked for in the frame before as well: one that
@@ -44,6 +46,9 @@ class TextureCache {
     void endFrame();
     // Forgets every copy; after a lost device (Android, some drivers) they must be uploaded anew.
     void clear();
+    // Called before a copy handed out is freed or given new pixels, while the old ones may still
+    // be waiting to be drawn.
+    void setBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
     size_t size() const { return entries_.size(); }  // textures with at least one copy
     bool contains(uint64_t textureId) const { return entries_.contains(textureId); }
@@ -54,6 +59,7 @@ class TextureCache {
         Variant variant;
         SDL_Texture* texture = nullptr;  // none yet: a tint seen once, waiting to be seen again
         uint64_t version = 0;
+        uint64_t upload = 0;
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
@@ -66,6 +72,9 @@ class TextureCache {
     Slot* make(Slots& slots, const Variant& variant, bool force);
     bool upload(const Texture& texture, Slot& slot);
     Copy copyOf(const Texture& texture, Slot& slot);
+    void changing() {
+        if (beforeChange_) beforeChange_();
+    }
 
     SDL_Renderer* renderer_;
     uint32_t format_;
@@ -75,6 +84,7 @@ class TextureCache {
     std::vector<uint8_t> converted_;
     uint64_t frame_ = 0;
     uint64_t uploads_ = 0;
+    std::function<void()> beforeChange_;
 };
 
 }  // namespace eng
