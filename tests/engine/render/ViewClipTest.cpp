@@ -53,8 +53,12 @@ TEST(ViewClip, CutsKeepWholeTexelsWhereTheWholeDrawPutsThem) {
             float tol = 1e-2f + 2e-3f * k;
             EXPECT_LE(e.dst0, std::max(d0, 0.0f) + tol);
             EXPECT_GE(e.dst1, std::min(d1, view) - tol);
-            if (d0 < 0) EXPECT_GT(e.dst0, -k - tol);
-            if (d1 > view) EXPECT_LT(e.dst1, view + k + tol);
+            if (d0 < 0) {
+                EXPECT_GT(e.dst0, -k - tol);
+            }
+            if (d1 > view) {
+                EXPECT_LT(e.dst1, view + k + tol);
+            }
         }
 
         // Whole pixels: pieces inside the view that tile what SDL would cover, each texel
@@ -73,8 +77,10 @@ TEST(ViewClip, CutsKeepWholeTexelsWhereTheWholeDrawPutsThem) {
             EXPECT_EQ(p.dst1, std::round(p.dst1));
             EXPECT_GE(p.src0, s0);
             EXPECT_LE(p.src1, s1);
-            if (i > 0) EXPECT_EQ(p.dst0, pieces.spans[size_t(i - 1)].dst1);
-            if (i > 0) EXPECT_EQ(p.src0, pieces.spans[size_t(i - 1)].src1);
+            if (i > 0) {
+                EXPECT_EQ(p.dst0, pieces.spans[size_t(i - 1)].dst1);
+                EXPECT_EQ(p.src0, pieces.spans[size_t(i - 1)].src1);
+            }
             // Where the texels of the piece lie in the whole draw, clamped to the view.
             float from = std::clamp(t0 + float(p.src0 - s0) * kt, 0.0f, view);
             float to = std::clamp(t0 + float(p.src1 - s0) * kt, 0.0f, view);
@@ -286,7 +292,9 @@ TEST(TextureBake, TurnedSpritesSampleFromTheStepNearestTheirShownSize) {
         SCOPED_TRACE(testing::Message() << c.side << " shown at " << c.shown);
         int side = bakedSide(c.side, c.shown);
         EXPECT_EQ(side, c.expected);
-        if (side > 0) EXPECT_LE(std::fabs(c.shown / float(side) - 1), 0.42f);
+        if (side > 0) {
+            EXPECT_LE(std::fabs(c.shown / float(side) - 1), 0.42f);
+        }
     }
 }
 
