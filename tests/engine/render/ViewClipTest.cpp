@@ -235,11 +235,32 @@ TEST_F(ClippedDrawing, ASteadyTintGoesIntoTheCopyAndThePictureStaysTheSame) {
             if (c.kind == DrawCommand::Kind::Copy) return std::vector<int>(c.rgba, c.rgba + 4);
         return std::vector<int>{};
     };
-    EXPECT_EQ(tintOf(), (std::vector<int>{153, 51, 102, 204}));  // SDL tints the first frame
+    const std::vector<int> bySdl{153, 51, 102, 204};
+    EXPECT_EQ(tintOf(), bySdl);  // SDL tints the first frames
     Rgb first = pixel(320, 180);
+    for (int i = 2; i < TextureCache::kStillFramesForTints; ++i) frame();
+    EXPECT_EQ(tintOf(), bySdl);
     frame();
     EXPECT_EQ(tintOf(), (std::vector<int>{255, 255, 255, 255}));  // then the copy is tinted
     EXPECT_TRUE(hf_test::near(pixel(320, 180), first, 3)) << pixel(320, 180) << " " << first;
+}
+
+// Hit pictures fading out side by side meet the same opacity in two frames running; a copy for
+// each opacity would cost far more than the tint itself.
+TEST_F(ClippedDrawing, FadingCopiesOfOneTextureBakeNoCopyForEachOpacity) {
+    TexturePtr t = backdrop();
+    std::vector<SpriteRenderer*> fading;
+    for (int i = 0; i < 3; ++i)
+        fading.push_back(&place({{-6 + 4.0f * float(i), 0}, {3, 2}, false}, t));
+    frame();
+    uint64_t before = renderer->textures().uploadCount();
+    for (int f = 0; f < 90; ++f) {
+        // Each a step behind the one before, a step every other frame.
+        for (int i = 0; i < 3; ++i) fading[size_t(i)]->color.a = 1 - 0.01f * float((f + 2 * i) / 2);
+        frame();
+    }
+    // The copy at the shown size, and nothing for the opacities.
+    EXPECT_LE(renderer->textures().uploadCount() - before, 1u);
 }
 
 TEST_F(ClippedDrawing, ManySizesOfOneTextureInAFrameDoNotBakeACopyForEachDraw) {
