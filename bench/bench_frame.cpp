@@ -114,6 +114,7 @@ struct Sample {
     double frame = 0, physics = 0, drawing = 0, raw = 0;
     bool fight = false;
     uint64_t uploads = 0;
+    size_t calls = 0;
     double scripts() const { return frame - physics - drawing; }
 };
 
@@ -168,6 +169,7 @@ class Fight {
         auto rawStart = Clock::now();
         replay(renderer_.sdl(), renderer_.drawList(), !renderer_.isHeadless());
         s.raw = msSince(rawStart);
+        s.calls = renderer_.drawList().size();
         return s;
     }
     int spawned() const { return spawned_; }
@@ -242,11 +244,13 @@ void printWorst(const std::vector<Sample>& samples) {
     std::sort(order.begin(), order.end(),
               [&](size_t a, size_t b) { return samples[a].frame > samples[b].frame; });
     std::printf(
-        "  worst fight frames: frame  ms  (scripts, physics, drawing; textures uploaded)\n");
-    for (size_t k = 0; k < order.size() && k < 5; ++k) {
+        "  worst fight frames: frame  ms  (scripts, physics, drawing; textures uploaded; raw SDL, "
+        "SDL calls)\n");
+    for (size_t k = 0; k < order.size() && k < 8; ++k) {
         const Sample& s = samples[order[k]];
-        std::printf("    %5zu  %6.2f  (%.2f, %.2f, %.2f; %llu)\n", order[k], s.frame, s.scripts(),
-                    s.physics, s.drawing, static_cast<unsigned long long>(s.uploads));
+        std::printf("    %5zu  %6.2f  (%.2f, %.2f, %.2f; %llu; %.2f, %zu)\n", order[k], s.frame,
+                    s.scripts(), s.physics, s.drawing, static_cast<unsigned long long>(s.uploads),
+                    s.raw, s.calls);
     }
 }
 

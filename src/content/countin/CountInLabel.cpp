@@ -218,9 +218,26 @@ eng::TexturePtr CountInLabel::baked(eng::Renderer& renderer, const std::string& 
     return tex;
 }
 
+int CountInLabel::pixelSizeFor(CountInStep step, float scale) const {
+    float size = step == CountInStep::Fight ? wordSize : digitSize;
+    return std::clamp(int(std::lround(size * scale)), 8, 512);
+}
+
+void CountInLabel::bakeAhead(eng::Renderer& renderer, float scale) {
+    for (CountInStep step :
+         {CountInStep::Three, CountInStep::Two, CountInStep::One, CountInStep::Fight}) {
+        int pixelSize = pixelSizeFor(step, scale);
+        std::string text = textFor(step, world());
+        if (baked_.contains({text, pixelSize, int(step)})) continue;
+        baked(renderer, text, pixelSize, step);
+        return;
+    }
+}
+
 void CountInLabel::draw(eng::Renderer& renderer, const eng::UIFrame& frame) {
     const hf::CountDownBase* cd = countdown();
     if (!cd) return;
+    bakeAhead(renderer, frame.scale);
     CountInPose pose = countInPose(cd->i);
     if (pose.step == CountInStep::None || pose.alpha <= 0) return;
     // The player asked for a calm screen: the word still lands, without the shake and the burst.
@@ -229,9 +246,7 @@ void CountInLabel::draw(eng::Renderer& renderer, const eng::UIFrame& frame) {
         pose.ring = 0;
     }
 
-    bool word = pose.step == CountInStep::Fight;
-    float size = word ? wordSize : digitSize;
-    int pixelSize = std::clamp(int(std::lround(size * frame.scale)), 8, 512);
+    int pixelSize = pixelSizeFor(pose.step, frame.scale);
     eng::TexturePtr tex = baked(renderer, textFor(pose.step, world()), pixelSize, pose.step);
     if (!tex) return;
 

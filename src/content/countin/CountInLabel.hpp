@@ -47,6 +47,10 @@ class CountInLabel : public eng::Graphic {
     using BakeKey = std::tuple<std::string, int, int>;  // text, pixel size, step
     eng::TexturePtr baked(eng::Renderer& renderer, const std::string& text, int pixelSize,
                           CountInStep step);
+    int pixelSizeFor(CountInStep step, float scale) const;
+    // Bakes the first step not baked yet: one a frame, so that no step stops the count-in (or
+    // the fight's first second, under the fight word) to bake its own picture.
+    void bakeAhead(eng::Renderer& renderer, float scale);
 
     std::map<BakeKey, eng::TexturePtr> baked_;
 };

@@ -4,6 +4,7 @@
 #include "content/arena/Arena.hpp"
 #include "content/countin/CountIn.hpp"
 #include "content/enemies/Enemies.hpp"
+#include "content/enemies/PaintAhead.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/levels/LevelProps.hpp"
 #include "content/levels/LevelScripts.hpp"
@@ -58,6 +59,8 @@ void buildCamera(eng::World& w, const LevelRow& row, SceneParts& parts) {
     auto& follow = camera.addComponent<hf::SmoothCamera>();
     follow.offsetY = 0.8f;
     buildFightEffects(w, camera);
+    // Enemies come in any skin; the player's side may be any too.
+    paintAheadOn(camera).addSkins(everySkin());
     camera.addComponent<hf::CameraPos>().baseSize = 2.6f;
     camera.addComponent<FrameDuelists>();
     camera.addComponent<KeepViewAboveFloor>();

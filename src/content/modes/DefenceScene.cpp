@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/arena/Arena.hpp"
+#include "content/enemies/PaintAhead.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/modes/ModeArt.hpp"
 #include "content/modes/ModeScreens.hpp"
@@ -89,6 +90,7 @@ void buildDefenceScene(eng::World& w, const DefenceRules& rules) {
     eng::GameObject& camera = buildMainCamera(w, kViewSize);
     camera.setPosition(kViewCentre);
     buildFightEffects(w, camera);
+    paintAheadOn(camera).addLooks({EnemyLook::Raider});
     DefenceScreenParts parts;
     parts.chest = &buildChest(w, rules);
     eng::GameObject& spawn = w.create("SpawnP1");

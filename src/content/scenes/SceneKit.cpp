@@ -1,6 +1,7 @@
 #include "content/scenes/SceneKit.hpp"
 
 #include "content/effects/Effects.hpp"
+#include "content/enemies/PaintAhead.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
@@ -129,6 +130,7 @@ void buildFightEffects(eng::World& w, eng::GameObject& camera) {
         names->setEnabled(false);
     }
     setEffectTemplateNames(*names);
+    paintAheadOn(camera).addFightEffects();
     w.instantiate(effects::kKickSound);
     buildGunSound(w);
 }

@@ -48,8 +48,9 @@ eng::GameObject& buildButton(eng::World& world, eng::GameObject& parent, const c
 
 // What every fight scene needs for its hits: the camera's SmoothCamera carries the effect template
 // names that the limbs take at creation (a SmoothCamera is added switched off when the camera has
-// none, so it only carries them), and the hit-sound and shot-sound players are in the scene. Call
-// it before the fighters are built.
+// none, so it only carries them), and the hit-sound and shot-sound players are in the scene; the
+// hit pictures and the blood are painted ahead in the first frames (see PaintAhead). Call it
+// before the fighters are built.
 void buildFightEffects(eng::World& world, eng::GameObject& camera);
 
 // A small centred panel with a large title and a line under it, both translations (nothing

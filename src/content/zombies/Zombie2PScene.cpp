@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/countin/CountIn.hpp"
+#include "content/enemies/PaintAhead.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/scenes/SideLabels.hpp"
@@ -38,6 +39,7 @@ void buildPair(eng::World& w) {
     camera.addComponent<FrameDuelists>();
     camera.addComponent<KeepViewAboveFloor>();
     buildFightEffects(w, camera);
+    paintAheadOn(camera).addLooks({EnemyLook::Zombie});
     auto& spawner = w.create("Spawner").addComponent<hf::Spawner>();
     for (int skin = 0; skin < kFighterSkinCount; ++skin)
         spawner.Skins.push_back(fighterTemplateName(skin));

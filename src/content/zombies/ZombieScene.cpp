@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/countin/CountIn.hpp"
+#include "content/enemies/PaintAhead.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/services/AdFront.hpp"
@@ -26,6 +27,7 @@ void buildFollowCamera(eng::World& w) {
     eng::GameObject& camera = buildMainCamera(w, 5.5f);
     camera.addComponent<hf::SmoothCamera>().offsetY = 0.8f;
     buildFightEffects(w, camera);
+    paintAheadOn(camera).addLooks({EnemyLook::Zombie});
     camera.addComponent<KeepViewAboveFloor>();
     eng::GameObject& spawn = w.create("PlayerSpawn");
     spawn.setPosition({0, kWaistHeight});

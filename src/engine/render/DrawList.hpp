@@ -13,6 +13,7 @@ namespace eng {
 struct TexturedVertex {
     Vec2 position;
     Vec2 uv;
+    constexpr bool operator==(const TexturedVertex&) const = default;
 };
 
 // One call the renderer made to SDL, with everything SDL was given, so that a frame can be
@@ -22,6 +23,7 @@ struct DrawCommand {
     enum class Kind { Clear, Fill, Copy, CopyRotated, Triangles };
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;  // the renderer's upload; valid until the next frame ends
+    uint64_t upload = 0;             // which upload of pixels into it, counted by the renderer
     int src[4] = {0, 0, 0, 0};       // texels: x, y, w, h
     Rect dest;                       // output pixels
     double sdlAngle = 0;             // degrees clockwise on screen, as SDL takes them
@@ -31,6 +33,7 @@ struct DrawCommand {
     bool blend = true;                       // false: the pixels replace what is there
     bool smooth = true;                      // linear sampling, else nearest
     std::vector<TexturedVertex> vertices;    // Triangles only
+    bool operator==(const DrawCommand&) const = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -74,11 +74,19 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
       textures_(renderer, uploadFormat(renderer)),
       software_(softwareRenderer(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // A GPU blends a full-screen fill in a fraction of a millisecond, and reading its picture
+    // back would cost more than that.
+    if (software_) {
+        underlay_ = std::make_unique<StillUnderlay>(renderer_);
+        textures_.setBeforeChange([this] { underlay_->release(emit_); });
+    }
     view_ = outputSize();
 }
 
 Renderer::~Renderer() {
+    textures_.setBeforeChange(nullptr);
     textures_.clear();
+    underlay_.reset();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -161,10 +169,12 @@ void Renderer::render(World& world) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     view_ = outputSize();
     drawList_.clear();
+    if (underlay_) underlay_->beginFrame(view_);
     Camera* camera = Camera::main(world);
     clear(camera ? camera->background : Color::black());
     if (camera) drawSprites(world, *camera, *this);
     drawUI(world, *this);
+    if (underlay_) underlay_->release(emit_);
     textures_.endFrame();
     text_.endFrame();
     framePresented_ = false;
@@ -203,6 +213,13 @@ void Renderer::recordDrawList(bool on) {
 }
 
 void Renderer::submit(DrawCommand c) {
+    if (underlay_)
+        underlay_->take(std::move(c), emit_);
+    else
+        emit(std::move(c));
+}
+
+void Renderer::emit(DrawCommand c) {
     SDL_FRect d = toSdl(c.dest);
     SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
     auto flip =
@@ -326,6 +343,7 @@ void Renderer::drawUnturned(const Texture& texture, Rect dest, const int src[4],
     TextureCache::Copy copy = copyFor(texture, style, mirror, 0, 0);
     if (!copy.texture) return;
     style.texture = copy.texture;
+    style.upload = copy.upload;
     style.blend = !(copy.opaque && style.rgba[3] == 255);
     style.smooth = texture.smooth();
     uint8_t asked[4];
@@ -348,6 +366,7 @@ bool Renderer::drawBakedAtSize(const Texture& texture, Rect dest, const int src[
     if (!copy.texture || copy.width != w || copy.height != h) return false;
     style.kind = DrawCommand::Kind::Copy;
     style.texture = copy.texture;
+    style.upload = copy.upload;
     style.blend = !(copy.opaque && style.rgba[3] == 255);
     style.smooth = texture.smooth();
     style.src[2] = w, style.src[3] = h;
@@ -367,6 +386,7 @@ void Renderer::useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tin
     TextureCache::Copy copy = textures_.get(texture, v);
     if (!copy.texture || copy.width != w || copy.height != h) return;  // not steady yet
     piece.texture = copy.texture;
+    piece.upload = copy.upload;
     piece.src[0] = 0, piece.src[1] = 0, piece.src[2] = w, piece.src[3] = h;
     std::fill(std::begin(piece.rgba), std::end(piece.rgba), uint8_t(255));
     piece.blend = !copy.opaque;
@@ -432,6 +452,7 @@ void Renderer::drawTextureRotated(const Texture& texture, Rect dest, Vec2 pivot,
     TextureCache::Copy copy = copyFor(texture, c, {}, bakedW, bakedH);
     if (!copy.texture) return;
     c.texture = copy.texture;
+    c.upload = copy.upload;
     c.src[2] = copy.width, c.src[3] = copy.height;
     c.dest = dest;
     // SDL turns clockwise on screen; the game's angles turn counter-clockwise.
@@ -456,6 +477,7 @@ void Renderer::drawTriangles(const Texture& texture, const std::vector<TexturedV
     DrawCommand c;
     c.kind = DrawCommand::Kind::Triangles;
     c.texture = copy.texture;
+    c.upload = copy.upload;
     setColor(c, tint);
     c.smooth = texture.smooth();
     c.vertices = vertices;

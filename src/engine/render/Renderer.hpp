@@ -7,6 +7,7 @@
 #include "engine/Math.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Rect.hpp"
+#include "engine/render/StillUnderlay.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -62,7 +63,10 @@ class Renderer {
     // Saved by the next drawFrame, before the frame is presented; the outcome is logged.
     void requestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
     // After SDL_RENDER_DEVICE_RESET / SDL_RENDER_TARGETS_RESET: uploaded textures are gone.
-    void onDeviceReset() { textures_.clear(); }
+    void onDeviceReset() {
+        textures_.clear();
+        if (underlay_) underlay_->clear();
+    }
 
     Viewport viewport() const;
     Vec2 outputSize() const { return viewport().pixels; }
@@ -77,6 +81,8 @@ class Renderer {
     void recordDrawList(bool on);
     // The calls of the frame last rendered (empty unless recording).
     const DrawList& drawList() const { return drawList_; }
+    // Frames whose picture under a full-screen fill was blitted from the last one's.
+    uint64_t stillUnderlayReuses() const { return underlay_ ? underlay_->reuseCount() : 0; }
 
     // Primitives for the world and UI passes. Tints multiply the texture; alpha is the opacity.
     void fillRect(Rect dest, Color color);
@@ -107,8 +113,10 @@ class Renderer {
     // The copy to draw `c` from, which takes over its tint where that is cheaper.
     TextureCache::Copy copyFor(const Texture& texture, DrawCommand& c, Mirror mirror, int width,
                                int height);
-    // The one place each kind of SDL call is made, and recorded.
+    // Every call goes through here: to the still underlay on the software renderer, else on.
     void submit(DrawCommand command);
+    // The one place each kind of SDL call is made, and recorded.
+    void emit(DrawCommand command);
     // SDL's software renderer blends a rectangle at several times the cost of this loop over
     // its 32-bit target; false where there is no such target to write to.
     bool blendFillDirect(const DrawCommand& fill);
@@ -117,6 +125,8 @@ class Renderer {
     SDL_Window* window_;
     SDL_Surface* surface_;  // headless target, owned
     TextureCache textures_;
+    std::unique_ptr<StillUnderlay> underlay_;  // software renderer only
+    StillUnderlay::Submit emit_ = [this](DrawCommand c) { emit(std::move(c)); };
     TextRenderer text_;
     std::optional<std::string> pendingScreenshot_;
     bool framePresented_ = false;

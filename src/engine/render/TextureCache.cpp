@@ -35,6 +35,7 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     if (!plain) baked = bake(t, s.variant);
     const int w = plain ? t.width() : baked.width, h = plain ? t.height() : baked.height;
     const uint8_t* rgba = plain ? t.data() : baked.rgba.data();
+    if (s.texture) changing();
     if (!s.texture || s.width != w || s.height != h) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -61,7 +62,7 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     }
     s.version = t.version();
     s.opaque = allOpaque(rgba, size_t(w) * size_t(h));
-    ++uploads_;
+    s.upload = ++uploads_;
     return true;
 }
 
@@ -71,7 +72,7 @@ TextureCache::Slot* TextureCache::find(Slots& slots, const Variant& v) {
     return nullptr;
 }
 
-TextureCache::Slot* TextureCache::make(Slots& slots, const Variant& v, bool force) {
+TextureCache::Slot* TextureCache::make(Slots& slots, const Variant& v, bool force, bool waiting) {
     if (slots.size() < kMaxVariants) {
         slots.reserve(kMaxVariants);  // slots are held by pointer while others are made
         slots.push_back({v});
@@ -80,14 +81,18 @@ TextureCache::Slot* TextureCache::make(Slots& slots, const Variant& v, bool forc
     }
     // The plain copy, the one most drawn, is never given up; nor, unless it must be, a copy
     // drawn in this frame already (many sprites of one texture at many sizes, such as drops of
-    // a spray, would otherwise bake a copy for every draw).
+    // a spray, would otherwise bake a copy for every draw). A variant only waiting to be seen
+    // again gives up no copy for that: fading sprites ask for a new tint every frame.
     Slot* oldest = nullptr;
     for (Slot& s : slots)
         if (!(s.variant == Variant{}) && (force || s.lastUsed != frame_) &&
-            (!oldest || s.lastUsed < oldest->lastUsed))
+            !(waiting && s.texture) && (!oldest || s.lastUsed < oldest->lastUsed))
             oldest = &s;
     if (!oldest) return nullptr;
-    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+    if (oldest->texture) {
+        changing();
+        SDL_DestroyTexture(oldest->texture);
+    }
     *oldest = {v};
     oldest->lastUsed = frame_;
     return oldest;
@@ -97,7 +102,8 @@ TextureCache::Copy TextureCache::copyOf(const Texture& t, Slot& s) {
     s.lastUsed = frame_;
     bool fresh = s.texture && s.version == t.version();
     if (fresh || upload(t, s))
-        return {s.texture, s.opaque, s.width, s.height, s.variant.tint != kUntinted};
+        return {s.texture, s.opaque, s.width, s.height, s.variant.tint != kUntinted, s.upload};
+    changing();
     auto& slots = entries_[t.id()];
     for (Slot& each : slots)
         if (each.texture) SDL_DestroyTexture(each.texture);
@@ -110,25 +116,31 @@ TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
     if (auto f = failed_.find(t.id()); f != failed_.end() && f->second == t.version()) return {};
     Slots& slots = entries_[t.id()];
     Slot* s = find(slots, v);
-    // Mirroring is the picture itself, so a mirrored copy is made at once; a tint or a size
-    // waits until it is asked for again in the next frame.
+    // Mirroring is the picture itself, so a mirrored copy is made at once; a size waits until it
+    // is asked for again in the next frame, a tint for a few frames more.
     const Variant base{v.mirror};
+    const bool tinted = v.tint != kUntinted;
     if (s && !s->texture && s->lastUsed + 1 == frame_) ++s->streak;
     if (s && !s->texture && s->lastUsed + 1 < frame_) s->streak = 1;
-    const int wanted = v.crop[2] > 0 ? kStillFramesForCrops : 2;
+    const int wanted = v.crop[2] > 0 ? kStillFramesForCrops : tinted ? kStillFramesForTints : 2;
     bool steady = v == base || (s && (s->texture || s->streak >= wanted));
-    if (steady && !s) s = make(slots, v, false);
+    if (steady && !s) s = make(slots, v, false, false);
     if (steady && s) return copyOf(t, *s);
     if (s) s->lastUsed = frame_;
-    if (!s) make(slots, v, false);
-    // Meanwhile: the same size untinted if there is one (uncropped), else the texture's own
+    if (!s) make(slots, v, false, true);
+    // Meanwhile: the same copy untinted (uncropped), by the same rules, else the texture's own
     // pixels.
-    Slot* fallback = v.crop[2] > 0 ? nullptr : find(slots, {v.mirror, v.width, v.height});
-    if (!fallback || !fallback->texture) fallback = find(slots, base);
-    return copyOf(t, fallback ? *fallback : *make(slots, base, true));
+    if (tinted && v.crop[2] == 0) {
+        Variant untinted = v;
+        untinted.tint = kUntinted;
+        return get(t, untinted);
+    }
+    Slot* fallback = find(slots, base);
+    return copyOf(t, fallback ? *fallback : *make(slots, base, true, false));
 }
 
 void TextureCache::endFrame() {
+    changing();
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         std::erase_if(it->second, [this](const Slot& s) {
@@ -141,6 +153,7 @@ void TextureCache::endFrame() {
 }
 
 void TextureCache::clear() {
+    changing();
     for (auto& [id, slots] : entries_)
         for (Slot& s : slots)
             if (s.texture) SDL_DestroyTexture(s.texture);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace eng {
 class TextureCache {
   public:
     static constexpr size_t kMaxVariants = 8;
+    // Frames a tint must be asked for in a row before it goes into a copy. Many fading sprites of
+    // one texture (hit pictures, blood) meet the same opacity in two frames running, and a copy
+    // each would cost far more than SDL's own tinting.
+    static constexpr int kStillFramesForTints = 8;
 
     // `pixelFormat` is an SDL_PixelFormatEnum with an alpha channel.
     TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat);
@@ -33,17 +38,22 @@ class TextureCache {
         bool opaque = false;  // every pixel has full alpha
         int width = 0, height = 0;
         bool tinted = false;  // the variant's tint is in the pixels
+        uint64_t upload = 0;  // counts uploads: a copy whose pixels changed gets a new number
     };
     // A copy of the variant; null texture (and a log line) when the upload fails. A tint or a
     // size goes into a copy only once it was asked for in the frame before as well: one that
     // changes every frame (a fade, a flash, a zoom) would cost a new copy each frame, more than
-    // SDL's own tinting and scaling. A crop, whose copy is as large as the screen, waits for
-    // half a second of stillness, so that a camera pausing in a fight does not pay for a copy
-    // it leaves at once. Until then the copy comes without them, and says so.
+    // SDL's own tinting and scaling (a tint waits a few frames more, see kStillFramesForTints). A
+    // crop, whose copy is as large as the screen, waits for half a second of stillness, so that a
+    // camera pausing in a fight does not pay for a copy it leaves at once. Until then the copy
+    // comes without them, and says so.
     Copy get(const Texture& texture, const Variant& variant = {});
     void endFrame();
     // Forgets every copy; after a lost device (Android, some drivers) they must be uploaded anew.
     void clear();
+    // Called before a copy handed out is freed or given new pixels, while the old ones may still
+    // be waiting to be drawn.
+    void setBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
     size_t size() const { return entries_.size(); }  // textures with at least one copy
     bool contains(uint64_t textureId) const { return entries_.contains(textureId); }
@@ -54,6 +64,7 @@ class TextureCache {
         Variant variant;
         SDL_Texture* texture = nullptr;  // none yet: a tint seen once, waiting to be seen again
         uint64_t version = 0;
+        uint64_t upload = 0;
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
@@ -62,10 +73,13 @@ class TextureCache {
     using Slots = std::vector<Slot>;
     static Slot* find(Slots& slots, const Variant& variant);
     // A new slot, in room that is free or given up by another variant; null when there is none
-    // and `force` is off.
-    Slot* make(Slots& slots, const Variant& variant, bool force);
+    // and `force` is off. A `waiting` slot takes no room from a variant that has its copy.
+    Slot* make(Slots& slots, const Variant& variant, bool force, bool waiting);
     bool upload(const Texture& texture, Slot& slot);
     Copy copyOf(const Texture& texture, Slot& slot);
+    void changing() {
+        if (beforeChange_) beforeChange_();
+    }
 
     SDL_Renderer* renderer_;
     uint32_t format_;
@@ -75,6 +89,7 @@ class TextureCache {
     std::vector<uint8_t> converted_;
     uint64_t frame_ = 0;
     uint64_t uploads_ = 0;
+    std::function<void()> beforeChange_;
 };
 
 }  // namespace eng

@@ -53,8 +53,12 @@ TEST(ViewClip, CutsKeepWholeTexelsWhereTheWholeDrawPutsThem) {
             float tol = 1e-2f + 2e-3f * k;
             EXPECT_LE(e.dst0, std::max(d0, 0.0f) + tol);
             EXPECT_GE(e.dst1, std::min(d1, view) - tol);
-            if (d0 < 0) EXPECT_GT(e.dst0, -k - tol);
-            if (d1 > view) EXPECT_LT(e.dst1, view + k + tol);
+            if (d0 < 0) {
+                EXPECT_GT(e.dst0, -k - tol);
+            }
+            if (d1 > view) {
+                EXPECT_LT(e.dst1, view + k + tol);
+            }
         }
 
         // Whole pixels: pieces inside the view that tile what SDL would cover, each texel
@@ -73,8 +77,10 @@ TEST(ViewClip, CutsKeepWholeTexelsWhereTheWholeDrawPutsThem) {
             EXPECT_EQ(p.dst1, std::round(p.dst1));
             EXPECT_GE(p.src0, s0);
             EXPECT_LE(p.src1, s1);
-            if (i > 0) EXPECT_EQ(p.dst0, pieces.spans[size_t(i - 1)].dst1);
-            if (i > 0) EXPECT_EQ(p.src0, pieces.spans[size_t(i - 1)].src1);
+            if (i > 0) {
+                EXPECT_EQ(p.dst0, pieces.spans[size_t(i - 1)].dst1);
+                EXPECT_EQ(p.src0, pieces.spans[size_t(i - 1)].src1);
+            }
             // Where the texels of the piece lie in the whole draw, clamped to the view.
             float from = std::clamp(t0 + float(p.src0 - s0) * kt, 0.0f, view);
             float to = std::clamp(t0 + float(p.src1 - s0) * kt, 0.0f, view);
@@ -229,11 +235,32 @@ TEST_F(ClippedDrawing, ASteadyTintGoesIntoTheCopyAndThePictureStaysTheSame) {
             if (c.kind == DrawCommand::Kind::Copy) return std::vector<int>(c.rgba, c.rgba + 4);
         return std::vector<int>{};
     };
-    EXPECT_EQ(tintOf(), (std::vector<int>{153, 51, 102, 204}));  // SDL tints the first frame
+    const std::vector<int> bySdl{153, 51, 102, 204};
+    EXPECT_EQ(tintOf(), bySdl);  // SDL tints the first frames
     Rgb first = pixel(320, 180);
+    for (int i = 2; i < TextureCache::kStillFramesForTints; ++i) frame();
+    EXPECT_EQ(tintOf(), bySdl);
     frame();
     EXPECT_EQ(tintOf(), (std::vector<int>{255, 255, 255, 255}));  // then the copy is tinted
     EXPECT_TRUE(hf_test::near(pixel(320, 180), first, 3)) << pixel(320, 180) << " " << first;
+}
+
+// Hit pictures fading out side by side meet the same opacity in two frames running; a copy for
+// each opacity would cost far more than the tint itself.
+TEST_F(ClippedDrawing, FadingCopiesOfOneTextureBakeNoCopyForEachOpacity) {
+    TexturePtr t = backdrop();
+    std::vector<SpriteRenderer*> fading;
+    for (int i = 0; i < 3; ++i)
+        fading.push_back(&place({{-6 + 4.0f * float(i), 0}, {3, 2}, false}, t));
+    frame();
+    uint64_t before = renderer->textures().uploadCount();
+    for (int f = 0; f < 90; ++f) {
+        // Each a step behind the one before, a step every other frame.
+        for (int i = 0; i < 3; ++i) fading[size_t(i)]->color.a = 1 - 0.01f * float((f + 2 * i) / 2);
+        frame();
+    }
+    // The copy at the shown size, and nothing for the opacities.
+    EXPECT_LE(renderer->textures().uploadCount() - before, 1u);
 }
 
 TEST_F(ClippedDrawing, ManySizesOfOneTextureInAFrameDoNotBakeACopyForEachDraw) {
@@ -286,7 +313,9 @@ TEST(TextureBake, TurnedSpritesSampleFromTheStepNearestTheirShownSize) {
         SCOPED_TRACE(testing::Message() << c.side << " shown at " << c.shown);
         int side = bakedSide(c.side, c.shown);
         EXPECT_EQ(side, c.expected);
-        if (side > 0) EXPECT_LE(std::fabs(c.shown / float(side) - 1), 0.42f);
+        if (side > 0) {
+            EXPECT_LE(std::fabs(c.shown / float(side) - 1), 0.42f);
+        }
     }
 }
 
