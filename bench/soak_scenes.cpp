@@ -9,12 +9,12 @@
 // buttons that lead into a fight. Every frame is drawn, as in the game: the drawing path and its
 // caches take part, and the caches forget what a few frames no longer show as they would there. At
 // the end a table per scene gives the visits, the loads, the live objects (just after the first and
-// the last load, and the peak of a visit in the first and in the second half of the soak), the peak
-// resident memory seen during its visits and any body found at a non-finite position; then the
-// goals: the last ten minutes' peak memory within 10 % of the first ten minutes'; objects bounded
-// (each scene starts with as many objects at every load from its second visit on, and the visit
-// peaks of all scenes in the second half of the soak stay within 10 % of the first half's); no
-// NaN. Exit code 1 when a goal is missed.
+// the last load, the lowest and highest floor of a visit, and the peak of a visit in the first and
+// in the second half of the soak), the peak resident memory seen during its visits and any body
+// found at a non-finite position; then the goals: the last ten minutes' peak memory within 10 % of
+// the first ten minutes'; objects bounded (each scene starts with as many objects at every load
+// from its second visit on, and the visit peaks of all scenes in the second half of the soak stay
+// within 10 % of the first half's); no NaN. Exit code 1 when a goal is missed.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Content.hpp"
@@ -70,9 +71,10 @@ double mib(long kib) {
 
 struct SceneStats {
     int visits = 0;
-    std::vector<size_t> afterLoad;   // live objects just after each load
-    size_t laterLoads = 0;           // index in afterLoad of the first load of the second visit
-    std::vector<size_t> visitPeaks;  // the most live objects during each visit
+    std::vector<size_t> afterLoad;    // live objects just after each load
+    size_t laterLoads = 0;            // index in afterLoad of the first load of the second visit
+    std::vector<size_t> visitPeaks;   // the most live objects during each visit
+    std::vector<size_t> visitFloors;  // the fewest live objects during each visit
     long peakKiB = 0;
     int nanBodies = 0;
     std::string firstNan;
@@ -83,6 +85,11 @@ struct SceneStats {
         for (size_t k = second ? half : 0; k < (second ? visitPeaks.size() : half); ++k)
             most = std::max(most, visitPeaks[k]);
         return most;
+    }
+    // The lowest floor of all visits, and the highest: a floor that climbs is a pile-up.
+    std::pair<size_t, size_t> floorRange() const {
+        auto [lo, hi] = std::minmax_element(visitFloors.begin(), visitFloors.end());
+        return {*lo, *hi};
     }
 };
 
@@ -127,14 +134,18 @@ class Soak {
             SceneStats& s = stats_[name];
             if (++s.visits == 2) s.laterLoads = s.afterLoad.size();
             load(name, s);
-            size_t visitPeak = 0;
+            size_t visitPeak = 0, visitFloor = world_.objects().size();
             for (long f = 0; f < framesPerVisit && frame_ < totalFrames_; ++f) {
                 step(name, s);
                 visitPeak = std::max(visitPeak, world_.objects().size());
+                visitFloor = std::min(visitFloor, world_.objects().size());
                 if (frame_ % kFramesPerSecond == 0) sample(name, s, windowFrames);
             }
             // A visit cut short by the end of the soak shows too little of a fight to compare.
-            if (frame_ < totalFrames_ || s.visitPeaks.empty()) s.visitPeaks.push_back(visitPeak);
+            if (frame_ < totalFrames_ || s.visitPeaks.empty()) {
+                s.visitPeaks.push_back(visitPeak);
+                s.visitFloors.push_back(visitFloor);
+            }
         }
         return report();
     }
@@ -177,18 +188,20 @@ class Soak {
     }
 
     int report() const {
-        std::printf("\n%-16s %6s %6s %19s %21s %9s %10s\n", "scene", "visits", "loads",
-                    "objects after load", "visit peak 1st/2nd half", "peak MiB", "NaN bodies");
+        std::printf("\n%-16s %6s %6s %19s %15s %21s %9s %10s\n", "scene", "visits", "loads",
+                    "objects after load", "visit floors", "visit peak 1st/2nd half", "peak MiB",
+                    "NaN bodies");
         bool nan = false, steadyLoads = true;
         std::vector<std::string> grown;
         size_t earlyPeaks = 0, latePeaks = 0;
         for (const std::string& name : scenes_) {
             const SceneStats& s = stats_.at(name);
             const size_t early = s.peakOfHalf(false), late = s.peakOfHalf(true);
-            std::printf("%-16s %6d %6zu %9zu -> %6zu %11zu / %7zu %9.1f %10d%s%s\n", name.c_str(),
-                        s.visits, s.afterLoad.size(), s.afterLoad.front(), s.afterLoad.back(),
-                        early, late, mib(s.peakKiB), s.nanBodies,
-                        s.firstNan.empty() ? "" : "  first: ", s.firstNan.c_str());
+            const auto [floorLo, floorHi] = s.floorRange();
+            std::printf("%-16s %6d %6zu %9zu -> %6zu %6zu .. %5zu %11zu / %7zu %9.1f %10d%s%s\n",
+                        name.c_str(), s.visits, s.afterLoad.size(), s.afterLoad.front(),
+                        s.afterLoad.back(), floorLo, floorHi, early, late, mib(s.peakKiB),
+                        s.nanBodies, s.firstNan.empty() ? "" : "  first: ", s.firstNan.c_str());
             nan = nan || s.nanBodies > 0;
             // Nothing piles up across loads: from its second visit on, a scene starts with as
             // many objects every time (the first visit may come before the process-wide objects

@@ -20,7 +20,8 @@ int zombieTable(const uint8_t* data, size_t size);    // data/zombies.json, then
 // What a promotion server answers: the picture decoded, the link text checked.
 int promotionAnswer(const uint8_t* data, size_t size);
 int startupSettings(const uint8_t* data, size_t size);  // data/startup.json
-int shopTables(const uint8_t* data, size_t size);     // data/shop.json, data/store.json, the ledger
+int shopTables(const uint8_t* data, size_t size);  // data/shop.json, data/store.json, the ledger
+int modeTable(const uint8_t* data, size_t size);   // data/modes.json, then both mode scenes
 
 // The target of that name ("level_table", ...), or null.
 Target targetNamed(std::string_view name);

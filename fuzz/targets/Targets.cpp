@@ -15,6 +15,7 @@ Target targetNamed(std::string_view name) {
     if (name == "promotion_answer") return promotionAnswer;
     if (name == "startup_settings") return startupSettings;
     if (name == "shop_tables") return shopTables;
+    if (name == "mode_table") return modeTable;
     return nullptr;
 }
 
