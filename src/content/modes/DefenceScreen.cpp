@@ -114,20 +114,6 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& cont
     controller.StartPanel = &o;
 }
 
-void pausePanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& controller) {
-    eng::GameObject& o = ui::overlay(w, canvas, "PausePanel");
-    eng::GameObject& c = ui::card(w, o, {520, 420}, ui::colour::kSecondary);
-    ui::label(w, c, "Title", centred({0, -140}, {460, 64}), 54, eng::Color::white(),
-              "panel.pause.title");
-    ui::button(w, c, "ContinueButton", centred({0, -40}, kWide), "button.continue",
-               handler("Continue"), ui::colour::kGo);
-    ui::button(w, c, "RestartButton", centred({0, 56}, kWide), "button.restart",
-               handler("Restart"));
-    ui::button(w, c, "BackToMenuButton", centred({0, 146}, kSmall), "button.menu",
-               handler("BackToMenu"), ui::colour::kSecondary);
-    controller.PausePanel = &o;
-}
-
 // The survival time, the reward and the record; the way back in or out.
 void losePanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& controller) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelLose");
@@ -181,7 +167,7 @@ void buildDefenceScreen(eng::World& w, eng::GameObject& canvas, const DefenceScr
     buildCountInSound(w);
     losePanel(w, canvas, controller);
     startPanel(w, canvas, controller);
-    pausePanel(w, canvas, controller);
+    controller.PausePanel = &buildPausePanel(w, canvas, kOwner);
 }
 
 }  // namespace content
