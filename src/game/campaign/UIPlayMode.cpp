@@ -123,10 +123,8 @@ void UIPlayMode::offerOwned() {
 }
 
 void UIPlayMode::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+    away_.focus(
+        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
 }
 
 void UIPlayMode::onAppPause(bool paused) {

@@ -79,10 +79,8 @@ void BonusMenu::onCreated() {
 }
 
 void BonusMenu::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+    away_.focus(
+        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
 }
 
 void BonusMenu::onAppPause(bool paused) {

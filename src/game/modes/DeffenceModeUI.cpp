@@ -106,10 +106,8 @@ void DeffenceModeUI::offerOwned() {
 }
 
 void DeffenceModeUI::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+    away_.focus(
+        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
 }
 
 void DeffenceModeUI::onAppPause(bool paused) {

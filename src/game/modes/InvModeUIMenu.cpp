@@ -101,10 +101,8 @@ void InvModeUIMenu::onDestroyed() {
 }
 
 void InvModeUIMenu::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+    away_.focus(
+        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
 }
 
 void InvModeUIMenu::onAppPause(bool paused) {

@@ -58,10 +58,8 @@ void InvUIMenu::onCreated() {
 }
 
 void InvUIMenu::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+    away_.focus(
+        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
 }
 
 void InvUIMenu::onAppPause(bool paused) {

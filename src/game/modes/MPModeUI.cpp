@@ -79,11 +79,9 @@ void MPModeUI::onCreated() {
 }
 
 void MPModeUI::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { pauseWhileAway(); },
-                    [this] { return isShown(PanelPause) && world().time().timeScale == 0; });
+    away_.focus(
+        focused, [this] { pauseWhileAway(); },
+        [this] { return isShown(PanelPause) && world().time().timeScale == 0; });
 }
 
 void MPModeUI::onAppPause(bool paused) {

@@ -55,10 +55,8 @@ void Zom2PModeUI::onCreated() {
 }
 
 void Zom2PModeUI::onAppFocus(bool focused) {
-    if (focused)
-        away_.comeBack();
-    else
-        away_.leave([this] { Pause(); }, [this] { return isShown(PausePanel); });
+    away_.focus(
+        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
 }
 
 void Zom2PModeUI::onAppPause(bool paused) {

@@ -16,6 +16,14 @@ class AwayPause {
         tick(pause, paused);
     }
     void comeBack() { away_ = false; }
+    // The app's focus changed: leave when it is lost, come back when it returns.
+    template <class Pause, class Paused>
+    void focus(bool focused, Pause&& pause, Paused&& paused) {
+        if (focused)
+            comeBack();
+        else
+            leave(pause, paused);
+    }
     bool away() const { return away_; }
 
     // Every frame: while away and not yet paused, pause.
