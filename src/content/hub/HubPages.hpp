@@ -11,7 +11,7 @@ void buildShopPages(Hub& hub);       // the shop's three pages, coin packs, the 
 // The boosters for sale beside the campaign's way in, their line at `y` from the card's centre,
 // and a wallet in the card's corner.
 void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y);
-void buildSettingsPage(Hub& hub);    // with the controls page it opens
+void buildSettingsPage(Hub& hub);  // with the controls page it opens
 void buildControlsPage(Hub& hub, eng::GameObject& settingsCard);
 void registerShopHandlers();
 void buildLanguagePanel(Hub& hub);

@@ -26,7 +26,7 @@ std::vector<std::filesystem::path> xdgApplicationFolders() {
     for (size_t start = 0; start <= list.size();) {
         size_t end = std::min(list.find(':', start), list.size());
         std::filesystem::path dir = list.substr(start, end - start);
-        // The specification of those variables ignores relative entries.
+        // Relative entries in those variables are to be ignored.
         if (dir.is_absolute()) out.push_back(dir / "applications");
         start = end + 1;
     }

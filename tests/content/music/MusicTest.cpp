@@ -19,7 +19,8 @@ std::vector<std::string> logSince(size_t mark) {
 
 // Energy of a band, from the difference of two one-pole low-passes.
 double bandRms(const eng::Samples& s, double lowHz, double highHz, int rate) {
-    double a1 = 1 - std::exp(-2 * M_PI * highHz / rate), a2 = 1 - std::exp(-2 * M_PI * lowHz / rate);
+    double a1 = 1 - std::exp(-2 * M_PI * highHz / rate),
+           a2 = 1 - std::exp(-2 * M_PI * lowHz / rate);
     double l1 = 0, l2 = 0, sum = 0;
     for (float x : s) {
         l1 += a1 * (x - l1);
@@ -102,8 +103,8 @@ TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
          "not a whole number of bars"},
         {"a bad note", R"("lead": "bad")", R"("lines": {"bad": "H5:16"})", "bad token \"H5:16\""},
         {"an unknown line", R"("lead": "none")", "", "no lead line \"none\""},
-        {"an unknown chord", R"("chords": "C Xm", "bass": "b")", R"("bass": {"b": "R..............."})",
-         "unknown chord \"Xm\""},
+        {"an unknown chord", R"("chords": "C Xm", "bass": "b")",
+         R"("bass": {"b": "R..............."})", "unknown chord \"Xm\""},
         {"too few chords", R"("chords": "C", "bass": "b")", R"("bass": {"b": "R..............."})",
          "1 chords for 2 bars"},
         {"a pattern of no whole bar", R"("chords": "C G", "bass": "b")", R"("bass": {"b": "R.."})",
@@ -119,7 +120,8 @@ TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
         Scores s = readScores(json, "test.json");
         auto lines = logSince(mark);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find("test.json, track \"t\", section 1"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("test.json, track \"t\", section 1"), std::string::npos)
+            << lines[0];
         EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
         ASSERT_TRUE(s.contains("t"));
         EXPECT_EQ(s.at("t").bars, 2) << "the track keeps its length";
