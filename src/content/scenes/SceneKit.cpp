@@ -32,7 +32,9 @@ constexpr eng::Color kInk = eng::Color::rgb(0x1B1B24);
 eng::GameObject& buildMainCamera(eng::World& w, float size) {
     eng::GameObject& camera = w.create("Main Camera");
     camera.setPosition({0, 4});
-    camera.addComponent<eng::Camera>(size);
+    // Scenes are laid out for 16:9; a narrower window, such as an upright phone, sees all of
+    // that width with sky above and floor below instead of losing the sides.
+    camera.addComponent<eng::Camera>(size).narrowestAspect = 16.0f / 9.0f;
     return camera;
 }
 

@@ -17,6 +17,8 @@ Vec2 Camera::center() const {
 
 float Camera::pixelsPerUnit(Vec2 viewport) const {
     float size = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;
+    if (viewport.y > 0 && narrowestAspect > 0 && viewport.x / viewport.y < narrowestAspect)
+        return viewport.x / (2 * size * narrowestAspect);
     return viewport.y / (2 * size);
 }
 

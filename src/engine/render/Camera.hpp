@@ -15,6 +15,10 @@ class Camera : public Component {
 
     // Half of the visible height in world units; the width follows the viewport's aspect.
     float orthographicSize = 5;
+    // A viewport narrower than this (width / height) keeps the width this aspect would show and
+    // sees more height instead, so that a tall phone window still shows the whole scene across.
+    // 0: the height is kept whatever the shape.
+    float narrowestAspect = 0;
     Color background = Color::rgb(0x1E2430);
     bool isMain = true;
 

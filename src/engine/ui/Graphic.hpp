@@ -13,6 +13,7 @@ struct UIFrame {
     Rect rect;
     float scale = 1;
     Color tint = Color::white();
+    float smallestTextPx = 0;  // the canvas's floor for text sizes, in output pixels
 };
 
 inline Color multiply(Color a, Color b) {

@@ -25,7 +25,8 @@ LineAlign lineAlign(TextAlign a) {
 
 void Text::fitOnOneLine(Renderer& r, TextStyle& style, const UIFrame& f) const {
     const float room = f.rect.w - 2.0f * float(style.outlinePx);
-    const int smallest = std::max(1, int(std::lround(minFontSize * f.scale)));
+    const int smallest =
+        std::max(1, int(std::lround(std::max(minFontSize * f.scale, f.smallestTextPx))));
     // Glyph widths do not scale exactly with the size, so a second look settles the last pixel.
     for (int pass = 0; pass < 3 && style.pixelSize > smallest; ++pass) {
         int width = r.text().lineWidth(text, style);
@@ -42,7 +43,7 @@ void Text::fitOnOneLine(Renderer& r, TextStyle& style, const UIFrame& f) const {
 void Text::draw(Renderer& r, const UIFrame& f) {
     if (text.empty() || fontSize <= 0) return;
     TextStyle style;
-    style.pixelSize = std::max(1, int(std::lround(fontSize * f.scale)));
+    style.pixelSize = std::max(1, int(std::lround(std::max(fontSize * f.scale, f.smallestTextPx))));
     style.bold = bold;
     style.outlinePx = outlineWidth > 0 ? std::max(1, int(std::lround(outlineWidth * f.scale))) : 0;
     style.wrapWidthPx = wrap && !shrinkToFit ? std::max(1, int(f.rect.w)) : 0;

@@ -12,7 +12,16 @@ RectDef RectDef::at(Vec2 anchor, Vec2 position, Vec2 size) {
     return {anchor, anchor, position, size, anchor};
 }
 
-Rect UIRect::resolve(Rect parent) const {
+RectDef UIRect::placement(bool tallCanvas) const {
+    if (tallCanvas && tall) return *tall;
+    return {anchorMin, anchorMax, position, size, pivot};
+}
+
+Rect UIRect::resolve(Rect parent, bool tallCanvas) const {
+    return placement(tallCanvas).resolve(parent);
+}
+
+Rect RectDef::resolve(Rect parent) const {
     Vec2 lo{parent.x + anchorMin.x * parent.w, parent.y + anchorMin.y * parent.h};
     Vec2 hi{parent.x + anchorMax.x * parent.w, parent.y + anchorMax.y * parent.h};
     float w = hi.x - lo.x + size.x, h = hi.y - lo.y + size.y;

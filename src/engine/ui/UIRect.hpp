@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Component.hpp"
@@ -26,6 +27,9 @@ struct RectDef {
     // A fixed-size element whose pivot is the anchor point: at(top-right, {-20, 20}, {80, 80})
     // puts an 80x80 square 20 pixels in from the top-right corner.
     static RectDef at(Vec2 anchor, Vec2 position, Vec2 size);
+
+    // This placement's rect inside a parent rect (both in reference pixels).
+    Rect resolve(Rect parent) const;
 };
 
 // Common anchor points.
@@ -45,9 +49,13 @@ class UIRect : public Component {
           pivot(def.pivot) {}
 
     Vec2 anchorMin, anchorMax, position, size, pivot;
+    // Where the element goes while its canvas is taller than wide (a phone held upright), for the
+    // few elements that the landscape placement would crowd; the others keep theirs.
+    std::optional<RectDef> tall;
 
+    RectDef placement(bool tallCanvas) const;
     // This element's rect for a parent rect (both in reference pixels).
-    Rect resolve(Rect parent) const;
+    Rect resolve(Rect parent, bool tallCanvas = false) const;
 };
 
 // A child object carrying a UIRect, the usual way to build a UI tree.

@@ -120,6 +120,64 @@ TEST(Canvas, OrderIsCanvasSortingThenHierarchyAndSkipsInactive) {
     (void)a1, (void)b, (void)t;
 }
 
+// A phone held upright: the reference turns to 720x1280 (scale 0.5 at 360x640), so text is
+// drawn at half its reference size instead of a quarter.
+TEST(Canvas, ATallOutputTurnsTheReference) {
+    World world;
+    GameObject& canvas = createCanvas(world);
+    auto& corner =
+        createElement(world, "Corner", canvas, RectDef::at(anchor::topLeft, {10, 10}, {100, 50}));
+    EXPECT_FLOAT_EQ(canvas.getComponent<Canvas>()->scaleFor({360, 640}), 0.5f);
+    EXPECT_EQ(canvas.getComponent<Canvas>()->sizeFor({360, 640}), (Vec2{720, 1280}));
+    expectRect(rectOf(layoutUI(world, {360, 640}), corner), {5, 5, 50, 25}, "corner");
+}
+
+// On the tall canvas (720 wide at 360x640) a landscape-sized element is shrunk, with its
+// children, about its pivot to keep 12 reference pixels from the sides; narrower ones, stretched
+// ones and ones parked beyond a side (sliding in) stay as they are; landscape never shrinks.
+TEST(Canvas, TooWideElementsShrinkToFitATallCanvas) {
+    World world;
+    GameObject& canvas = createCanvas(world);
+    auto& panel =
+        createElement(world, "Panel", canvas, RectDef::at(anchor::center, {0, 0}, {1392, 400}));
+    auto& child =
+        createElement(world, "Child", panel, RectDef::at(anchor::topLeft, {100, 40}, {200, 60}));
+    auto& narrow =
+        createElement(world, "Narrow", canvas, RectDef::at(anchor::top, {0, 20}, {600, 40}));
+    auto& parked =
+        createElement(world, "Parked", canvas, RectDef::at(anchor::right, {800, 0}, {1000, 100}));
+    auto& bar =
+        createElement(world, "Bar", canvas, RectDef::at(anchor::topLeft, {30, 24}, {1380, 44}));
+    auto& stretched = createElement(world, "Stretched", canvas, RectDef::fill(0));
+
+    auto tall = layoutUI(world, {360, 640});
+    // 1392 -> 696 reference pixels: half of it, and half again on screen.
+    expectRect(rectOf(tall, panel), {6, 270, 348, 100}, "panel");
+    expectRect(rectOf(tall, child), {6 + 25, 270 + 10, 50, 15}, "child");
+    for (const UINode& n : tall)
+        if (n.object == &child) EXPECT_FLOAT_EQ(n.scale, 0.25f);
+    expectRect(rectOf(tall, narrow), {30, 10, 300, 20}, "narrow");
+    expectRect(rectOf(tall, parked), {260, 295, 500, 50}, "parked");
+    // Pivot at its top-left corner (30, 24): 30 + 1380 s = 708.
+    float s = 678.0f / 1380.0f;
+    expectRect(rectOf(tall, bar), {15, 12, 1380 * s / 2, 44 * s / 2}, "bar");
+    expectRect(rectOf(tall, stretched), {0, 0, 360, 640}, "stretched");
+
+    auto wide = layoutUI(world, {1280, 720});
+    expectRect(rectOf(wide, panel), {-56, 160, 1392, 400}, "landscape panel");
+    expectRect(rectOf(wide, child), {44, 200, 200, 60}, "landscape child");
+}
+
+TEST(Canvas, ATallPlacementIsUsedOnlyOnATallCanvas) {
+    World world;
+    GameObject& canvas = createCanvas(world);
+    auto& bar =
+        createElement(world, "Bar", canvas, RectDef::at(anchor::topLeft, {30, 24}, {440, 44}));
+    bar.getComponent<UIRect>()->tall = RectDef::at(anchor::topLeft, {16, 16}, {300, 40});
+    expectRect(rectOf(layoutUI(world, {1280, 720}), bar), {30, 24, 440, 44}, "landscape");
+    expectRect(rectOf(layoutUI(world, {360, 640}), bar), {8, 8, 150, 20}, "tall");
+}
+
 class CanvasDrawTest : public hf_test::RenderFixture {
   protected:
     CanvasDrawTest() : RenderFixture(1000, 1000) {}
