@@ -41,11 +41,23 @@ eng::TexturePtr enemyFillTexture() {
     return t;
 }
 
+constexpr float kTallCornerBarWidth = 290, kTallCornerMargin = 16;
+
 }  // namespace
 
 eng::GameObject& buildHealthBar(eng::World& world, eng::GameObject& parent,
                                 const eng::RectDef& rect, Color fill, std::string name) {
     eng::GameObject& frame = eng::createElement(world, std::move(name), parent, rect);
+    // On an upright phone a bar in a top corner leaves the middle of the top edge to the pause
+    // control and the counters.
+    bool corner = rect.anchorMin == rect.anchorMax && rect.anchorMin.y == 0 &&
+                  (rect.anchorMin.x == 0 || rect.anchorMin.x == 1);
+    if (corner && rect.size.x > kTallCornerBarWidth) {
+        eng::RectDef tall = rect;
+        tall.position.x = rect.anchorMin.x == 0 ? kTallCornerMargin : -kTallCornerMargin;
+        tall.size.x = kTallCornerBarWidth;
+        frame.getComponent<eng::UIRect>()->tall = tall;
+    }
     auto& panel = frame.addComponent<eng::Panel>(Color::rgb(0x2A2F3A, 0.85f));
     panel.borderColor = kInk;
     panel.borderWidth = 4;

@@ -96,11 +96,16 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
                bool twoPlayers) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelInfo");
     eng::GameObject& c = ui::card(w, o, {1000, 600}, ui::colour::kGo);
+    // On an upright phone the card narrows and the right-hand column goes under the left one.
+    eng::resizeWhenTall(c, {680, 960});
+    size_t titles = c.children().size();
     ui::label(w, c, "Title", centred({0, -250}, {900, 56}), 46, eng::Color::white(),
               "panel.info.title");
     ui::label(w, c, "Level", centred({0, -204}, {900, 34}), 26, ui::colour::kGold, row.titleId);
+    eng::moveWhenTall(c, titles, {0, -180});
 
     constexpr float kLeft = -235, kRight = 250, kColumn = 440;
+    size_t left = c.children().size();
     heading(w, c, "TaskHeading", {kLeft, -150}, kColumn, "panel.info.task");
     eng::GameObject& task = line(w, c, "Task", {kLeft, -104}, kColumn, row.taskId).gameObject();
     task.getComponent<eng::UIRect>()->size = {kColumn, 58};
@@ -122,7 +127,10 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
         line(w, c, "StarRule", {kLeft + 24, y}, kColumn - 48, stars[k]);
     }
 
+    eng::moveWhenTall(c, left, {-kLeft, -180});
+
     // Only what the player owns takes a place; the shop is named when something is missing.
+    size_t right = c.children().size();
     bool boosters = buildOwnedBoosters(w, c, {kRight - 190, -100}, twoPlayers);
     heading(w, c, "BoostersHeading", {kRight, -150}, kColumn, "panel.info.boosters")
         .gameObject()
@@ -139,11 +147,14 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
         shop.color = ui::colour::kMuted;
         shop.fontSize = 22;
     }
+    eng::moveWhenTall(c, right, {-kRight, 190});
 
+    size_t buttons = c.children().size();
     ui::button(w, c, "CloseToStart2Button", centred({120, 240}, kWide), "panel.info.fight",
                "UIPlayMode.CloseToStart2", ui::colour::kGo);
     ui::button(w, c, "InfoCloseToLVLButton", centred({-200, 240}, kSmall), "button.menu",
                "UIPlayMode.CloseToLVL", ui::colour::kSecondary);
+    eng::moveWhenTall(c, buttons, {0, 180});
     level.PanelInfo = &o;
 }
 

@@ -105,6 +105,11 @@ void setCard(World& w, GameObject& chooser, int set, const eng::ProgressStore* s
     const float x = float(set - 3) * kCardStep;
     GameObject& card = eng::createElement(w, ("Set" + number(set) + "Button").c_str(), chooser,
                                           centred({x, 40}, kCard));
+    // On an upright phone: three cards over two.
+    const int k = set - 1;
+    constexpr float kTallStep = 232;
+    const float tallX = k < 3 ? float(k - 1) * kTallStep : (float(k - 3) - 0.5f) * kTallStep;
+    card.getComponent<eng::UIRect>()->tall = centred({tallX, k < 3 ? -190.0f : 260.0f}, kCard);
     face(card, colours.face, colours.edge, 26);
     card.addComponent<eng::Button>("LevelSelect.OpenSet" + number(set));
     addClickSound(card);
@@ -153,8 +158,10 @@ GameObject& chooser(World& w, GameObject& canvas, const eng::ProgressStore* stor
     GameObject& o = eng::createElement(w, "MainBTN", canvas, RectDef::fill());
     backdrop(w, o, kSetWorld[0], 0.55f);
     backControl(w, o, "BackButton", "button.back", "LevelSelect.BackToP1");
+    size_t title = o.children().size();
     ui::label(w, o, "Title", RectDef::at(eng::anchor::top, {0, 62}, {700, 64}), 48,
               ui::colour::kGold, "levelselect.title");
+    eng::moveWhenTall(o, title, {0, 90});  // under the back control and the tally
     starTally(w, o, store ? hf::campaign::starsInCampaign(*store) : 0, hf::campaign::kMostStars);
     for (int set = 1; set <= kSets; ++set) setCard(w, o, set, store);
     return o;
@@ -168,6 +175,10 @@ void levelButton(World& w, GameObject& panel, const LevelRow& row) {
     GameObject& b =
         eng::createElement(w, ("Set" + number(row.set) + "Level" + number(row.level)).c_str(),
                            panel, centred(at, kLevelButton));
+    // On an upright phone: three a row, the boss level alone and centred in the fourth.
+    const Vec2 tallAt{k == kLevels - 1 ? 0.0f : float(k % 3 - 1) * kLevelStepX,
+                      -290.0f + float(k / 3) * kLevelStepY};
+    b.getComponent<eng::UIRect>()->tall = centred(tallAt, kLevelButton);
     face(b, colours.face, colours.edge, 30);
     b.addComponent<eng::Button>("ButtonLavelSel.LoadMyLevel");
     addClickSound(b);
@@ -203,10 +214,12 @@ GameObject& setPanel(World& w, GameObject& canvas, int set, const eng::ProgressS
     backdrop(w, o, kSetWorld[size_t(set - 1)], 0.35f);
     backControl(w, o, "ChaptersButton", "levelselect.chapters", "LevelSelect.RefSet");
     const selectart::SetColours colours = selectart::setColours(set);
+    size_t titles = o.children().size();
     ui::label(w, o, "Chapter", RectDef::at(eng::anchor::top, {0, 44}, {640, 40}), 30,
               colours.accent, "level.set", {{"n", set}});
     ui::label(w, o, "Name", RectDef::at(eng::anchor::top, {0, 92}, {640, 56}), 46, Color::white(),
               "set." + number(set) + ".name");
+    eng::moveWhenTall(o, titles, {0, 90});  // under the back control and the tally
     starTally(w, o, store ? hf::campaign::starsInSet(*store, set) : 0, 3 * kLevels);
     for (const LevelRow& row : registeredLevels())
         if (row.set == set && row.level >= 1 && row.level <= kLevels) levelButton(w, o, row);

@@ -59,6 +59,8 @@ void healthBars(eng::World& w, eng::GameObject& canvas, hf::DeffObj& chest) {
                        kChestColour, "ChestHealth");
     bar.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
     chest.HealthFill = bar.getComponent<eng::Image>();
+    // On an upright phone the chest beside its bar stays clear of the pause control.
+    eng::resizeWhenTall(*bar.parent(), {220, 44});
     ui::picture(w, *bar.parent(), "ChestIcon", RectDef::at(eng::anchor::left, {-46, 0}, {76, 62}),
                 modeart::chest(0));
 }
@@ -82,13 +84,20 @@ void clock(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& controlle
 void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& controller) {
     eng::GameObject& o = ui::overlay(w, canvas, "StartPanel");
     eng::GameObject& c = ui::card(w, o, {1000, 580}, ui::colour::kGold);
+    // On an upright phone the card narrows and what the player brings goes under the task.
+    eng::resizeWhenTall(c, {680, 960});
+    size_t titles = c.children().size();
     ui::label(w, c, "Title", centred({0, -236}, {900, 60}), 50, eng::Color::white(),
               "defence.title");
+    eng::moveWhenTall(c, titles, {0, -190});
     // The chest and the task on the left; what the player brings on the right.
     constexpr float kLeft = -260, kRight = 230;
+    size_t left = c.children().size();
     ui::picture(w, c, "Chest", centred({kLeft, -100}, {230, 184}), modeart::chest(0));
     leftLine(w, c, "Task", {kLeft, 80}, {400, 150}, 22, ui::colour::kMuted, "defence.task").wrap =
         true;
+    eng::moveWhenTall(c, left, {-kLeft - 20, -190});
+    size_t right = c.children().size();
     bool boosters = buildOwnedBoosters(w, c, {kRight - 190, -120}, false);
     leftLine(w, c, "BoostersHeading", {kRight, -170}, {440, 34}, 26, ui::colour::kGold,
              "panel.info.boosters")
@@ -107,10 +116,13 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& cont
             .wrap = true;
     leftLine(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "hint.controls")
         .wrap = true;
+    eng::moveWhenTall(c, right, {-kRight, 170});
+    size_t buttons = c.children().size();
     ui::button(w, c, "CloseToStart1Button", centred({120, 240}, kWide), "defence.start",
                handler("CloseToStart1"), ui::colour::kGo);
     ui::button(w, c, "StartBackToMenuButton", centred({-200, 240}, kSmall), "button.menu",
                handler("BackToMenu"), ui::colour::kSecondary);
+    eng::moveWhenTall(c, buttons, {0, 190});
     controller.StartPanel = &o;
 }
 

@@ -119,11 +119,14 @@ void buildHud(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
 void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelToStart");
     eng::GameObject& c = ui::card(w, o, {960, 580}, ui::colour::kGold);
+    // On an upright phone the card narrows and the sides close in.
+    eng::resizeWhenTall(c, {680, 580});
     ui::label(w, c, "Title", centred({0, -240}, {860, 64}), 56, ui::colour::kGold, "duel.title");
     ui::label(w, c, "Subtitle", centred({0, -190}, {860, 34}), 26, ui::colour::kMuted,
               "duel.subtitle");
     for (const Side& side : kSides) {
         float x = side.left ? -250.0f : 250.0f;
+        size_t first = c.children().size();
         portrait(w, c, side, centred({x, -40}, {120, 232}));
         eng::Text& mark =
             ui::label(w, c, "Mark", centred({x, 100}, {300, 50}), 44, side.colour, "");
@@ -131,6 +134,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
         eng::Text& controls = ui::label(w, c, "Controls", centred({x, 152}, {400, 56}), 21,
                                         eng::Color::white(), side.controlsId);
         controls.wrap = true;
+        eng::moveWhenTall(c, first, {side.left ? 90.0f : -90.0f, 0});
+        eng::resizeWhenTall(controls.gameObject(), {300, 80});
     }
     ui::label(w, c, "Versus", centred({0, -40}, {160, 90}), 80, eng::Color::white(), "duel.versus");
     ui::button(w, c, "CloseToStartButton", centred({110, 238}, kWide), "panel.info.fight",

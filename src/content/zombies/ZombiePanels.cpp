@@ -37,6 +37,9 @@ eng::Text& line(eng::World& w, eng::GameObject& parent, const char* name, Vec2 a
 void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) {
     eng::GameObject& o = ui::overlay(w, canvas, "StartPanel");
     eng::GameObject& c = ui::card(w, o, {900, 580}, kZombieGreen);
+    // On an upright phone the card narrows, its lines wrap, and the buttons take two rows.
+    eng::resizeWhenTall(c, {680, 700});
+    size_t top = c.children().size();
     ui::picture(w, c, "Skull", centred({-330, -236}, {70, 70}), zombieart::skull());
     ui::picture(w, c, "Skull2", centred({330, -236}, {70, 70}), zombieart::skull());
     line(w, c, "Title", {0, -236}, {560, 64}, 52, kZombieGreen, "zombie.title");
@@ -54,12 +57,25 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
     bool owned = buildWeaponControls(w, c, {firstX, 14}, game.Weapons, "InvModeUIMenu");
     if (!owned)
         line(w, c, "Shop", {0, 14}, {800, 34}, 22, ui::colour::kMuted, "panel.info.none_owned");
+    eng::moveWhenTall(c, top, {0, -60});
+    for (const char* name : {"Title", "Record", "Rules", "Faster", "WeaponsHeading", "Shop"})
+        if (eng::GameObject* l = c.findChild(name))
+            eng::resizeWhenTall(*l, {620, l->getComponent<eng::UIRect>()->size.y});
+    for (const char* name : {"Skull", "Skull2"})
+        if (eng::GameObject* s = c.findChild(name))
+            s->getComponent<eng::UIRect>()->tall->position.x *= 0.9f;
     ui::button(w, c, "BackToMenuButton", centred({-320, 232}, {190, 64}), "button.menu",
-               "InvModeUIMenu.BackToMenu", ui::colour::kSecondary);
+               "InvModeUIMenu.BackToMenu", ui::colour::kSecondary)
+        .getComponent<eng::UIRect>()
+        ->tall = centred({-150, 290}, {190, 64});
     ui::button(w, c, "HowToPlayButton", centred({-80, 232}, {250, 64}), "zombie.info.title",
-               "PanelSwitch.Open", ui::colour::kSecondary);
+               "PanelSwitch.Open", ui::colour::kSecondary)
+        .getComponent<eng::UIRect>()
+        ->tall = centred({120, 290}, {250, 64});
     ui::button(w, c, "CloseToStart1Button", centred({230, 232}, kWide), "panel.start.play",
-               "InvModeUIMenu.CloseToStart1", ui::colour::kGo);
+               "InvModeUIMenu.CloseToStart1", ui::colour::kGo)
+        .getComponent<eng::UIRect>()
+        ->tall = centred({0, 200}, kWide);
     game.StartPanel = &o;
 }
 

@@ -30,6 +30,24 @@ Rect RectDef::resolve(Rect parent) const {
     return {pivotAt.x - pivot.x * w, pivotAt.y - pivot.y * h, w, h};
 }
 
+void resizeWhenTall(GameObject& o, Vec2 size) {
+    if (auto* rect = o.getComponent<UIRect>()) {
+        RectDef def = rect->placement(true);
+        def.size = size;
+        rect->tall = def;
+    }
+}
+
+void moveWhenTall(GameObject& parent, size_t first, Vec2 by) {
+    const auto& children = parent.children();
+    for (size_t i = first; i < children.size(); ++i)
+        if (auto* rect = children[i]->getComponent<UIRect>()) {
+            RectDef def = rect->placement(true);
+            def.position = def.position + by;
+            rect->tall = def;
+        }
+}
+
 GameObject& createElement(World& world, std::string name, GameObject& parent, const RectDef& def) {
     GameObject& o = world.create(std::move(name), &parent);
     o.addComponent<UIRect>(def);
