@@ -231,4 +231,31 @@ TEST_F(Program, TheWindowRemembersItsSize) {
     EXPECT_EQ(storedWidth(), 1280);
 }
 
+// Fullscreen is remembered too, and a run in it keeps the windowed size the player had, not the
+// screen's: the next run opens fullscreen at the screen's size (Xvfb's screen here is 1024x768).
+TEST_F(Program, TheWindowRemembersFullscreenAndKeepsTheWindowedSize) {
+    auto stored = [this](const char* key) {
+        auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
+        return store ? store->getInt(key) : -1;
+    };
+    const std::string xvfb = "xvfb-run -a -s '-screen 0 1024x768x24' ";
+    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.2 --size 800x600 " + data(), xvfb).exitCode,
+              0);
+    EXPECT_EQ(stored("Fullscreen"), 0);
+    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.3 --fullscreen " + data(), xvfb).exitCode, 0);
+    EXPECT_EQ(stored("Fullscreen"), 1);
+    EXPECT_EQ(stored("WindowWidth"), 800);
+    EXPECT_EQ(stored("WindowHeight"), 600);
+    fs::path png = dir / "full.png";
+    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.5 " + data() + " --screenshot '" +
+                      png.string() + "'",
+                  xvfb)
+                  .exitCode,
+              0);
+    auto f = hf::test::readPng(png);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->width, 1024) << "opened fullscreen from the store";
+    EXPECT_EQ(f->height, 768);
+}
+
 }  // namespace
