@@ -36,7 +36,9 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     eng::GameObject& c = ui::card(w, o, {900, 540}, kZombieGreen);
     ui::picture(w, c, "Skull", centred({-340, -206}, {70, 70}), zombieart::skull());
     ui::picture(w, c, "Skull2", centred({340, -206}, {70, 70}), zombieart::skull());
-    line(w, c, "Title", {0, -206}, {580, 64}, 52, kZombieGreen, "zombie2p.title");
+    // One line between the skulls, a long translation drawn smaller.
+    line(w, c, "Title", {0, -206}, {580, 64}, 52, kZombieGreen, "zombie2p.title").shrinkToFit =
+        true;
     line(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), "zombie2p.rules",
          {{"coins", game.WinMoney}});
     line(w, c, "Faster", {0, -76}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
@@ -50,6 +52,20 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
                "Zom2PModeUI.BackToMenu", ui::colour::kSecondary);
     ui::button(w, c, "CloseToStartButton", centred({110, 200}, kWide), "panel.start.play",
                "Zom2PModeUI.CloseToStart", ui::colour::kGo);
+    // On an upright phone: a narrower, taller card whose lines have room to wrap.
+    eng::resizeWhenTall(c, {680, 760});
+    const struct {
+        const char* name;
+        Vec2 at, size;
+    } kTall[] = {{"Skull", {-290, -320}, {70, 70}},     {"Skull2", {290, -320}, {70, 70}},
+                 {"Title", {0, -320}, {500, 64}},      {"Rules", {0, -230}, {640, 110}},
+                 {"Faster", {0, -150}, {640, 40}},     {"ControlsP1", {0, -80}, {640, 70}},
+                 {"ControlsP2", {0, 0}, {640, 70}},    {"Pause", {0, 70}, {640, 34}},
+                 {"BackToMenuButton", {-170, 290}, {200, 64}},
+                 {"CloseToStartButton", {110, 290}, kWide}};
+    for (const auto& t : kTall)
+        if (eng::GameObject* o = c.findChild(t.name))
+            o->getComponent<eng::UIRect>()->tall = centred(t.at, t.size);
     game.PanelToStart = &o;
 }
 
