@@ -41,6 +41,17 @@ std::string menuHandler(std::string_view handler);
 eng::GameObject& page(Hub& hub, const char* name, eng::Vec2 size, eng::Color accent,
                       std::string_view titleId, bool dim = true);
 
+// Where `element` goes on an upright phone, whose canvas is 720 wide: a wide landscape layout
+// would be shrunk there until its text is too small to read. Returns `element`.
+eng::GameObject& tallAt(eng::GameObject& element, const eng::RectDef& at);
+// The landscape placement moved by `by` on an upright phone.
+eng::GameObject& tallMoved(eng::GameObject& element, eng::Vec2 by);
+// Every child of `parent` from index `first` on moved by `by` on an upright phone: a column of
+// a two-column layout stacked under the other.
+void tallMovedFrom(eng::GameObject& parent, size_t first, eng::Vec2 by);
+// A page's card on an upright phone: `size`, centred, with its title across the new top.
+void tallCard(eng::GameObject& card, eng::Vec2 size);
+
 // A label in the player's language (nothing when `id` is empty).
 eng::Text& text(Hub& hub, eng::GameObject& parent, const char* name, const eng::RectDef& at,
                 float fontSize, eng::Color colour, std::string_view id, hf::TextArgs args = {});

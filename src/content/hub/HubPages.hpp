@@ -8,9 +8,9 @@ void buildMainPage(Hub& hub);
 void buildPlayPages(Hub& hub);       // the play menu, the mode menus, the campaign overlay
 void buildOnlineOverlays(Hub& hub);  // connecting, no internet
 void buildShopPages(Hub& hub);       // the shop's three pages, coin packs, the video offer
-// The boosters for sale beside the campaign's way in, their line at `y` from the card's centre,
-// and a wallet in the card's corner.
-void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y);
+// The boosters for sale beside the campaign's way in, their line at `y` from the card's centre
+// (`tallY` on an upright phone, where they take two rows), and a wallet in the card's corner.
+void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY);
 void buildSettingsPage(Hub& hub);  // with the controls page it opens
 void buildControlsPage(Hub& hub, eng::GameObject& settingsCard);
 void registerShopHandlers();

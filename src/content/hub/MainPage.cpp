@@ -72,6 +72,8 @@ void buildMainPage(Hub& hub) {
         iconLabelButton(hub, page, "PlayButton", centred({0, 96}, {470, 124}), Icon::Play,
                         "hub.play", menuHandler("OpenPlayMenu"), colour::kGo);
     play.getComponent<eng::Panel>()->borderWidth = 6;
+    // Under the stage on an upright phone, whose narrow view the button would cover.
+    tallAt(play, centred({0, 370}, {470, 124}));
     eng::Text* label = play.findChild("Label")->getComponent<eng::Text>();
     label->fontSize = 58;
     label->outlineWidth = 5;

@@ -35,6 +35,7 @@ void playMenu(Hub& hub) {
     constexpr Vec2 kCard{1160, 600};
     eng::GameObject& card = page(hub, "PlayMenu", kCard, colour::kGo, "play.title");
     hub.menu.PlayMenu = card.parent();
+    tallCard(card, {696, 1080});
     struct Tile {
         const char* name;
         Icon icon;
@@ -54,12 +55,17 @@ void playMenu(Hub& hub) {
     };
     for (int k = 0; k < 4; ++k) {
         float x = -405 + 270 * float(k);
-        tile(hub, card, tiles[k].name, centred({x, -10}, {240, 290}), tiles[k].icon, tiles[k].label,
-             menuHandler(tiles[k].handler), tiles[k].face);
+        eng::GameObject& t =
+            tile(hub, card, tiles[k].name, centred({x, -10}, {240, 290}), tiles[k].icon,
+                 tiles[k].label, menuHandler(tiles[k].handler), tiles[k].face);
         eng::Text& line = text(hub, card, "TileLine", centred({x, 196}, {250, 60}), 21,
                                colour::kMuted, tiles[k].line);
         line.shrinkToFit = false;
         line.wrap = true;
+        // Two by two on an upright phone.
+        Vec2 tall{k % 2 == 0 ? -160.0f : 160.0f, k < 2 ? -270.0f : 130.0f};
+        tallAt(t, centred(tall, {240, 290}));
+        tallAt(line.gameObject(), centred(tall + Vec2{0, 206}, {300, 60}));
     }
     backButton(hub, card, "PlayBackButton", "ClosePlayMenu");
 }
@@ -70,9 +76,11 @@ void soloMenu(Hub& hub) {
     eng::GameObject& card =
         page(hub, "PanelMenu1P", kCard, eng::Color::rgb(0x3D8BFD), "solo.title");
     hub.menu.PanelMenu1P = card.parent();
+    tallCard(card, {696, 1100});
     buildOnePlayerMenu(hub.world, card);
-    iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}), Icon::Trophy,
-                    "play.campaign", menuHandler("OpenPaneLVL"), colour::kGo);
+    tallAt(iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}),
+                           Icon::Trophy, "play.campaign", menuHandler("OpenPaneLVL"), colour::kGo),
+           centred({0, 330}, {400, 84}));
     backButton(hub, card, "PanelMenu1PBack", "OpenPlayMenu");
 }
 
@@ -81,13 +89,14 @@ void duoMenu(Hub& hub) {
     constexpr Vec2 kCard{1000, 640};
     eng::GameObject& card = page(hub, "PanelMenu2P", kCard, eng::Color::rgb(0x43A047), "duo.title");
     hub.menu.PanelMenu2P = card.parent();
+    tallCard(card, {696, 900});
     buildTwoPlayerMenu(hub.world, card);
     eng::GameObject& back = backButton(hub, card, "PanelMenu2PBack", "OpenPlayMenu");
     back.setParent(card.findChild("ModeChoice"), false);
 }
 
 // One of the campaign's two mode buttons, with the ring that marks the chosen one.
-constexpr float kModeChoiceY = -72;
+constexpr float kModeChoiceY = -72, kTallModeChoiceY = -110;
 
 eng::GameObject& modeChoice(Hub& hub, eng::GameObject& card, const char* name, float x, Icon icon,
                             const char* labelId, const char* handler) {
@@ -98,24 +107,32 @@ eng::GameObject& modeChoice(Hub& hub, eng::GameObject& card, const char* name, f
     frame.borderWidth = 6;
     frame.borderColor = colour::kGold;
     frame.blocksPointers = false;
-    iconLabelButton(hub, card, name, centred({x, kModeChoiceY}, {280, 112}), icon, labelId,
-                    menuHandler(handler), colour::kSecondary);
+    eng::GameObject& b = iconLabelButton(hub, card, name, centred({x, kModeChoiceY}, {280, 112}),
+                                         icon, labelId, menuHandler(handler), colour::kSecondary);
+    tallMoved(ring, {0, kTallModeChoiceY - kModeChoiceY});
+    tallMoved(b, {0, kTallModeChoiceY - kModeChoiceY});
     return ring;
 }
 
 void campaignOverlay(Hub& hub) {
     eng::GameObject& card = page(hub, "PanelLVL", {860, 700}, colour::kGold, "campaign.title");
     hub.menu.PanelLVL = card.parent();
-    text(hub, card, "Line", centred({0, -222}, {700, 38}), 28, colour::kMuted, "campaign.line");
-    text(hub, card, "Who", centred({0, -162}, {700, 36}), 26, eng::Color::white(), "campaign.who");
+    tallCard(card, {696, 960});
+    eng::Text& line =
+        text(hub, card, "Line", centred({0, -222}, {700, 38}), 28, colour::kMuted, "campaign.line");
+    tallAt(line.gameObject(), centred({0, -270}, {640, 38}));
+    eng::Text& who = text(hub, card, "Who", centred({0, -162}, {700, 36}), 26, eng::Color::white(),
+                          "campaign.who");
+    tallAt(who.gameObject(), centred({0, -215}, {640, 36}));
     auto& mark = card.addComponent<ModeMark>();
     mark.onePlayer =
         &modeChoice(hub, card, "OnePlayerButton", -165, Icon::Person, "campaign.one", "SetMode1P");
     mark.twoPlayers = &modeChoice(hub, card, "TwoPlayersButton", 165, Icon::TwoPeople,
                                   "campaign.two", "SetMode2P");
-    buildBoosterStrip(hub, card, 42);
-    iconLabelButton(hub, card, "LevelSelectButton", centred({0, 264}, {440, 84}), Icon::Play,
-                    "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo);
+    buildBoosterStrip(hub, card, 42, 10);
+    tallAt(iconLabelButton(hub, card, "LevelSelectButton", centred({0, 264}, {440, 84}), Icon::Play,
+                           "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo),
+           centred({0, 350}, {440, 84}));
     closeButton(hub, card, "CloseLevelsButton", "ClosePaneLVL");
 }
 

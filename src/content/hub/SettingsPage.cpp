@@ -35,6 +35,14 @@ using hubart::Icon;
 
 constexpr Vec2 kCard{1200, 660};
 constexpr float kLeft = -300, kRight = 270;
+// On an upright phone the two columns stack: the sound, the name (high up, clear of the keyboard
+// that opens under it), then the language and the arena. The buttons along the bottom take two
+// rows.
+constexpr Vec2 kTallCard{696, 1240}, kTallLeft{280, -300}, kTallName{-297, -215},
+    kTallRight{-297, 210};
+constexpr Vec2 kTallSecondRow{0, -84};
+constexpr float kTallFlashesY = 370;
+constexpr float kTallKeyHeight = 72, kTallKeyStep = 82;
 constexpr eng::Color kOn = eng::Color::rgb(0x43C463), kOff = eng::Color::rgb(0x5B6486);
 
 // The start of a row: its icon and its name.
@@ -148,9 +156,10 @@ void backgroundChooser(Hub& hub, eng::GameObject& card, float y) {
 
 // One key of the keyboard: a button that types its character.
 void keyButton(Hub& hub, eng::GameObject& page, hf::OnScreenKeyboard& keyboard, Vec2 at,
-               const std::string& lower, const std::string& upper) {
+               Vec2 tallCentre, const std::string& lower, const std::string& upper) {
     eng::GameObject& b = button(hub, page, ("Key_" + lower).c_str(), centred(at, {58, 54}), "", "",
                                 eng::Color::rgb(0x3A4060));
+    tallAt(b, centred(tallCentre, {58, kTallKeyHeight}));
     eng::Text& label = text(hub, b, "Label", RectDef::fill(4), 28, eng::Color::white(), "");
     label.text = lower;
     size_t index = keyboard.keys.size();
@@ -195,6 +204,8 @@ void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     eng::World& w = hub.world;
     eng::GameObject& panel = eng::createElement(w, "OnScreenKeyboard", hub.canvas,
                                                 RectDef::at(anchor::bottom, {0, -12}, {1000, 330}));
+    // On an upright phone: as wide as the screen, with taller keys for a thumb.
+    tallAt(panel, RectDef::at(anchor::bottom, {0, -8}, {712, 5 * kTallKeyStep + 24}));
     auto& face = panel.addComponent<eng::Panel>(eng::Color::rgb(0x1B1F33, 0.97f));
     face.cornerRadius = 24;
     face.borderWidth = 4;
@@ -209,27 +220,30 @@ void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
             auto lower = characters(p.lower[size_t(row)]), upper = characters(p.upper[size_t(row)]);
             float x0 = -float(lower.size() - 1) * 31;
             for (size_t k = 0; k < lower.size(); ++k)
-                keyButton(hub, page, keys, {x0 + 62 * float(k), -128 + 60 * float(row)}, lower[k],
+                keyButton(hub, page, keys, {x0 + 62 * float(k), -128 + 60 * float(row)},
+                          {x0 + 62 * float(k), kTallKeyStep * (float(row) - 2)}, lower[k],
                           k < upper.size() ? upper[k] : lower[k]);
         }
         keys.pages.emplace_back(&page);
     }
     const struct {
         const char* name;
-        float x, width;
+        float x, width, tallX, tallWidth;
         const char* label;
         const char* handler;
         eng::Color face;
     } controls[] = {
-        {"KeyShift", -380, 110, "⇧", "OnScreenKeyboard.Shift", colour::kSecondary},
-        {"KeyPage", -250, 130, "ABC·АБВ", "OnScreenKeyboard.NextPage", colour::kSecondary},
-        {"KeySpace", 0, 340, "", "OnScreenKeyboard.Space", eng::Color::rgb(0x3A4060)},
-        {"KeyErase", 240, 110, "←", "OnScreenKeyboard.Erase", colour::kSecondary},
-        {"KeyDone", 380, 140, "", "OnScreenKeyboard.Done", colour::kGo},
+        {"KeyShift", -380, 110, -295, 90, "⇧", "OnScreenKeyboard.Shift", colour::kSecondary},
+        {"KeyPage", -250, 130, -177, 120, "ABC·АБВ", "OnScreenKeyboard.NextPage",
+         colour::kSecondary},
+        {"KeySpace", 0, 340, -5, 200, "", "OnScreenKeyboard.Space", eng::Color::rgb(0x3A4060)},
+        {"KeyErase", 240, 110, 152, 90, "←", "OnScreenKeyboard.Erase", colour::kSecondary},
+        {"KeyDone", 380, 140, 275, 130, "", "OnScreenKeyboard.Done", colour::kGo},
     };
     for (const auto& c : controls) {
         eng::GameObject& b =
             button(hub, panel, c.name, centred({c.x, 118}, {c.width, 54}), "", c.handler, c.face);
+        tallAt(b, centred({c.tallX, kTallKeyStep * 2}, {c.tallWidth, kTallKeyHeight}));
         eng::Text& label = text(hub, b, "Label", RectDef::fill(6), 26, eng::Color::white(),
                                 std::string_view(c.name) == "KeyDone" ? "button.done" : "");
         if (*c.label) label.text = c.label;
@@ -262,6 +276,8 @@ void buildSettingsPage(Hub& hub) {
     eng::GameObject& card = page(hub, "PanelSettings", kCard, colour::kSecondary, "settings.title");
     hf::MainMenuController& m = hub.menu;
     m.PanelSettings = card.parent();
+    tallCard(card, kTallCard);
+    size_t column = card.children().size();
     toggleRow(hub, card, -170, Icon::Music, "settings.music", "MusicButton", "SetMusic", m.MUSOnTxt,
               "settings.on", m.MUSOffTxt, "settings.off", true);
     volumeRow(hub, card, -105, "MusicVolume", hf::keys::kMusicVolume, hf::kMusicGroup);
@@ -272,17 +288,23 @@ void buildSettingsPage(Hub& hub) {
               "settings.on", m.BloodOffTxt, "settings.off", true);
     toggleRow(hub, card, 195, Icon::Stick, "settings.joystick", "JoystickButton", "SetJoystick",
               m.JoyLTxt, "settings.left", m.JoyRTxt, "settings.right", false);
-
+    tallMovedFrom(card, column, kTallLeft);
+    column = card.children().size();
     languageRow(hub, card, -170);
     backgroundChooser(hub, card, 10);
+    tallMovedFrom(card, column, kTallRight);
+    column = card.children().size();
     nameRow(hub, card, 195);
+    tallMovedFrom(card, column, kTallName);
 
     button(hub, card, "SettingsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
            "button.back", menuHandler("CloseSettings"), colour::kSecondary);
     // The consent question lives in the start-up scene; without it there is nothing to ask again.
     if (hub.world.hasScene(hf::scenes::kSplash))
-        button(hub, card, "PrivacyButton", RectDef::at(anchor::bottomRight, {-36, -30}, {340, 64}),
-               "settings.ask_again", menuHandler("OpenSplashScreen"), colour::kSecondary);
+        tallMoved(button(hub, card, "PrivacyButton",
+                         RectDef::at(anchor::bottomRight, {-36, -30}, {340, 64}),
+                         "settings.ask_again", menuHandler("OpenSplashScreen"), colour::kSecondary),
+                  kTallSecondRow);
     // The consent screen, and the promoted app once that is answered.
     if (hub.world.hasScene(hf::scenes::kGdpr)) {
         eng::GameObject& entry = button(hub, card, "PrivacyEntryButton",
@@ -290,6 +312,7 @@ void buildSettingsPage(Hub& hub) {
                                         "settings.privacy", "", colour::kSecondary);
         eng::World* world = &hub.world;
         entry.getComponent<eng::Button>()->onClick = [world] { openPrivacyEntry(*world); };
+        tallMoved(entry, kTallSecondRow);
     }
     buildControlsPage(hub, card);
 }
@@ -347,8 +370,10 @@ void flashesRow(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, float y
     eng::Text& label = text(hub, card, "FlashesLabel", centred({-120, y}, {480, 40}), 26,
                             eng::Color::white(), "controls.flashes");
     label.align = eng::TextAlign::Right;
+    tallAt(label.gameObject(), centred({-100, kTallFlashesY}, {420, 40}));
     eng::GameObject& b = button(hub, card, "FlashesButton", centred({220, y}, {180, 56}), "",
                                 "ControlsMenu.SetReduceFlashes", kOff);
+    tallAt(b, centred({220, kTallFlashesY}, {180, 56}));
     auto label2 = [&](const char* objectName, const char* id) -> eng::GameObject& {
         return text(hub, b, objectName, RectDef::fill(8), 26, eng::Color::white(), id).gameObject();
     };
@@ -372,10 +397,16 @@ void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
     auto& menu = hub.canvas.addComponent<hf::ControlsMenu>();
     menu.Page = card.parent();
     menu.SettingsPage = settingsCard.parent();
-    playerColumn(hub, card, menu, 0, -300);
-    playerColumn(hub, card, menu, 1, 300);
+    tallCard(card, kTallCard);
+    // On an upright phone the second player's column goes under the first one's.
+    for (int player = 0; player < 2; ++player) {
+        size_t first = card.children().size();
+        playerColumn(hub, card, menu, player, player == 0 ? -300 : 300);
+        tallMovedFrom(card, first, player == 0 ? Vec2{310, -290} : Vec2{-290, 100});
+    }
     eng::Text& message = text(hub, card, "ControlsMessage", centred({0, 150}, {1000, 40}), 24,
                               colour::kGold, "controls.hint");
+    tallAt(message.gameObject(), centred({0, 280}, {640, 40}));
     menu.Message = &message;
     flashesRow(hub, card, menu, 204);
     button(hub, card, "ControlsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),

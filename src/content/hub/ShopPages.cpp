@@ -40,6 +40,9 @@ constexpr Vec2 kShop{1180, 660};
 constexpr float kTabY = -210;
 constexpr float kTabX[] = {-300, 0, 300};
 constexpr float kPageTitleY = -150;
+// On an upright phone the card is narrow and tall: the tabs close up, the goods take more rows.
+constexpr Vec2 kTallShop{696, 1240};
+constexpr float kTallTabY = -400, kTallTabX[] = {-220, 0, 220}, kTallPageTitleY = -320;
 
 // Translation ids of the weapons and boosters, in the order of their keys.
 constexpr const char* kWeaponNames[] = {"weapon.stick", "weapon.motuga",     "weapon.kirka",
@@ -93,7 +96,10 @@ eng::GameObject& shopPage(Hub& hub, eng::GameObject& frame, const char* name, in
     auto& bar = lit.addComponent<eng::Panel>(colour::kGold);
     bar.cornerRadius = 4;
     bar.blocksPointers = false;
-    text(hub, p, "PageTitle", centred({0, kPageTitleY}, {800, 40}), 30, colour::kMuted, titleId);
+    tallAt(lit, centred({kTallTabX[tab], kTallTabY + 44}, {190, 8}));
+    eng::Text& line = text(hub, p, "PageTitle", centred({0, kPageTitleY}, {800, 40}), 30,
+                           colour::kMuted, titleId);
+    tallAt(line.gameObject(), centred({0, kTallPageTitleY}, {640, 40}));
     p.setActive(false);
     return p;
 }
@@ -135,6 +141,8 @@ void skinPage(Hub& hub, eng::GameObject& card) {
     for (int skin = 0; skin < hf::keys::kSkinCount; ++skin) {
         const float x = -497 + 142 * float(skin % 8), y = -14 + 210 * float(skin / 8);
         skinTile(hub, p, reset, skin, {x, y});
+        tallAt(*p.children().back(),
+               centred({-213 + 142 * float(skin % 4), -180 + 212 * float(skin / 4)}, {132, 202}));
     }
 }
 
@@ -148,8 +156,9 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
         picture(hub, tile, "Picture", RectDef::at(anchor::left, {12, 0}, {140, 90}),
                 weaponTexture(WeaponArt(k)));
     art.getComponent<eng::Image>()->preserveAspect = true;
-    text(hub, tile, "Name", RectDef::at(anchor::topRight, {-10, 14}, {200, 36}), 26,
-         eng::Color::white(), kWeaponNames[k]);
+    eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::topRight, {-10, 14}, {200, 36}),
+                           26, eng::Color::white(), kWeaponNames[k]);
+    tallAt(name.gameObject(), RectDef::at(anchor::topRight, {-10, 14}, {164, 36}));
     const RectDef control = RectDef::at(anchor::bottomRight, {-14, -12}, {160, 50});
     eng::GameObject* buy = nullptr;
     priceButton(hub, tile, "Buy" + key, control, shop.myCost, "WeaponBTN.BuyWeapon", &buy);
@@ -164,8 +173,12 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
 void weaponPage(Hub& hub, eng::GameObject& card) {
     eng::GameObject& p = shopPage(hub, card, "PanelWeapon", 1, "shop.weapons.title");
     hub.menu.PanelWeapon = &p;
-    for (size_t k = 0; k < hf::keys::kWeaponSlots.size(); ++k)
+    for (size_t k = 0; k < hf::keys::kWeaponSlots.size(); ++k) {
         weaponTile(hub, p, k, {-365 + 365 * float(k % 3), -50 + 132 * float(k / 3)});
+        // Two narrower columns on an upright phone.
+        tallAt(*p.children().back(),
+               centred({k % 2 == 0 ? -168.0f : 168.0f, -220 + 132 * float(k / 2)}, {324, 120}));
+    }
 }
 
 void boosterTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
@@ -189,8 +202,10 @@ void boosterTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
 void boosterPage(Hub& hub, eng::GameObject& card) {
     eng::GameObject& p = shopPage(hub, card, "PanelBusters", 2, "shop.boosters.title");
     hub.menu.PanelBusters = &p;
-    for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k)
+    for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k) {
         boosterTile(hub, p, k, {k < 4 ? -280.0f : 280.0f, -70 + 94 * float(k % 4)});
+        tallAt(*p.children().back(), centred({0, -250 + 94 * float(k)}, {540, 84}));
+    }
 }
 
 // The wallet flashes red and buzzes when a purchase cannot be paid.
@@ -205,21 +220,26 @@ void noMoneySignal(eng::GameObject& card, eng::Text& wallet) {
 void shop(Hub& hub) {
     eng::GameObject& card = page(hub, "PanelShop", kShop, colour::kPrimary, "shop.title");
     hub.menu.PanelShop = card.parent();
+    tallCard(card, kTallShop);
     eng::Text& wallet =
         hub::wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
+    // Under the title on an upright phone, with the way back.
+    tallAt(*wallet.gameObject().parent(), RectDef::at(anchor::topRight, {-30, 110}, {250, 60}));
     hub.menu.Money2 = &wallet;
     const char* tabs[] = {"shop.skins", "shop.weapons", "shop.boosters"};
     const char* handlers[] = {"OpenSkin", "OpenWeapon", "OpenBustrs"};
     const char* names[] = {"SkinTab", "WeaponTab", "BoostersTab"};
     for (int k = 0; k < 3; ++k)
-        button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 64}), tabs[k],
-               menuHandler(handlers[k]), colour::kSecondary);
+        tallAt(button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 64}), tabs[k],
+                      menuHandler(handlers[k]), colour::kSecondary),
+               centred({kTallTabX[k], kTallTabY}, {210, 64}));
     skinPage(hub, card);
     weaponPage(hub, card);
     boosterPage(hub, card);
     noMoneySignal(card, wallet);
-    button(hub, card, "ShopBackButton", RectDef::at(anchor::topLeft, {30, 30}, {200, 60}),
-           "button.back", menuHandler("CloseShop"), colour::kSecondary);
+    tallMoved(button(hub, card, "ShopBackButton", RectDef::at(anchor::topLeft, {30, 30}, {200, 60}),
+                     "button.back", menuHandler("CloseShop"), colour::kSecondary),
+              {0, 80});
 }
 
 // The five products of the store, each a button that starts its purchase, and the restore.
@@ -227,7 +247,11 @@ void coinPacks(Hub& hub) {
     eng::GameObject& card =
         page(hub, "PanelDonate", {900, 560}, eng::Color::rgb(0xE0A526), "donate.title");
     hub.menu.PanelDonate = card.parent();
-    text(hub, card, "Line", centred({0, -160}, {800, 40}), 28, colour::kMuted, "donate.line");
+    // On an upright phone the packs stand in one column.
+    tallCard(card, {696, 760});
+    tallAt(text(hub, card, "Line", centred({0, -160}, {800, 40}), 28, colour::kMuted, "donate.line")
+               .gameObject(),
+           centred({0, -262}, {640, 40}));
     struct Offer {
         const char* name;
         const char* handler;
@@ -244,9 +268,10 @@ void coinPacks(Hub& hub) {
     for (size_t k = 0; k < std::size(offers); ++k) {
         const Offer& o = offers[k];
         const float x = k % 2 == 0 ? -205.0f : 205.0f, y = -80 + 95 * float(k / 2);
-        iconLabelButton(hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon, o.label,
-                        std::string("BuyScript.") + o.handler,
-                        k == 4 ? colour::kSecondary : colour::kGo);
+        tallAt(iconLabelButton(hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon,
+                               o.label, std::string("BuyScript.") + o.handler,
+                               k == 4 ? colour::kSecondary : colour::kGo),
+               centred({0, -190 + 92 * float(k)}, {420, 80}));
     }
     button(hub, card, "RestorePurchasesButton", RectDef::at(anchor::bottom, {0, -24}, {340, 56}),
            "donate.restore", "BuyScript.RestorePurchases", colour::kSecondary);
@@ -268,13 +293,19 @@ void videoOffer(Hub& hub) {
 
 }  // namespace
 
-void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y) {
-    text(hub, card, "BoostersLine", centred({0, y}, {700, 34}), 26, colour::kMuted,
-         "campaign.boosters");
-    for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k) {
+void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY) {
+    eng::Text& line = text(hub, card, "BoostersLine", centred({0, y}, {700, 34}), 26,
+                           colour::kMuted, "campaign.boosters");
+    tallAt(line.gameObject(), centred({0, tallY}, {640, 34}));
+    const size_t count = hf::keys::kBoosterKeys.size(), firstRow = (count + 1) / 2;
+    for (size_t k = 0; k < count; ++k) {
         const std::string key(hf::keys::kBoosterKeys[k]);
         eng::GameObject& slot =
             slab(hub, card, "Strip" + key, centred({-330 + 110 * float(k), y + 84}, {100, 120}));
+        const bool second = k >= firstRow;
+        const float inRow = float(second ? count - firstRow : firstRow);
+        const float column = float(second ? k - firstRow : k) - (inRow - 1) / 2;
+        tallAt(slot, centred({110 * column, tallY + 84 + (second ? 130.0f : 0.0f)}, {100, 120}));
         picture(hub, slot, "Icon", centred({0, -30}, {54, 54}),
                 levelart::booster(levelart::BoosterIcon(k)));
         eng::Text& count =
@@ -290,6 +321,8 @@ void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y) {
     }
     eng::Text& coins =
         hub::wallet(hub, card, "CampaignWallet", RectDef::at(anchor::topLeft, {24, 24}, {200, 52}));
+    // Under the title on an upright phone, where the card is too narrow for both.
+    tallAt(*coins.gameObject().parent(), RectDef::at(anchor::top, {0, 100}, {200, 52}));
     coins.gameObject().addComponent<hf::Money>().money = &coins;
 }
 

@@ -34,6 +34,21 @@ constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
 constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
 constexpr eng::Color kTile = eng::Color::rgb(0x1B1E30);
 
+// Where an element goes on an upright phone, whose canvas is too narrow for these rows.
+eng::GameObject& tallAt(eng::GameObject& o, const RectDef& at) {
+    if (auto* rect = o.getComponent<eng::UIRect>()) rect->tall = at;
+    return o;
+}
+
+eng::GameObject& tallMoved(eng::GameObject& o, Vec2 by) {
+    if (auto* rect = o.getComponent<eng::UIRect>()) {
+        RectDef at = rect->placement(false);
+        at.position = at.position + by;
+        rect->tall = at;
+    }
+    return o;
+}
+
 // A mode entry; greyed with a "soon" tag when this build has no scene for it.
 eng::GameObject& modeButton(eng::World& w, eng::GameObject& parent, const char* name,
                             const RectDef& at, const char* labelId, const std::string& handler,
@@ -55,8 +70,9 @@ eng::GameObject& modeButton(eng::World& w, eng::GameObject& parent, const char* 
 
 // A record: its value large over what it counts, on a dark tile with an accent along the top.
 eng::Text& recordTile(eng::World& w, eng::GameObject& parent, const char* name, float x,
-                      const char* captionId, eng::Color accent) {
+                      const char* captionId, eng::Color accent, Vec2 tall) {
     eng::GameObject& tile = eng::createElement(w, name, parent, centred({x, -50}, {190, 160}));
+    tallAt(tile, centred(tall, {190, 160}));
     auto& face = tile.addComponent<eng::Panel>(kTile);
     face.cornerRadius = 20;
     face.borderWidth = 4;
@@ -76,6 +92,9 @@ eng::Text& recordTile(eng::World& w, eng::GameObject& parent, const char* name, 
 // One player's column: the mark, the portrait with its lock and the two arrows.
 void chooserColumn(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu, bool first) {
     float x = first ? -250.0f : 250.0f;
+    // Closer together on an upright phone, the "versus" over them.
+    const Vec2 tall{first ? 80.0f : -80.0f, 0};
+    const size_t firstChild = chooser.children().size();
     eng::Color colour = first ? kPlayerOne : kPlayerTwo;
     eng::Text& mark = ui::label(w, chooser, first ? "P1Mark" : "P2Mark",
                                 centred({x, -196}, {200, 56}), 44, colour, "");
@@ -97,12 +116,17 @@ void chooserColumn(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu, bo
             ui::label(w, arrow, "Arrow", RectDef::fill(), 40, eng::Color::white(), "");
         glyph.text = up ? "▶" : "◀";
     }
+    for (size_t k = firstChild; k < chooser.children().size(); ++k)
+        tallMoved(*chooser.children()[k], tall);
+    tallAt(mark.gameObject(), centred({x + tall.x, -196}, {120, 56}));
 }
 
 // The start control with its lock in the corner, and the way back to the play page.
 void chooserControls(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu) {
-    ui::label(w, chooser, "Versus", centred({0, -40}, {160, 100}), 84, eng::Color::white(),
-              "duel.versus");
+    tallAt(ui::label(w, chooser, "Versus", centred({0, -40}, {160, 100}), 84, eng::Color::white(),
+                     "duel.versus")
+               .gameObject(),
+           centred({0, -196}, {160, 100}));
     eng::GameObject& start =
         ui::button(w, chooser, "StartGameButton", centred({120, 196}, {300, 80}),
                    "panel.info.fight", "P2Menu.StartGame", ui::colour::kGo);
@@ -116,12 +140,15 @@ void chooserControls(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu) 
     eng::Text& hint = ui::label(w, chooser, "Hint", centred({0, 120}, {760, 34}), 22,
                                 ui::colour::kMuted, "duo.choose_hint");
     hint.wrap = false;
+    tallAt(hint.gameObject(), centred({0, 120}, {640, 34}));
 }
 
 void modeChoice(eng::World& w, eng::GameObject& card, TwoPlayerModes& modes) {
     eng::GameObject& choice = eng::createElement(w, "ModeChoice", card, RectDef::fill());
-    ui::label(w, choice, "Title", centred({0, -170}, {760, 50}), 40, ui::colour::kGold,
-              "duo.choose_mode");
+    tallAt(ui::label(w, choice, "Title", centred({0, -170}, {760, 50}), 40, ui::colour::kGold,
+                     "duo.choose_mode")
+               .gameObject(),
+           centred({0, -170}, {640, 50}));
     struct Entry {
         const char* name;
         const char* label;
@@ -137,12 +164,16 @@ void modeChoice(eng::World& w, eng::GameObject& card, TwoPlayerModes& modes) {
         {"CampaignForTwoButton", "duo.campaign", "TwoPlayerModes.Campaign", kLevelSelectScene,
          eng::Color::rgb(0xE0A526)},
     };
+    // One over another on an upright phone.
     for (int k = 0; k < 3; ++k)
-        modeButton(w, choice, entries[k].name,
-                   centred({-270.0f + 270.0f * float(k), -20}, {250, 110}), entries[k].label,
-                   entries[k].handler, entries[k].scene, entries[k].face);
-    ui::button(w, choice, "ChangeFightersButton", centred({0, 150}, {340, 68}),
-               "duo.change_fighters", "TwoPlayerModes.ChangeFighters", ui::colour::kSecondary);
+        tallAt(modeButton(w, choice, entries[k].name,
+                          centred({-270.0f + 270.0f * float(k), -20}, {250, 110}), entries[k].label,
+                          entries[k].handler, entries[k].scene, entries[k].face),
+               centred({0, -70 + 120 * float(k)}, {400, 110}));
+    tallAt(
+        ui::button(w, choice, "ChangeFightersButton", centred({0, 150}, {340, 68}),
+                   "duo.change_fighters", "TwoPlayerModes.ChangeFighters", ui::colour::kSecondary),
+        centred({0, 290}, {340, 68}));
     choice.setActive(false);
     modes.choice = &choice;
 }
@@ -163,16 +194,19 @@ hf::P1Menu& buildOnePlayerMenu(eng::World& w, eng::GameObject& card) {
     registerModeMenuHandlers();
     eng::GameObject& page = eng::createElement(w, "P1Menu", card, RectDef::fill());
     auto& menu = page.addComponent<hf::P1Menu>();
-    ui::label(w, page, "Records", centred({0, -170}, {760, 40}), 30, ui::colour::kGold,
-              "solo.records");
+    tallAt(ui::label(w, page, "Records", centred({0, -170}, {760, 40}), 30, ui::colour::kGold,
+                     "solo.records")
+               .gameObject(),
+           centred({0, -420}, {640, 40}));
+    // The records two by two on an upright phone, the modes one over another under them.
     menu.countZombieScore = &recordTile(w, page, "ZombieRecord", -303, "solo.record.zombies",
-                                        eng::Color::rgb(0x8E44AD));
+                                        eng::Color::rgb(0x8E44AD), {-101, -300});
     menu.BestTimeText = &recordTile(w, page, "DefenceRecord", -101, "solo.record.defence",
-                                    eng::Color::rgb(0x3D8BFD));
-    menu.GoldMinedText =
-        &recordTile(w, page, "GoldRecord", 101, "solo.record.gold", ui::colour::kGold);
-    menu.PercentPassedText =
-        &recordTile(w, page, "CampaignRecord", 303, "solo.record.campaign", ui::colour::kGo);
+                                    eng::Color::rgb(0x3D8BFD), {101, -300});
+    menu.GoldMinedText = &recordTile(w, page, "GoldRecord", 101, "solo.record.gold",
+                                     ui::colour::kGold, {-101, -130});
+    menu.PercentPassedText = &recordTile(w, page, "CampaignRecord", 303, "solo.record.campaign",
+                                         ui::colour::kGo, {101, -130});
     struct Entry {
         const char* name;
         const char* label;
@@ -189,8 +223,10 @@ hf::P1Menu& buildOnePlayerMenu(eng::World& w, eng::GameObject& card) {
          eng::Color::rgb(0xE0A526)},
     };
     for (int k = 0; k < 3; ++k)
-        modeButton(w, page, entries[k].name, centred({-270.0f + 270.0f * float(k), 120}, {250, 84}),
-                   entries[k].label, entries[k].handler, entries[k].scene, entries[k].face);
+        tallAt(modeButton(w, page, entries[k].name,
+                          centred({-270.0f + 270.0f * float(k), 120}, {250, 84}), entries[k].label,
+                          entries[k].handler, entries[k].scene, entries[k].face),
+               centred({0, 10 + 100 * float(k)}, {400, 84}));
     return menu;
 }
 
