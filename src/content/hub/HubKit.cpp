@@ -45,11 +45,6 @@ eng::GameObject& tallMoved(eng::GameObject& element, eng::Vec2 by) {
     return element;
 }
 
-void tallMovedFrom(eng::GameObject& parent, size_t first, eng::Vec2 by) {
-    const auto& children = parent.children();
-    for (size_t k = first; k < children.size(); ++k) tallMoved(*children[k], by);
-}
-
 void tallCard(eng::GameObject& card, eng::Vec2 size) {
     tallAt(card, centred({0, 0}, size));
     if (eng::GameObject* title = card.findChild("Title"))

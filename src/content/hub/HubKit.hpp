@@ -46,9 +46,6 @@ eng::GameObject& page(Hub& hub, const char* name, eng::Vec2 size, eng::Color acc
 eng::GameObject& tallAt(eng::GameObject& element, const eng::RectDef& at);
 // The landscape placement moved by `by` on an upright phone.
 eng::GameObject& tallMoved(eng::GameObject& element, eng::Vec2 by);
-// Every child of `parent` from index `first` on moved by `by` on an upright phone: a column of
-// a two-column layout stacked under the other.
-void tallMovedFrom(eng::GameObject& parent, size_t first, eng::Vec2 by);
 // A page's card on an upright phone: `size`, centred, with its title across the new top.
 void tallCard(eng::GameObject& card, eng::Vec2 size);
 

@@ -288,14 +288,14 @@ void buildSettingsPage(Hub& hub) {
               "settings.on", m.BloodOffTxt, "settings.off", true);
     toggleRow(hub, card, 195, Icon::Stick, "settings.joystick", "JoystickButton", "SetJoystick",
               m.JoyLTxt, "settings.left", m.JoyRTxt, "settings.right", false);
-    tallMovedFrom(card, column, kTallLeft);
+    eng::moveWhenTall(card, column, kTallLeft);
     column = card.children().size();
     languageRow(hub, card, -170);
     backgroundChooser(hub, card, 10);
-    tallMovedFrom(card, column, kTallRight);
+    eng::moveWhenTall(card, column, kTallRight);
     column = card.children().size();
     nameRow(hub, card, 195);
-    tallMovedFrom(card, column, kTallName);
+    eng::moveWhenTall(card, column, kTallName);
 
     button(hub, card, "SettingsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
            "button.back", menuHandler("CloseSettings"), colour::kSecondary);
@@ -402,7 +402,7 @@ void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
     for (int player = 0; player < 2; ++player) {
         size_t first = card.children().size();
         playerColumn(hub, card, menu, player, player == 0 ? -300 : 300);
-        tallMovedFrom(card, first, player == 0 ? Vec2{310, -290} : Vec2{-290, 100});
+        eng::moveWhenTall(card, first, player == 0 ? Vec2{310, -290} : Vec2{-290, 100});
     }
     eng::Text& message = text(hub, card, "ControlsMessage", centred({0, 150}, {1000, 40}), 24,
                               colour::kGold, "controls.hint");

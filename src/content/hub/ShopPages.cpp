@@ -126,6 +126,9 @@ void skinTile(Hub& hub, eng::GameObject& page, hf::BTNSkinRESET& reset, int skin
     shop.UsedTxt = &used.gameObject();
     eng::GameObject& wear = button(hub, tile, numbered("Skin", k, "Wear").c_str(), control,
                                    "shop.skin.wear", "BTNSKIN.BuySkin", colour::kSecondary);
+    // 17 rather than the 16.8 a control this low gets: still 17 px at 1280x720, and readable on
+    // an upright phone.
+    wear.findChild("Label")->getComponent<eng::Text>()->fontSize = 17;
     shop.BTNSET = &wear;
     reset.BTNSet.emplace_back(&wear);
     eng::GameObject* buy = nullptr;

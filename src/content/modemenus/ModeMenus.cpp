@@ -40,15 +40,6 @@ eng::GameObject& tallAt(eng::GameObject& o, const RectDef& at) {
     return o;
 }
 
-eng::GameObject& tallMoved(eng::GameObject& o, Vec2 by) {
-    if (auto* rect = o.getComponent<eng::UIRect>()) {
-        RectDef at = rect->placement(false);
-        at.position = at.position + by;
-        rect->tall = at;
-    }
-    return o;
-}
-
 // A mode entry; greyed with a "soon" tag when this build has no scene for it.
 eng::GameObject& modeButton(eng::World& w, eng::GameObject& parent, const char* name,
                             const RectDef& at, const char* labelId, const std::string& handler,
@@ -116,8 +107,7 @@ void chooserColumn(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu, bo
             ui::label(w, arrow, "Arrow", RectDef::fill(), 40, eng::Color::white(), "");
         glyph.text = up ? "▶" : "◀";
     }
-    for (size_t k = firstChild; k < chooser.children().size(); ++k)
-        tallMoved(*chooser.children()[k], tall);
+    eng::moveWhenTall(chooser, firstChild, tall);
     tallAt(mark.gameObject(), centred({x + tall.x, -196}, {120, 56}));
 }
 
