@@ -44,6 +44,8 @@ eng::GameObject& page(Hub& hub, const char* name, eng::Vec2 size, eng::Color acc
 // Where `element` goes on an upright phone, whose canvas is 720 wide: a wide landscape layout
 // would be shrunk there until its text is too small to read. Returns `element`.
 eng::GameObject& tallAt(eng::GameObject& element, const eng::RectDef& at);
+// A thumb's height for a button on an upright phone: 40 px at 360x640.
+inline constexpr float kTallButtonHeight = 80;
 // The landscape placement moved by `by` on an upright phone.
 eng::GameObject& tallMoved(eng::GameObject& element, eng::Vec2 by);
 // A page's card on an upright phone: `size`, centred, with its title across the new top.

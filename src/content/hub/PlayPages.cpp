@@ -21,8 +21,10 @@ constexpr Vec2 kBack{220, 64};
 
 eng::GameObject& backButton(Hub& hub, eng::GameObject& card, const char* name,
                             const char* handler) {
-    return button(hub, card, name, RectDef::at(anchor::bottomLeft, {36, -30}, kBack), "button.back",
-                  menuHandler(handler), colour::kSecondary);
+    eng::GameObject& b = button(hub, card, name, RectDef::at(anchor::bottomLeft, {36, -30}, kBack),
+                                "button.back", menuHandler(handler), colour::kSecondary);
+    eng::resizeWhenTall(b, {kBack.x, kTallButtonHeight});
+    return b;
 }
 
 eng::GameObject& closeButton(Hub& hub, eng::GameObject& card, const char* name,
@@ -132,7 +134,7 @@ void campaignOverlay(Hub& hub) {
     buildBoosterStrip(hub, card, 42, 10);
     tallAt(iconLabelButton(hub, card, "LevelSelectButton", centred({0, 264}, {440, 84}), Icon::Play,
                            "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo),
-           centred({0, 350}, {440, 84}));
+           centred({0, 380}, {440, 84}));
     closeButton(hub, card, "CloseLevelsButton", "ClosePaneLVL");
 }
 

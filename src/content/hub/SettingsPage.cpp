@@ -38,10 +38,10 @@ constexpr float kLeft = -300, kRight = 270;
 // On an upright phone the two columns stack: the sound, the name (high up, clear of the keyboard
 // that opens under it), then the language and the arena. The buttons along the bottom take two
 // rows.
-constexpr Vec2 kTallCard{696, 1240}, kTallLeft{280, -300}, kTallName{-297, -215},
-    kTallRight{-297, 210};
-constexpr Vec2 kTallSecondRow{0, -84};
-constexpr float kTallFlashesY = 370;
+constexpr Vec2 kTallCard{696, 1240}, kTallLeft{280, -300}, kTallName{-297, -200},
+    kTallRight{-297, 250};
+constexpr Vec2 kTallSecondRow{0, -96};
+constexpr float kTallFlashesY = 390, kTallBindingStep = 76;
 constexpr float kTallKeyHeight = 72, kTallKeyStep = 82;
 constexpr eng::Color kOn = eng::Color::rgb(0x43C463), kOff = eng::Color::rgb(0x5B6486);
 
@@ -63,6 +63,7 @@ void toggleRow(Hub& hub, eng::GameObject& card, float y, Icon icon, const char* 
     rowHead(hub, card, y, icon, labelId);
     eng::GameObject& b = button(hub, card, name, centred({kLeft + 160, y}, {180, 60}), "",
                                 menuHandler(handler), kOff);
+    eng::resizeWhenTall(b, {180, 72});
     auto label = [&](const char* objectName, const char* id) -> eng::GameObject& {
         eng::Text& t = text(hub, b, objectName, RectDef::fill(8), 26, eng::Color::white(), id);
         return t.gameObject();
@@ -119,12 +120,16 @@ void languageRow(Hub& hub, eng::GameObject& card, float y) {
     flag.ImgText = &flag.gameObject();
     flag.Rus = hubart::flagRussian();
     flag.Eng = hubart::icon(Icon::Globe);
-    iconButton(hub, card, "LanguageMinusButton", centred({kRight + 40, y}, {56, 56}), Icon::Back,
-               menuHandler("SetLanguageMinus"));
+    eng::resizeWhenTall(
+        iconButton(hub, card, "LanguageMinusButton", centred({kRight + 40, y}, {56, 56}),
+                   Icon::Back, menuHandler("SetLanguageMinus")),
+        {64, 64});
     text(hub, card, "LanguageName", centred({kRight + 160, y}, {170, 40}), 28, colour::kGold,
          "language.name");
-    iconButton(hub, card, "LanguagePlusButton", centred({kRight + 280, y}, {56, 56}), Icon::Forward,
-               menuHandler("SetLanguagePlus"));
+    eng::resizeWhenTall(
+        iconButton(hub, card, "LanguagePlusButton", centred({kRight + 280, y}, {56, 56}),
+                   Icon::Forward, menuHandler("SetLanguagePlus")),
+        {64, 64});
     button(hub, card, "AllLanguagesButton", centred({kRight + 160, y + 62}, {300, 50}),
            "settings.languages", menuHandler("OpenLanguage"), colour::kSecondary);
 }
@@ -286,8 +291,11 @@ void buildSettingsPage(Hub& hub) {
     volumeRow(hub, card, 40, "SoundVolume", hf::keys::kSFXVolume, hf::kEffectsGroup);
     toggleRow(hub, card, 120, Icon::Drop, "settings.blood", "BloodButton", "SetBlood", m.BloodOnTxt,
               "settings.on", m.BloodOffTxt, "settings.off", true);
+    const size_t joystick = card.children().size();
     toggleRow(hub, card, 195, Icon::Stick, "settings.joystick", "JoystickButton", "SetJoystick",
               m.JoyLTxt, "settings.left", m.JoyRTxt, "settings.right", false);
+    // A little more room between the two toggles than their landscape rows have.
+    eng::moveWhenTall(card, joystick, {0, 12});
     eng::moveWhenTall(card, column, kTallLeft);
     column = card.children().size();
     languageRow(hub, card, -170);
@@ -297,14 +305,18 @@ void buildSettingsPage(Hub& hub) {
     nameRow(hub, card, 195);
     eng::moveWhenTall(card, column, kTallName);
 
-    button(hub, card, "SettingsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
-           "button.back", menuHandler("CloseSettings"), colour::kSecondary);
+    eng::resizeWhenTall(button(hub, card, "SettingsBackButton",
+                               RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}), "button.back",
+                               menuHandler("CloseSettings"), colour::kSecondary),
+                        {220, kTallButtonHeight});
     // The consent question lives in the start-up scene; without it there is nothing to ask again.
     if (hub.world.hasScene(hf::scenes::kSplash))
         tallMoved(button(hub, card, "PrivacyButton",
                          RectDef::at(anchor::bottomRight, {-36, -30}, {340, 64}),
                          "settings.ask_again", menuHandler("OpenSplashScreen"), colour::kSecondary),
                   kTallSecondRow);
+    if (eng::GameObject* ask = card.findChild("PrivacyButton"))
+        eng::resizeWhenTall(*ask, {340, kTallButtonHeight});
     // The consent screen, and the promoted app once that is answered.
     if (hub.world.hasScene(hf::scenes::kGdpr)) {
         eng::GameObject& entry = button(hub, card, "PrivacyEntryButton",
@@ -312,7 +324,7 @@ void buildSettingsPage(Hub& hub) {
                                         "settings.privacy", "", colour::kSecondary);
         eng::World* world = &hub.world;
         entry.getComponent<eng::Button>()->onClick = [world] { openPrivacyEntry(*world); };
-        tallMoved(entry, kTallSecondRow);
+        eng::resizeWhenTall(tallMoved(entry, kTallSecondRow), {260, kTallButtonHeight});
     }
     buildControlsPage(hub, card);
 }
@@ -333,6 +345,7 @@ void bindingButton(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, int 
                        eng::Controls::actionName(eng::Action(action));
     eng::GameObject& b =
         button(hub, card, name.c_str(), centred(at, {170, 54}), "", "", eng::Color::rgb(0x3A4060));
+    eng::resizeWhenTall(b, {170, kTallBindingStep - 8});
     eng::Text& label =
         text(hub, b, (name + "Label").c_str(), RectDef::fill(6), 26, eng::Color::white(), "");
     auto& row = menu.rows[size_t(player)][size_t(action)];
@@ -373,7 +386,7 @@ void flashesRow(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, float y
     tallAt(label.gameObject(), centred({-100, kTallFlashesY}, {420, 40}));
     eng::GameObject& b = button(hub, card, "FlashesButton", centred({220, y}, {180, 56}), "",
                                 "ControlsMenu.SetReduceFlashes", kOff);
-    tallAt(b, centred({220, kTallFlashesY}, {180, 56}));
+    tallAt(b, centred({220, kTallFlashesY}, {180, 72}));
     auto label2 = [&](const char* objectName, const char* id) -> eng::GameObject& {
         return text(hub, b, objectName, RectDef::fill(8), 26, eng::Color::white(), id).gameObject();
     };
@@ -399,24 +412,32 @@ void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
     menu.SettingsPage = settingsCard.parent();
     tallCard(card, kTallCard);
     // On an upright phone the second player's column goes under the first one's.
+    // On an upright phone the second player's column goes under the first one's, and the rows
+    // spread out for taller buttons.
     for (int player = 0; player < 2; ++player) {
         size_t first = card.children().size();
         playerColumn(hub, card, menu, player, player == 0 ? -300 : 300);
-        eng::moveWhenTall(card, first, player == 0 ? Vec2{310, -290} : Vec2{-290, 100});
+        for (int a = 1; a < eng::kActionCount; ++a)
+            eng::moveWhenTall(card, first + 3 + 3 * size_t(a), {0, kTallBindingStep - 62});
+        eng::moveWhenTall(card, first, player == 0 ? Vec2{310, -290} : Vec2{-290, 110});
     }
     eng::Text& message = text(hub, card, "ControlsMessage", centred({0, 150}, {1000, 40}), 24,
                               colour::kGold, "controls.hint");
-    tallAt(message.gameObject(), centred({0, 280}, {640, 40}));
+    tallAt(message.gameObject(), centred({0, 310}, {640, 40}));
     menu.Message = &message;
     flashesRow(hub, card, menu, 204);
-    button(hub, card, "ControlsBackButton", RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}),
-           "button.back", "ControlsMenu.Close", colour::kSecondary);
-    button(hub, card, "ControlsResetButton",
-           RectDef::at(anchor::bottomRight, {-36, -30}, {300, 64}), "controls.reset",
-           "ControlsMenu.ResetControls", colour::kSecondary);
-    button(hub, settingsCard, "ControlsButton",
-           RectDef::at(anchor::bottomLeft, {276, -30}, {240, 64}), "settings.controls",
-           "ControlsMenu.Open", colour::kPrimary);
+    eng::resizeWhenTall(button(hub, card, "ControlsBackButton",
+                               RectDef::at(anchor::bottomLeft, {36, -30}, {220, 64}), "button.back",
+                               "ControlsMenu.Close", colour::kSecondary),
+                        {220, kTallButtonHeight});
+    eng::resizeWhenTall(button(hub, card, "ControlsResetButton",
+                               RectDef::at(anchor::bottomRight, {-36, -30}, {300, 64}),
+                               "controls.reset", "ControlsMenu.ResetControls", colour::kSecondary),
+                        {300, kTallButtonHeight});
+    eng::resizeWhenTall(button(hub, settingsCard, "ControlsButton",
+                               RectDef::at(anchor::bottomLeft, {276, -30}, {240, 64}),
+                               "settings.controls", "ControlsMenu.Open", colour::kPrimary),
+                        {240, kTallButtonHeight});
 }
 
 }  // namespace content::hub

@@ -42,7 +42,7 @@ constexpr float kTabX[] = {-300, 0, 300};
 constexpr float kPageTitleY = -150;
 // On an upright phone the card is narrow and tall: the tabs close up, the goods take more rows.
 constexpr Vec2 kTallShop{696, 1240};
-constexpr float kTallTabY = -400, kTallTabX[] = {-220, 0, 220}, kTallPageTitleY = -320;
+constexpr float kTallTabY = -390, kTallTabX[] = {-220, 0, 220}, kTallPageTitleY = -310;
 
 // Translation ids of the weapons and boosters, in the order of their keys.
 constexpr const char* kWeaponNames[] = {"weapon.stick", "weapon.motuga",     "weapon.kirka",
@@ -96,7 +96,7 @@ eng::GameObject& shopPage(Hub& hub, eng::GameObject& frame, const char* name, in
     auto& bar = lit.addComponent<eng::Panel>(colour::kGold);
     bar.cornerRadius = 4;
     bar.blocksPointers = false;
-    tallAt(lit, centred({kTallTabX[tab], kTallTabY + 44}, {190, 8}));
+    tallAt(lit, centred({kTallTabX[tab], kTallTabY + 50}, {190, 8}));
     eng::Text& line = text(hub, p, "PageTitle", centred({0, kPageTitleY}, {800, 40}), 30,
                            colour::kMuted, titleId);
     tallAt(line.gameObject(), centred({0, kTallPageTitleY}, {640, 40}));
@@ -179,8 +179,12 @@ void weaponPage(Hub& hub, eng::GameObject& card) {
     for (size_t k = 0; k < hf::keys::kWeaponSlots.size(); ++k) {
         weaponTile(hub, p, k, {-365 + 365 * float(k % 3), -50 + 132 * float(k / 3)});
         // Two narrower columns on an upright phone.
-        tallAt(*p.children().back(),
-               centred({k % 2 == 0 ? -168.0f : 168.0f, -220 + 132 * float(k / 2)}, {324, 120}));
+        eng::GameObject& tile = *p.children().back();
+        tallAt(tile,
+               centred({k % 2 == 0 ? -168.0f : 168.0f, -215 + 160 * float(k / 2)}, {324, 150}));
+        const std::string buy = "Buy" + std::string(hf::keys::kWeaponSlots[k]);
+        if (eng::GameObject* control = tile.findChild(buy))
+            eng::resizeWhenTall(*control, {160, 64});
     }
 }
 
@@ -207,7 +211,12 @@ void boosterPage(Hub& hub, eng::GameObject& card) {
     hub.menu.PanelBusters = &p;
     for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k) {
         boosterTile(hub, p, k, {k < 4 ? -280.0f : 280.0f, -70 + 94 * float(k % 4)});
-        tallAt(*p.children().back(), centred({0, -250 + 94 * float(k)}, {540, 84}));
+        // Taller rows on an upright phone, with a price control a thumb can hit.
+        eng::GameObject& tile = *p.children().back();
+        tallAt(tile, centred({0, -235 + 110 * float(k)}, {540, 100}));
+        const std::string buy = "Buy" + std::string(hf::keys::kBoosterKeys[k]);
+        if (eng::GameObject* control = tile.findChild(buy))
+            eng::resizeWhenTall(*control, {130, 72});
     }
 }
 
@@ -227,7 +236,7 @@ void shop(Hub& hub) {
     eng::Text& wallet =
         hub::wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
     // Under the title on an upright phone, with the way back.
-    tallAt(*wallet.gameObject().parent(), RectDef::at(anchor::topRight, {-30, 110}, {250, 60}));
+    tallAt(*wallet.gameObject().parent(), RectDef::at(anchor::topRight, {-30, 116}, {250, 60}));
     hub.menu.Money2 = &wallet;
     const char* tabs[] = {"shop.skins", "shop.weapons", "shop.boosters"};
     const char* handlers[] = {"OpenSkin", "OpenWeapon", "OpenBustrs"};
@@ -235,7 +244,7 @@ void shop(Hub& hub) {
     for (int k = 0; k < 3; ++k)
         tallAt(button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 64}), tabs[k],
                       menuHandler(handlers[k]), colour::kSecondary),
-               centred({kTallTabX[k], kTallTabY}, {210, 64}));
+               centred({kTallTabX[k], kTallTabY}, {210, 76}));
     skinPage(hub, card);
     weaponPage(hub, card);
     boosterPage(hub, card);
@@ -243,6 +252,7 @@ void shop(Hub& hub) {
     tallMoved(button(hub, card, "ShopBackButton", RectDef::at(anchor::topLeft, {30, 30}, {200, 60}),
                      "button.back", menuHandler("CloseShop"), colour::kSecondary),
               {0, 80});
+    eng::resizeWhenTall(*card.findChild("ShopBackButton"), {200, 72});
 }
 
 // The five products of the store, each a button that starts its purchase, and the restore.
@@ -276,8 +286,10 @@ void coinPacks(Hub& hub) {
                                k == 4 ? colour::kSecondary : colour::kGo),
                centred({0, -190 + 92 * float(k)}, {420, 80}));
     }
-    button(hub, card, "RestorePurchasesButton", RectDef::at(anchor::bottom, {0, -24}, {340, 56}),
-           "donate.restore", "BuyScript.RestorePurchases", colour::kSecondary);
+    eng::resizeWhenTall(button(hub, card, "RestorePurchasesButton",
+                               RectDef::at(anchor::bottom, {0, -24}, {340, 56}), "donate.restore",
+                               "BuyScript.RestorePurchases", colour::kSecondary),
+                        {340, 72});
     iconButton(hub, card, "CloseDonateButton", RectDef::at(anchor::topRight, {-22, 22}, {64, 64}),
                Icon::Minus, menuHandler("CloseDonate"), eng::Color::rgb(0xC0392B));
 }
@@ -308,7 +320,8 @@ void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY) {
         const bool second = k >= firstRow;
         const float inRow = float(second ? count - firstRow : firstRow);
         const float column = float(second ? k - firstRow : k) - (inRow - 1) / 2;
-        tallAt(slot, centred({110 * column, tallY + 84 + (second ? 130.0f : 0.0f)}, {100, 120}));
+        // Taller slots, for a price control a thumb can hit.
+        tallAt(slot, centred({110 * column, tallY + 94 + (second ? 150.0f : 0.0f)}, {100, 140}));
         picture(hub, slot, "Icon", centred({0, -30}, {54, 54}),
                 levelart::booster(levelart::BoosterIcon(k)));
         eng::Text& count =
@@ -319,8 +332,10 @@ void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY) {
         seller.myName = key;
         seller.myCost = hf::shopPrices().boosters[k];
         seller.count = &count;
+        eng::GameObject* buy = nullptr;
         priceButton(hub, slot, "StripBuy" + key, RectDef::at(anchor::bottom, {0, -6}, {92, 40}),
-                    seller.myCost, "MainMenuBoosterBTN.BuyBooster");
+                    seller.myCost, "MainMenuBoosterBTN.BuyBooster", &buy);
+        eng::resizeWhenTall(*buy, {92, 56});
     }
     eng::Text& coins =
         hub::wallet(hub, card, "CampaignWallet", RectDef::at(anchor::topLeft, {24, 24}, {200, 52}));

@@ -125,8 +125,9 @@ void chooserControls(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu) 
         ui::picture(w, start, "LuckBTN", RectDef::at(eng::anchor::topRight, {18, -18}, {52, 52}),
                     selectart::padlock());
     menu.LuckBTN = &lock;
-    ui::button(w, chooser, "BackMenuButton", centred({-220, 196}, {220, 68}), "button.back",
-               "P2Menu.BackMenu", ui::colour::kSecondary);
+    eng::resizeWhenTall(ui::button(w, chooser, "BackMenuButton", centred({-220, 196}, {220, 68}),
+                                   "button.back", "P2Menu.BackMenu", ui::colour::kSecondary),
+                        {220, 80});
     eng::Text& hint = ui::label(w, chooser, "Hint", centred({0, 120}, {760, 34}), 22,
                                 ui::colour::kMuted, "duo.choose_hint");
     hint.wrap = false;
@@ -163,7 +164,7 @@ void modeChoice(eng::World& w, eng::GameObject& card, TwoPlayerModes& modes) {
     tallAt(
         ui::button(w, choice, "ChangeFightersButton", centred({0, 150}, {340, 68}),
                    "duo.change_fighters", "TwoPlayerModes.ChangeFighters", ui::colour::kSecondary),
-        centred({0, 290}, {340, 68}));
+        centred({0, 290}, {340, 80}));
     choice.setActive(false);
     modes.choice = &choice;
 }
