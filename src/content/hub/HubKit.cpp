@@ -31,11 +31,6 @@ eng::GameObject& page(Hub& hub, const char* name, eng::Vec2 size, eng::Color acc
     return card;
 }
 
-eng::GameObject& tallAt(eng::GameObject& element, const eng::RectDef& at) {
-    if (auto* rect = element.getComponent<eng::UIRect>()) rect->tall = at;
-    return element;
-}
-
 eng::GameObject& tallMoved(eng::GameObject& element, eng::Vec2 by) {
     if (auto* rect = element.getComponent<eng::UIRect>()) {
         eng::RectDef at = rect->placement(false);
@@ -46,9 +41,9 @@ eng::GameObject& tallMoved(eng::GameObject& element, eng::Vec2 by) {
 }
 
 void tallCard(eng::GameObject& card, eng::Vec2 size) {
-    tallAt(card, centred({0, 0}, size));
+    eng::placeWhenTall(card, centred({0, 0}, size));
     if (eng::GameObject* title = card.findChild("Title"))
-        tallAt(*title, eng::RectDef::at(eng::anchor::top, {0, 30}, {size.x - 200, 64}));
+        eng::placeWhenTall(*title, eng::RectDef::at(eng::anchor::top, {0, 30}, {size.x - 200, 64}));
 }
 
 eng::Text& text(Hub& hub, eng::GameObject& parent, const char* name, const eng::RectDef& at,

@@ -41,9 +41,6 @@ std::string menuHandler(std::string_view handler);
 eng::GameObject& page(Hub& hub, const char* name, eng::Vec2 size, eng::Color accent,
                       std::string_view titleId, bool dim = true);
 
-// Where `element` goes on an upright phone, whose canvas is 720 wide: a wide landscape layout
-// would be shrunk there until its text is too small to read. Returns `element`.
-eng::GameObject& tallAt(eng::GameObject& element, const eng::RectDef& at);
 // A thumb's height for a button on an upright phone: 40 px at 360x640.
 inline constexpr float kTallButtonHeight = 80;
 // The landscape placement moved by `by` on an upright phone.

@@ -73,7 +73,7 @@ void buildMainPage(Hub& hub) {
                         "hub.play", menuHandler("OpenPlayMenu"), colour::kGo);
     play.getComponent<eng::Panel>()->borderWidth = 6;
     // Under the stage on an upright phone, whose narrow view the button would cover.
-    tallAt(play, centred({0, 370}, {470, 124}));
+    eng::placeWhenTall(play, centred({0, 370}, {470, 124}));
     eng::Text* label = play.findChild("Label")->getComponent<eng::Text>();
     label->fontSize = 58;
     label->outlineWidth = 5;

@@ -66,8 +66,8 @@ void playMenu(Hub& hub) {
         line.wrap = true;
         // Two by two on an upright phone.
         Vec2 tall{k % 2 == 0 ? -160.0f : 160.0f, k < 2 ? -270.0f : 130.0f};
-        tallAt(t, centred(tall, {240, 290}));
-        tallAt(line.gameObject(), centred(tall + Vec2{0, 206}, {300, 60}));
+        eng::placeWhenTall(t, centred(tall, {240, 290}));
+        eng::placeWhenTall(line.gameObject(), centred(tall + Vec2{0, 206}, {300, 60}));
     }
     backButton(hub, card, "PlayBackButton", "ClosePlayMenu");
 }
@@ -80,9 +80,10 @@ void soloMenu(Hub& hub) {
     hub.menu.PanelMenu1P = card.parent();
     tallCard(card, {696, 1100});
     buildOnePlayerMenu(hub.world, card);
-    tallAt(iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}),
-                           Icon::Trophy, "play.campaign", menuHandler("OpenPaneLVL"), colour::kGo),
-           centred({0, 330}, {400, 84}));
+    eng::placeWhenTall(
+        iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}), Icon::Trophy,
+                        "play.campaign", menuHandler("OpenPaneLVL"), colour::kGo),
+        centred({0, 330}, {400, 84}));
     backButton(hub, card, "PanelMenu1PBack", "OpenPlayMenu");
 }
 
@@ -122,19 +123,20 @@ void campaignOverlay(Hub& hub) {
     tallCard(card, {696, 960});
     eng::Text& line =
         text(hub, card, "Line", centred({0, -222}, {700, 38}), 28, colour::kMuted, "campaign.line");
-    tallAt(line.gameObject(), centred({0, -270}, {640, 38}));
+    eng::placeWhenTall(line.gameObject(), centred({0, -270}, {640, 38}));
     eng::Text& who = text(hub, card, "Who", centred({0, -162}, {700, 36}), 26, eng::Color::white(),
                           "campaign.who");
-    tallAt(who.gameObject(), centred({0, -215}, {640, 36}));
+    eng::placeWhenTall(who.gameObject(), centred({0, -215}, {640, 36}));
     auto& mark = card.addComponent<ModeMark>();
     mark.onePlayer =
         &modeChoice(hub, card, "OnePlayerButton", -165, Icon::Person, "campaign.one", "SetMode1P");
     mark.twoPlayers = &modeChoice(hub, card, "TwoPlayersButton", 165, Icon::TwoPeople,
                                   "campaign.two", "SetMode2P");
     buildBoosterStrip(hub, card, 42, 10);
-    tallAt(iconLabelButton(hub, card, "LevelSelectButton", centred({0, 264}, {440, 84}), Icon::Play,
-                           "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo),
-           centred({0, 380}, {440, 84}));
+    eng::placeWhenTall(
+        iconLabelButton(hub, card, "LevelSelectButton", centred({0, 264}, {440, 84}), Icon::Play,
+                        "campaign.choose_level", menuHandler("OpenLevelSelect"), colour::kGo),
+        centred({0, 380}, {440, 84}));
     closeButton(hub, card, "CloseLevelsButton", "ClosePaneLVL");
 }
 

@@ -164,7 +164,7 @@ void keyButton(Hub& hub, eng::GameObject& page, hf::OnScreenKeyboard& keyboard, 
                Vec2 tallCentre, const std::string& lower, const std::string& upper) {
     eng::GameObject& b = button(hub, page, ("Key_" + lower).c_str(), centred(at, {58, 54}), "", "",
                                 eng::Color::rgb(0x3A4060));
-    tallAt(b, centred(tallCentre, {58, kTallKeyHeight}));
+    eng::placeWhenTall(b, centred(tallCentre, {58, kTallKeyHeight}));
     eng::Text& label = text(hub, b, "Label", RectDef::fill(4), 28, eng::Color::white(), "");
     label.text = lower;
     size_t index = keyboard.keys.size();
@@ -210,7 +210,7 @@ void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     eng::GameObject& panel = eng::createElement(w, "OnScreenKeyboard", hub.canvas,
                                                 RectDef::at(anchor::bottom, {0, -12}, {1000, 330}));
     // On an upright phone: as wide as the screen, with taller keys for a thumb.
-    tallAt(panel, RectDef::at(anchor::bottom, {0, -8}, {712, 5 * kTallKeyStep + 24}));
+    eng::placeWhenTall(panel, RectDef::at(anchor::bottom, {0, -8}, {712, 5 * kTallKeyStep + 24}));
     auto& face = panel.addComponent<eng::Panel>(eng::Color::rgb(0x1B1F33, 0.97f));
     face.cornerRadius = 24;
     face.borderWidth = 4;
@@ -248,7 +248,7 @@ void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     for (const auto& c : controls) {
         eng::GameObject& b =
             button(hub, panel, c.name, centred({c.x, 118}, {c.width, 54}), "", c.handler, c.face);
-        tallAt(b, centred({c.tallX, kTallKeyStep * 2}, {c.tallWidth, kTallKeyHeight}));
+        eng::placeWhenTall(b, centred({c.tallX, kTallKeyStep * 2}, {c.tallWidth, kTallKeyHeight}));
         eng::Text& label = text(hub, b, "Label", RectDef::fill(6), 26, eng::Color::white(),
                                 std::string_view(c.name) == "KeyDone" ? "button.done" : "");
         if (*c.label) label.text = c.label;
@@ -383,10 +383,10 @@ void flashesRow(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, float y
     eng::Text& label = text(hub, card, "FlashesLabel", centred({-120, y}, {480, 40}), 26,
                             eng::Color::white(), "controls.flashes");
     label.align = eng::TextAlign::Right;
-    tallAt(label.gameObject(), centred({-100, kTallFlashesY}, {420, 40}));
+    eng::placeWhenTall(label.gameObject(), centred({-100, kTallFlashesY}, {420, 40}));
     eng::GameObject& b = button(hub, card, "FlashesButton", centred({220, y}, {180, 56}), "",
                                 "ControlsMenu.SetReduceFlashes", kOff);
-    tallAt(b, centred({220, kTallFlashesY}, {180, 72}));
+    eng::placeWhenTall(b, centred({220, kTallFlashesY}, {180, 72}));
     auto label2 = [&](const char* objectName, const char* id) -> eng::GameObject& {
         return text(hub, b, objectName, RectDef::fill(8), 26, eng::Color::white(), id).gameObject();
     };
@@ -423,7 +423,7 @@ void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
     }
     eng::Text& message = text(hub, card, "ControlsMessage", centred({0, 150}, {1000, 40}), 24,
                               colour::kGold, "controls.hint");
-    tallAt(message.gameObject(), centred({0, 310}, {640, 40}));
+    eng::placeWhenTall(message.gameObject(), centred({0, 310}, {640, 40}));
     menu.Message = &message;
     flashesRow(hub, card, menu, 204);
     eng::resizeWhenTall(button(hub, card, "ControlsBackButton",

@@ -96,10 +96,10 @@ eng::GameObject& shopPage(Hub& hub, eng::GameObject& frame, const char* name, in
     auto& bar = lit.addComponent<eng::Panel>(colour::kGold);
     bar.cornerRadius = 4;
     bar.blocksPointers = false;
-    tallAt(lit, centred({kTallTabX[tab], kTallTabY + 50}, {190, 8}));
+    eng::placeWhenTall(lit, centred({kTallTabX[tab], kTallTabY + 50}, {190, 8}));
     eng::Text& line = text(hub, p, "PageTitle", centred({0, kPageTitleY}, {800, 40}), 30,
                            colour::kMuted, titleId);
-    tallAt(line.gameObject(), centred({0, kTallPageTitleY}, {640, 40}));
+    eng::placeWhenTall(line.gameObject(), centred({0, kTallPageTitleY}, {640, 40}));
     p.setActive(false);
     return p;
 }
@@ -144,8 +144,9 @@ void skinPage(Hub& hub, eng::GameObject& card) {
     for (int skin = 0; skin < hf::keys::kSkinCount; ++skin) {
         const float x = -497 + 142 * float(skin % 8), y = -14 + 210 * float(skin / 8);
         skinTile(hub, p, reset, skin, {x, y});
-        tallAt(*p.children().back(),
-               centred({-213 + 142 * float(skin % 4), -180 + 212 * float(skin / 4)}, {132, 202}));
+        eng::placeWhenTall(
+            *p.children().back(),
+            centred({-213 + 142 * float(skin % 4), -180 + 212 * float(skin / 4)}, {132, 202}));
     }
 }
 
@@ -161,7 +162,7 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
     art.getComponent<eng::Image>()->preserveAspect = true;
     eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::topRight, {-10, 14}, {200, 36}),
                            26, eng::Color::white(), kWeaponNames[k]);
-    tallAt(name.gameObject(), RectDef::at(anchor::topRight, {-10, 14}, {164, 36}));
+    eng::placeWhenTall(name.gameObject(), RectDef::at(anchor::topRight, {-10, 14}, {164, 36}));
     const RectDef control = RectDef::at(anchor::bottomRight, {-14, -12}, {160, 50});
     eng::GameObject* buy = nullptr;
     priceButton(hub, tile, "Buy" + key, control, shop.myCost, "WeaponBTN.BuyWeapon", &buy);
@@ -180,8 +181,8 @@ void weaponPage(Hub& hub, eng::GameObject& card) {
         weaponTile(hub, p, k, {-365 + 365 * float(k % 3), -50 + 132 * float(k / 3)});
         // Two narrower columns on an upright phone.
         eng::GameObject& tile = *p.children().back();
-        tallAt(tile,
-               centred({k % 2 == 0 ? -168.0f : 168.0f, -215 + 160 * float(k / 2)}, {324, 150}));
+        eng::placeWhenTall(
+            tile, centred({k % 2 == 0 ? -168.0f : 168.0f, -215 + 160 * float(k / 2)}, {324, 150}));
         const std::string buy = "Buy" + std::string(hf::keys::kWeaponSlots[k]);
         if (eng::GameObject* control = tile.findChild(buy))
             eng::resizeWhenTall(*control, {160, 64});
@@ -213,7 +214,7 @@ void boosterPage(Hub& hub, eng::GameObject& card) {
         boosterTile(hub, p, k, {k < 4 ? -280.0f : 280.0f, -70 + 94 * float(k % 4)});
         // Taller rows on an upright phone, with a price control a thumb can hit.
         eng::GameObject& tile = *p.children().back();
-        tallAt(tile, centred({0, -235 + 110 * float(k)}, {540, 100}));
+        eng::placeWhenTall(tile, centred({0, -235 + 110 * float(k)}, {540, 100}));
         const std::string buy = "Buy" + std::string(hf::keys::kBoosterKeys[k]);
         if (eng::GameObject* control = tile.findChild(buy))
             eng::resizeWhenTall(*control, {130, 72});
@@ -236,15 +237,16 @@ void shop(Hub& hub) {
     eng::Text& wallet =
         hub::wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
     // Under the title on an upright phone, with the way back.
-    tallAt(*wallet.gameObject().parent(), RectDef::at(anchor::topRight, {-30, 116}, {250, 60}));
+    eng::placeWhenTall(*wallet.gameObject().parent(),
+                       RectDef::at(anchor::topRight, {-30, 116}, {250, 60}));
     hub.menu.Money2 = &wallet;
     const char* tabs[] = {"shop.skins", "shop.weapons", "shop.boosters"};
     const char* handlers[] = {"OpenSkin", "OpenWeapon", "OpenBustrs"};
     const char* names[] = {"SkinTab", "WeaponTab", "BoostersTab"};
     for (int k = 0; k < 3; ++k)
-        tallAt(button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 64}), tabs[k],
-                      menuHandler(handlers[k]), colour::kSecondary),
-               centred({kTallTabX[k], kTallTabY}, {210, 76}));
+        eng::placeWhenTall(button(hub, card, names[k], centred({kTabX[k], kTabY}, {260, 64}),
+                                  tabs[k], menuHandler(handlers[k]), colour::kSecondary),
+                           centred({kTallTabX[k], kTallTabY}, {210, 76}));
     skinPage(hub, card);
     weaponPage(hub, card);
     boosterPage(hub, card);
@@ -262,9 +264,10 @@ void coinPacks(Hub& hub) {
     hub.menu.PanelDonate = card.parent();
     // On an upright phone the packs stand in one column.
     tallCard(card, {696, 760});
-    tallAt(text(hub, card, "Line", centred({0, -160}, {800, 40}), 28, colour::kMuted, "donate.line")
-               .gameObject(),
-           centred({0, -262}, {640, 40}));
+    eng::placeWhenTall(
+        text(hub, card, "Line", centred({0, -160}, {800, 40}), 28, colour::kMuted, "donate.line")
+            .gameObject(),
+        centred({0, -262}, {640, 40}));
     struct Offer {
         const char* name;
         const char* handler;
@@ -281,10 +284,11 @@ void coinPacks(Hub& hub) {
     for (size_t k = 0; k < std::size(offers); ++k) {
         const Offer& o = offers[k];
         const float x = k % 2 == 0 ? -205.0f : 205.0f, y = -80 + 95 * float(k / 2);
-        tallAt(iconLabelButton(hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon,
-                               o.label, std::string("BuyScript.") + o.handler,
-                               k == 4 ? colour::kSecondary : colour::kGo),
-               centred({0, -190 + 92 * float(k)}, {420, 80}));
+        eng::placeWhenTall(
+            iconLabelButton(hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon,
+                            o.label, std::string("BuyScript.") + o.handler,
+                            k == 4 ? colour::kSecondary : colour::kGo),
+            centred({0, -190 + 92 * float(k)}, {420, 80}));
     }
     eng::resizeWhenTall(button(hub, card, "RestorePurchasesButton",
                                RectDef::at(anchor::bottom, {0, -24}, {340, 56}), "donate.restore",
@@ -311,7 +315,7 @@ void videoOffer(Hub& hub) {
 void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY) {
     eng::Text& line = text(hub, card, "BoostersLine", centred({0, y}, {700, 34}), 26,
                            colour::kMuted, "campaign.boosters");
-    tallAt(line.gameObject(), centred({0, tallY}, {640, 34}));
+    eng::placeWhenTall(line.gameObject(), centred({0, tallY}, {640, 34}));
     const size_t count = hf::keys::kBoosterKeys.size(), firstRow = (count + 1) / 2;
     for (size_t k = 0; k < count; ++k) {
         const std::string key(hf::keys::kBoosterKeys[k]);
@@ -321,7 +325,8 @@ void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY) {
         const float inRow = float(second ? count - firstRow : firstRow);
         const float column = float(second ? k - firstRow : k) - (inRow - 1) / 2;
         // Taller slots, for a price control a thumb can hit.
-        tallAt(slot, centred({110 * column, tallY + 94 + (second ? 150.0f : 0.0f)}, {100, 140}));
+        eng::placeWhenTall(
+            slot, centred({110 * column, tallY + 94 + (second ? 150.0f : 0.0f)}, {100, 140}));
         picture(hub, slot, "Icon", centred({0, -30}, {54, 54}),
                 levelart::booster(levelart::BoosterIcon(k)));
         eng::Text& count =
@@ -340,7 +345,7 @@ void buildBoosterStrip(Hub& hub, eng::GameObject& card, float y, float tallY) {
     eng::Text& coins =
         hub::wallet(hub, card, "CampaignWallet", RectDef::at(anchor::topLeft, {24, 24}, {200, 52}));
     // Under the title on an upright phone, where the card is too narrow for both.
-    tallAt(*coins.gameObject().parent(), RectDef::at(anchor::top, {0, 100}, {200, 52}));
+    eng::placeWhenTall(*coins.gameObject().parent(), RectDef::at(anchor::top, {0, 100}, {200, 52}));
     coins.gameObject().addComponent<hf::Money>().money = &coins;
 }
 

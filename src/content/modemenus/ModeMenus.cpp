@@ -34,12 +34,6 @@ constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
 constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
 constexpr eng::Color kTile = eng::Color::rgb(0x1B1E30);
 
-// Where an element goes on an upright phone, whose canvas is too narrow for these rows.
-eng::GameObject& tallAt(eng::GameObject& o, const RectDef& at) {
-    if (auto* rect = o.getComponent<eng::UIRect>()) rect->tall = at;
-    return o;
-}
-
 // A mode entry; greyed with a "soon" tag when this build has no scene for it.
 eng::GameObject& modeButton(eng::World& w, eng::GameObject& parent, const char* name,
                             const RectDef& at, const char* labelId, const std::string& handler,
@@ -63,7 +57,7 @@ eng::GameObject& modeButton(eng::World& w, eng::GameObject& parent, const char* 
 eng::Text& recordTile(eng::World& w, eng::GameObject& parent, const char* name, float x,
                       const char* captionId, eng::Color accent, Vec2 tall) {
     eng::GameObject& tile = eng::createElement(w, name, parent, centred({x, -50}, {190, 160}));
-    tallAt(tile, centred(tall, {190, 160}));
+    eng::placeWhenTall(tile, centred(tall, {190, 160}));
     auto& face = tile.addComponent<eng::Panel>(kTile);
     face.cornerRadius = 20;
     face.borderWidth = 4;
@@ -108,15 +102,15 @@ void chooserColumn(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu, bo
         glyph.text = up ? "▶" : "◀";
     }
     eng::moveWhenTall(chooser, firstChild, tall);
-    tallAt(mark.gameObject(), centred({x + tall.x, -196}, {120, 56}));
+    eng::placeWhenTall(mark.gameObject(), centred({x + tall.x, -196}, {120, 56}));
 }
 
 // The start control with its lock in the corner, and the way back to the play page.
 void chooserControls(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu) {
-    tallAt(ui::label(w, chooser, "Versus", centred({0, -40}, {160, 100}), 84, eng::Color::white(),
-                     "duel.versus")
-               .gameObject(),
-           centred({0, -196}, {160, 100}));
+    eng::placeWhenTall(ui::label(w, chooser, "Versus", centred({0, -40}, {160, 100}), 84,
+                                 eng::Color::white(), "duel.versus")
+                           .gameObject(),
+                       centred({0, -196}, {160, 100}));
     eng::GameObject& start =
         ui::button(w, chooser, "StartGameButton", centred({120, 196}, {300, 80}),
                    "panel.info.fight", "P2Menu.StartGame", ui::colour::kGo);
@@ -131,15 +125,15 @@ void chooserControls(eng::World& w, eng::GameObject& chooser, hf::P2Menu& menu) 
     eng::Text& hint = ui::label(w, chooser, "Hint", centred({0, 120}, {760, 34}), 22,
                                 ui::colour::kMuted, "duo.choose_hint");
     hint.wrap = false;
-    tallAt(hint.gameObject(), centred({0, 120}, {640, 34}));
+    eng::placeWhenTall(hint.gameObject(), centred({0, 120}, {640, 34}));
 }
 
 void modeChoice(eng::World& w, eng::GameObject& card, TwoPlayerModes& modes) {
     eng::GameObject& choice = eng::createElement(w, "ModeChoice", card, RectDef::fill());
-    tallAt(ui::label(w, choice, "Title", centred({0, -170}, {760, 50}), 40, ui::colour::kGold,
-                     "duo.choose_mode")
-               .gameObject(),
-           centred({0, -170}, {640, 50}));
+    eng::placeWhenTall(ui::label(w, choice, "Title", centred({0, -170}, {760, 50}), 40,
+                                 ui::colour::kGold, "duo.choose_mode")
+                           .gameObject(),
+                       centred({0, -170}, {640, 50}));
     struct Entry {
         const char* name;
         const char* label;
@@ -157,11 +151,12 @@ void modeChoice(eng::World& w, eng::GameObject& card, TwoPlayerModes& modes) {
     };
     // One over another on an upright phone.
     for (int k = 0; k < 3; ++k)
-        tallAt(modeButton(w, choice, entries[k].name,
-                          centred({-270.0f + 270.0f * float(k), -20}, {250, 110}), entries[k].label,
-                          entries[k].handler, entries[k].scene, entries[k].face),
-               centred({0, -70 + 120 * float(k)}, {400, 110}));
-    tallAt(
+        eng::placeWhenTall(
+            modeButton(w, choice, entries[k].name,
+                       centred({-270.0f + 270.0f * float(k), -20}, {250, 110}), entries[k].label,
+                       entries[k].handler, entries[k].scene, entries[k].face),
+            centred({0, -70 + 120 * float(k)}, {400, 110}));
+    eng::placeWhenTall(
         ui::button(w, choice, "ChangeFightersButton", centred({0, 150}, {340, 68}),
                    "duo.change_fighters", "TwoPlayerModes.ChangeFighters", ui::colour::kSecondary),
         centred({0, 290}, {340, 80}));
@@ -185,10 +180,10 @@ hf::P1Menu& buildOnePlayerMenu(eng::World& w, eng::GameObject& card) {
     registerModeMenuHandlers();
     eng::GameObject& page = eng::createElement(w, "P1Menu", card, RectDef::fill());
     auto& menu = page.addComponent<hf::P1Menu>();
-    tallAt(ui::label(w, page, "Records", centred({0, -170}, {760, 40}), 30, ui::colour::kGold,
-                     "solo.records")
-               .gameObject(),
-           centred({0, -420}, {640, 40}));
+    eng::placeWhenTall(ui::label(w, page, "Records", centred({0, -170}, {760, 40}), 30,
+                                 ui::colour::kGold, "solo.records")
+                           .gameObject(),
+                       centred({0, -420}, {640, 40}));
     // The records two by two on an upright phone, the modes one over another under them.
     menu.countZombieScore = &recordTile(w, page, "ZombieRecord", -303, "solo.record.zombies",
                                         eng::Color::rgb(0x8E44AD), {-101, -300});
@@ -214,10 +209,11 @@ hf::P1Menu& buildOnePlayerMenu(eng::World& w, eng::GameObject& card) {
          eng::Color::rgb(0xE0A526)},
     };
     for (int k = 0; k < 3; ++k)
-        tallAt(modeButton(w, page, entries[k].name,
-                          centred({-270.0f + 270.0f * float(k), 120}, {250, 84}), entries[k].label,
-                          entries[k].handler, entries[k].scene, entries[k].face),
-               centred({0, 10 + 100 * float(k)}, {400, 84}));
+        eng::placeWhenTall(
+            modeButton(w, page, entries[k].name,
+                       centred({-270.0f + 270.0f * float(k), 120}, {250, 84}), entries[k].label,
+                       entries[k].handler, entries[k].scene, entries[k].face),
+            centred({0, 10 + 100 * float(k)}, {400, 84}));
     return menu;
 }
 

@@ -24,16 +24,11 @@ constexpr eng::Vec2 kCard{1040, 600};
 constexpr eng::Vec2 kTallCard{696, 1000};
 const std::string kHandler = "GDPR.";
 
-eng::GameObject& tallAt(eng::GameObject& o, const RectDef& at) {
-    if (auto* rect = o.getComponent<eng::UIRect>()) rect->tall = at;
-    return o;
-}
-
 eng::GameObject& card(eng::World& w, eng::GameObject& canvas, const char* name, Color accent) {
     eng::GameObject& layer = ui::overlay(w, canvas, name);
     layer.setActive(true);
     eng::GameObject& c = ui::card(w, layer, kCard, accent);
-    tallAt(c, ui::centred({0, 0}, kTallCard));
+    eng::placeWhenTall(c, ui::centred({0, 0}, kTallCard));
     ui::picture(w, c, "Badge", RectDef::at(anchor::top, {0, 40}, {96, 96}),
                 startupart::privacyBadge());
     return c;
@@ -45,7 +40,7 @@ eng::GameObject& answerPage(eng::World& w, eng::GameObject& canvas, const char* 
     eng::Text& line =
         ui::label(w, c, "Text", ui::centred({0, -20}, {860, 160}), 34, Color::white(), textId);
     line.wrap = true;
-    tallAt(line.gameObject(), ui::centred({0, -20}, {620, 400}));
+    eng::placeWhenTall(line.gameObject(), ui::centred({0, -20}, {620, 400}));
     ui::button(w, c, "CloseButton", RectDef::at(anchor::bottom, {0, -44}, {300, 80}), "gdpr.close",
                kHandler + "onCloseClick", ui::colour::kPrimary);
     c.parent()->setActive(false);
@@ -66,16 +61,19 @@ void buildConsentScene(eng::World& w) {
         ui::label(w, main, "MainText", ui::centred({0, 0}, {920, 290}), 27, Color::white(), "");
     text.wrap = true;
     text.bold = false;
-    tallAt(text.gameObject(), ui::centred({0, 30}, {620, 480}));
-    tallAt(ui::button(w, main, "YesButton", RectDef::at(anchor::bottom, {-230, -44}, {300, 80}),
-                      "gdpr.agree", kHandler + "onYesClick", ui::colour::kGo),
-           RectDef::at(anchor::bottom, {0, -140}, {420, 80}));
-    tallAt(ui::button(w, main, "NoButton", RectDef::at(anchor::bottom, {230, -44}, {300, 80}),
-                      "gdpr.refuse", kHandler + "onNoClick", ui::colour::kSecondary),
-           RectDef::at(anchor::bottom, {0, -44}, {420, 80}));
-    tallAt(ui::button(w, main, "PolicyButton", RectDef::at(anchor::topRight, {-36, 40}, {300, 54}),
-                      "gdpr.policy", kHandler + "onPLClick", ui::colour::kSecondary),
-           RectDef::at(anchor::top, {0, 150}, {420, 64}));
+    eng::placeWhenTall(text.gameObject(), ui::centred({0, 30}, {620, 480}));
+    eng::placeWhenTall(
+        ui::button(w, main, "YesButton", RectDef::at(anchor::bottom, {-230, -44}, {300, 80}),
+                   "gdpr.agree", kHandler + "onYesClick", ui::colour::kGo),
+        RectDef::at(anchor::bottom, {0, -140}, {420, 80}));
+    eng::placeWhenTall(
+        ui::button(w, main, "NoButton", RectDef::at(anchor::bottom, {230, -44}, {300, 80}),
+                   "gdpr.refuse", kHandler + "onNoClick", ui::colour::kSecondary),
+        RectDef::at(anchor::bottom, {0, -44}, {420, 80}));
+    eng::placeWhenTall(
+        ui::button(w, main, "PolicyButton", RectDef::at(anchor::topRight, {-36, 40}, {300, 54}),
+                   "gdpr.policy", kHandler + "onPLClick", ui::colour::kSecondary),
+        RectDef::at(anchor::top, {0, 150}, {420, 64}));
     screen.mainPanel = main.parent();
     screen.mainText = &text;
     screen.mainString = " " + hf::tr("gdpr.explanation", w.store());

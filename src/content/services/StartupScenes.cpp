@@ -71,28 +71,25 @@ eng::GameObject& loadingIndicator(eng::World& w, eng::GameObject& page) {
 }
 
 // Where an element goes on an upright phone, whose canvas is too narrow for the landscape rows.
-void tallAt(eng::GameObject& o, const RectDef& at) {
-    if (auto* rect = o.getComponent<eng::UIRect>()) rect->tall = at;
-}
-
 // The consent question over the loading page; on an upright phone the badge, the title and the
 // question stand one over another, and so do the answers.
 eng::GameObject& question(eng::World& w, eng::GameObject& page) {
     eng::GameObject& layer = ui::overlay(w, page, "PanelQ");
     eng::GameObject& card = ui::card(w, layer, {980, 480}, ui::colour::kGo);
-    tallAt(card, ui::centred({0, 0}, {696, 820}));
-    tallAt(ui::picture(w, card, "Badge", RectDef::at(eng::anchor::topLeft, {100, 110}, {120, 120}),
-                       startupart::privacyBadge()),
-           RectDef::at(eng::anchor::top, {0, 40}, {120, 120}));
+    eng::placeWhenTall(card, ui::centred({0, 0}, {696, 820}));
+    eng::placeWhenTall(
+        ui::picture(w, card, "Badge", RectDef::at(eng::anchor::topLeft, {100, 110}, {120, 120}),
+                    startupart::privacyBadge()),
+        RectDef::at(eng::anchor::top, {0, 40}, {120, 120}));
     eng::Text& title =
         ui::label(w, card, "Title", RectDef::at(eng::anchor::top, {70, 46}, {700, 64}), 48,
                   Color::white(), "consent.title");
     title.shrinkToFit = true;
-    tallAt(title.gameObject(), RectDef::at(eng::anchor::top, {0, 170}, {620, 64}));
+    eng::placeWhenTall(title.gameObject(), RectDef::at(eng::anchor::top, {0, 170}, {620, 64}));
     eng::Text& body = ui::label(w, card, "Question", ui::centred({70, -20}, {700, 190}), 27,
                                 Color::white(), "consent.question");
     body.wrap = true;
-    tallAt(body.gameObject(), ui::centred({0, -40}, {620, 230}));
+    eng::placeWhenTall(body.gameObject(), ui::centred({0, -40}, {620, 230}));
     const std::string handler = "GetCountry.";
     const struct {
         const char* name;
@@ -104,10 +101,11 @@ eng::GameObject& question(eng::World& w, eng::GameObject& page) {
                    {"LearnMoreButton", "consent.learn_more", "LearnMore", ui::colour::kSecondary}};
     for (int k = 0; k < 3; ++k) {
         const auto& a = answers[k];
-        tallAt(ui::button(w, card, a.name,
-                          RectDef::at(eng::anchor::bottom, {-290 + 290 * float(k), -40}, {250, 76}),
-                          a.label, handler + a.handler, a.face),
-               RectDef::at(eng::anchor::bottom, {0, -232 + 96 * float(k)}, {420, 80}));
+        eng::placeWhenTall(
+            ui::button(w, card, a.name,
+                       RectDef::at(eng::anchor::bottom, {-290 + 290 * float(k), -40}, {250, 76}),
+                       a.label, handler + a.handler, a.face),
+            RectDef::at(eng::anchor::bottom, {0, -232 + 96 * float(k)}, {420, 80}));
     }
     return layer;
 }

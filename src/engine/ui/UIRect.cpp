@@ -30,6 +30,11 @@ Rect RectDef::resolve(Rect parent) const {
     return {pivotAt.x - pivot.x * w, pivotAt.y - pivot.y * h, w, h};
 }
 
+GameObject& placeWhenTall(GameObject& o, const RectDef& at) {
+    if (auto* rect = o.getComponent<UIRect>()) rect->tall = at;
+    return o;
+}
+
 void resizeWhenTall(GameObject& o, Vec2 size) {
     if (auto* rect = o.getComponent<UIRect>()) {
         RectDef def = rect->placement(true);

@@ -61,9 +61,10 @@ class UIRect : public Component {
 // A child object carrying a UIRect, the usual way to build a UI tree.
 GameObject& createElement(World& world, std::string name, GameObject& parent, const RectDef& def);
 
-// Tall placements made from the landscape ones, for reflowing a panel on an upright phone:
-// `o` takes `size` (anchors and position kept), and the children of `parent` from index `first`
-// on move by `by` (e.g. a right-hand column put under the left one).
+// Tall placements, for reflowing a panel on an upright phone: `o` goes `at`; or, made from the
+// placement it has, `o` takes `size` (anchors and position kept), and the children of `parent`
+// from index `first` on move by `by` (e.g. a right-hand column put under the left one).
+GameObject& placeWhenTall(GameObject& o, const RectDef& at);
 void resizeWhenTall(GameObject& o, Vec2 size);
 void moveWhenTall(GameObject& parent, size_t first, Vec2 by);
 
