@@ -8,6 +8,7 @@
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SoftwareBlit.hpp"
 #include "engine/render/SpritePass.hpp"
 #include "engine/render/ViewClip.hpp"
 #include "engine/ui/UIDraw.hpp"
@@ -71,7 +72,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
     : renderer_(renderer),
       window_(window),
       surface_(surface),
-      textures_(renderer, uploadFormat(renderer)),
+      textures_(renderer, uploadFormat(renderer), !softwareRenderer(renderer)),
       software_(softwareRenderer(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // A GPU blends a full-screen fill in a fraction of a millisecond, and reading its picture
@@ -169,6 +170,7 @@ void Renderer::render(World& world) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     view_ = outputSize();
     drawList_.clear();
+    textures_.beginFrame();
     if (underlay_) underlay_->beginFrame(view_);
     Camera* camera = Camera::main(world);
     clear(camera ? camera->background : Color::black());
@@ -235,6 +237,8 @@ void Renderer::emit(DrawCommand c) {
             SDL_SetRenderDrawColor(renderer_, k[0], k[1], k[2], k[3]);
             SDL_RenderFillRectF(renderer_, &d);
         }
+    } else if (c.kind == DrawCommand::Kind::Copy && blendModulatedDirect(c)) {
+        // drawn without SDL
     } else {
         SDL_Texture* t = c.texture;
         SDL_SetTextureColorMod(t, k[0], k[1], k[2]);
@@ -299,6 +303,32 @@ bool Renderer::blendFillDirect(const DrawCommand& c) {
     return true;
 }
 
+bool Renderer::blendModulatedDirect(const DrawCommand& c) {
+    const uint8_t* k = c.rgba;
+    if (!software_ || !c.blend || c.flipX || c.flipY || (k[0] & k[1] & k[2] & k[3]) == 255 ||
+        int(c.dest.w) != c.src[2] || int(c.dest.h) != c.src[3])
+        return false;
+    SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target))
+        return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(c.texture, &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer_);  // what SDL holds back goes under the picture
+    if (SDL_LockTexture(c.texture, &src, &pixels, &pitch) != 0) return false;
+    // SDL truncates the position of an unscaled copy the same way.
+    blendModulated({static_cast<uint8_t*>(pixels), pitch, src.w, src.h},
+                   {static_cast<uint8_t*>(target->pixels), target->pitch, target->w, target->h},
+                   int(c.dest.x), int(c.dest.y), k);
+    SDL_UnlockTexture(c.texture);
+    return true;
+}
+
 void Renderer::fillRect(Rect dest, Color color) {
     if (color.a <= 0 || dest.w <= 0 || dest.h <= 0 || outsideView(dest, view_)) return;
     DrawCommand c;
@@ -346,6 +376,8 @@ void Renderer::drawUnturned(const Texture& texture, Rect dest, const int src[4],
     style.upload = copy.upload;
     style.blend = !(copy.opaque && style.rgba[3] == 255);
     style.smooth = texture.smooth();
+    // Where the texture's texels start in the copy's (an atlas page holds others around them).
+    style.src[0] = copy.x, style.src[1] = copy.y;
     uint8_t asked[4];
     setBytes(asked, tint);
     drawPieces(texture, dest, src, mirror, style, packed(asked));
@@ -375,21 +407,22 @@ bool Renderer::drawBakedAtSize(const Texture& texture, Rect dest, const int src[
     return true;
 }
 
-void Renderer::useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tint,
+bool Renderer::useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tint,
                              DrawCommand& piece) {
     const int w = int(piece.dest.w), h = int(piece.dest.h);
     if (!software_ || float(w) * float(h) < kBakedPieceArea || float(w) != piece.dest.w ||
         float(h) != piece.dest.h || (w == piece.src[2] && h == piece.src[3]))
-        return;
+        return false;
     Variant v{mirror, w, h, tint};
     std::copy(piece.src, piece.src + 4, v.crop);
     TextureCache::Copy copy = textures_.get(texture, v);
-    if (!copy.texture || copy.width != w || copy.height != h) return;  // not steady yet
+    if (!copy.texture || copy.width != w || copy.height != h) return false;  // not steady yet
     piece.texture = copy.texture;
     piece.upload = copy.upload;
     piece.src[0] = 0, piece.src[1] = 0, piece.src[2] = w, piece.src[3] = h;
     std::fill(std::begin(piece.rgba), std::end(piece.rgba), uint8_t(255));
     piece.blend = !copy.opaque;
+    return true;
 }
 
 TextureCache::Copy Renderer::copyFor(const Texture& texture, DrawCommand& c, Mirror mirror,
@@ -423,7 +456,8 @@ void Renderer::drawPieces(const Texture& texture, Rect dest, const int src[4], M
             c.src[2] = x.src1 - x.src0;
             c.src[3] = y.src1 - y.src0;
             c.flipX = gpuFlipX, c.flipY = gpuFlipY;
-            if (!gpuFlipX && !gpuFlipY) useBakedPiece(texture, mirror, tint, c);
+            if (gpuFlipX || gpuFlipY || !useBakedPiece(texture, mirror, tint, c))
+                c.src[0] += style.src[0], c.src[1] += style.src[1];
             submit(std::move(c));
         }
     }
@@ -453,6 +487,7 @@ void Renderer::drawTextureRotated(const Texture& texture, Rect dest, Vec2 pivot,
     if (!copy.texture) return;
     c.texture = copy.texture;
     c.upload = copy.upload;
+    c.src[0] = copy.x, c.src[1] = copy.y;
     c.src[2] = copy.width, c.src[3] = copy.height;
     c.dest = dest;
     // SDL turns clockwise on screen; the game's angles turn counter-clockwise.
@@ -481,6 +516,13 @@ void Renderer::drawTriangles(const Texture& texture, const std::vector<TexturedV
     setColor(c, tint);
     c.smooth = texture.smooth();
     c.vertices = vertices;
+    if (copy.shared) {
+        // The texture's [0, 1] is its rectangle of the atlas page.
+        const float page = float(TextureAtlas::kPageSize);
+        for (TexturedVertex& v : c.vertices)
+            v.uv = {(float(copy.x) + v.uv.x * float(copy.width)) / page,
+                    (float(copy.y) + v.uv.y * float(copy.height)) / page};
+    }
     submit(std::move(c));
 }
 

@@ -104,8 +104,9 @@ class Renderer {
                       Color tint);
     void drawPieces(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
                     const DrawCommand& style, uint32_t tint);
-    // Points a large scaled piece at a copy of its texels at its shown size, once that holds.
-    void useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tint, DrawCommand& piece);
+    // Points a large scaled piece at a copy of its texels at its shown size, once that holds;
+    // false when it stays as it was.
+    bool useBakedPiece(const Texture& texture, Mirror mirror, uint32_t tint, DrawCommand& piece);
     // The software renderer's copy of a whole texture at the size it is shown, once that size
     // holds still: SDL scales and blends at several times the cost of a plain blit.
     bool drawBakedAtSize(const Texture& texture, Rect dest, const int src[4], Mirror mirror,
@@ -120,6 +121,9 @@ class Renderer {
     // SDL's software renderer blends a rectangle at several times the cost of this loop over
     // its 32-bit target; false where there is no such target to write to.
     bool blendFillDirect(const DrawCommand& fill);
+    // The same for an unscaled copy with a tint or an opacity (a fading hit picture), whose SDL
+    // blit is a generic per-pixel loop; false where it is not such a copy onto such a target.
+    bool blendModulatedDirect(const DrawCommand& copy);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;

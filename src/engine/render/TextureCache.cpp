@@ -22,8 +22,15 @@ bool allOpaque(const uint8_t* rgba, size_t pixels) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
-    : renderer_(renderer), format_(pixelFormat) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat, bool shareSmallTextures)
+    : renderer_(renderer), format_(pixelFormat) {
+    // SDL's software renderer keeps every texture in memory as a surface; a streaming one lets
+    // the renderer's own blitters read it (SDL_LockTexture) without a copy.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        access_ = SDL_TEXTUREACCESS_STREAMING;
+    this->shareSmallTextures(shareSmallTextures);
+}
 
 TextureCache::~TextureCache() {
     clear();
@@ -36,18 +43,11 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     const int w = plain ? t.width() : baked.width, h = plain ? t.height() : baked.height;
     const uint8_t* rgba = plain ? t.data() : baked.rgba.data();
     if (s.texture) changing();
-    if (!s.texture || s.width != w || s.height != h) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!s.texture) {
-            Log::error("Texture '" + t.name() + "' could not be uploaded: " + SDL_GetError());
-            return false;
-        }
-        s.width = w, s.height = h;
-        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-    }
+    // New pixels never go into a page at once: it may have been drawn from in this frame.
+    if (s.place.page || (s.texture && (s.width != w || s.height != h))) drop(s);
+    if (!s.texture && !makeTexture(t, s, w, h)) return false;
     SDL_SetTextureScaleMode(s.texture, t.smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const void* pixels = rgba;
+    const uint8_t* pixels = rgba;
     if (format_ != SDL_PIXELFORMAT_RGBA32) {
         converted_.resize(size_t(w) * size_t(h) * 4);
         if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, format_, converted_.data(),
@@ -63,7 +63,84 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     s.version = t.version();
     s.opaque = allOpaque(rgba, size_t(w) * size_t(h));
     s.upload = ++uploads_;
+    if (!s.settling.empty()) --settling_;
+    s.settling.clear();
+    if (atlas_ && plain && TextureAtlas::fits(w, h)) {
+        s.settling.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
+        s.smooth = t.smooth();
+        s.uploadedAt = frame_;
+        ++settling_;
+    }
     return true;
+}
+
+bool TextureCache::makeTexture(const Texture& t, Slot& s, int w, int h) {
+    s.texture = SDL_CreateTexture(renderer_, format_, access_, w, h);
+    if (!s.texture) {
+        Log::error("Texture '" + t.name() + "' could not be uploaded: " + SDL_GetError());
+        return false;
+    }
+    s.width = w, s.height = h;
+    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void TextureCache::beginFrame() {
+    if (!atlas_ || settling_ == 0) return;
+    for (auto& [id, slots] : entries_)
+        for (Slot& s : slots)
+            if (!s.settling.empty() && frame_ - s.uploadedAt >= kSettleFrames &&
+                s.lastUsed + 1 >= frame_)
+                moveIntoAtlas(s);
+}
+
+void TextureCache::moveIntoAtlas(Slot& s) {
+    TextureAtlas::Place place = atlas_->reserve(s.width, s.height, s.smooth);
+    if (!place.page) {
+        // Full: a page mostly of pictures no longer drawn is emptied, and what is still drawn
+        // from it moves back in once it has settled again.
+        if (SDL_Texture* page = atlas_->wastefulPage()) {
+            emptyPage(page);
+            place = atlas_->reserve(s.width, s.height, s.smooth);
+        }
+    }
+    // Without room it keeps its own texture for good.
+    if (place.page && atlas_->write(place, s.settling.data())) {
+        changing();
+        SDL_DestroyTexture(s.texture);
+        s.texture = place.page, s.place = place;
+        s.upload = ++uploads_;
+    } else if (place.page) {
+        atlas_->release(place);
+    }
+    s.settling.clear();
+    s.settling.shrink_to_fit();
+    --settling_;
+}
+
+void TextureCache::drop(Slot& s) {
+    if (!s.settling.empty()) --settling_;
+    s.settling = {};
+    if (s.place.page)
+        atlas_->release(s.place);
+    else if (s.texture)
+        SDL_DestroyTexture(s.texture);
+    s.texture = nullptr;
+    s.place = {};
+}
+
+void TextureCache::emptyPage(SDL_Texture* page) {
+    changing();
+    for (auto& [id, slots] : entries_)
+        for (Slot& s : slots)
+            if (s.place.page == page) s.texture = nullptr, s.place = {};
+    atlas_->empty(page);
+}
+
+void TextureCache::shareSmallTextures(bool on) {
+    if (on == (atlas_ != nullptr)) return;
+    clear();
+    atlas_ = on ? std::make_unique<TextureAtlas>(renderer_, format_) : nullptr;
 }
 
 TextureCache::Slot* TextureCache::find(Slots& slots, const Variant& v) {
@@ -91,7 +168,7 @@ TextureCache::Slot* TextureCache::make(Slots& slots, const Variant& v, bool forc
     if (!oldest) return nullptr;
     if (oldest->texture) {
         changing();
-        SDL_DestroyTexture(oldest->texture);
+        drop(*oldest);
     }
     *oldest = {v};
     oldest->lastUsed = frame_;
@@ -102,11 +179,18 @@ TextureCache::Copy TextureCache::copyOf(const Texture& t, Slot& s) {
     s.lastUsed = frame_;
     bool fresh = s.texture && s.version == t.version();
     if (fresh || upload(t, s))
-        return {s.texture, s.opaque, s.width, s.height, s.variant.tint != kUntinted, s.upload};
+        return {s.texture,
+                s.opaque,
+                s.width,
+                s.height,
+                s.variant.tint != kUntinted,
+                s.upload,
+                s.place.x,
+                s.place.y,
+                s.place.page != nullptr};
     changing();
     auto& slots = entries_[t.id()];
-    for (Slot& each : slots)
-        if (each.texture) SDL_DestroyTexture(each.texture);
+    for (Slot& each : slots) drop(each);
     entries_.erase(t.id());
     failed_[t.id()] = t.version();
     return {};
@@ -143,9 +227,9 @@ void TextureCache::endFrame() {
     changing();
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        std::erase_if(it->second, [this](const Slot& s) {
+        std::erase_if(it->second, [this](Slot& s) {
             if (frame_ - s.lastUsed <= kKeepUnusedFrames) return false;
-            if (s.texture) SDL_DestroyTexture(s.texture);
+            drop(s);
             return true;
         });
         it = it->second.empty() ? entries_.erase(it) : std::next(it);
@@ -155,10 +239,11 @@ void TextureCache::endFrame() {
 void TextureCache::clear() {
     changing();
     for (auto& [id, slots] : entries_)
-        for (Slot& s : slots)
-            if (s.texture) SDL_DestroyTexture(s.texture);
+        for (Slot& s : slots) drop(s);
     entries_.clear();
     failed_.clear();
+    settling_ = 0;
+    if (atlas_) atlas_->clear();
 }
 
 }  // namespace eng

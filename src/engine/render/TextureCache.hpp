@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureAtlas.hpp"
 #include "engine/render/TextureBake.hpp"
 
 struct SDL_Renderer;
@@ -19,6 +21,12 @@ namespace eng {
 // Copies are made in the pixel format the renderer draws into, so that SDL's software renderer
 // can take its direct paths, and a texture may have a few variants (mirrored, tinted, shrunk; see
 // TextureBake.hpp). A texture drawn in ever new variants reuses its oldest one.
+//
+// With sharing on (a GPU renderer), small textures' own pixels move into the pages of a
+// TextureAtlas once they have held still for a while: a copy is then a rectangle of a texture
+// that holds other pictures around it. They move only at the start of a frame: writing into a
+// page drawn from in the same frame makes the GPU (or llvmpipe) finish those draws first, or copy
+// the whole page. Pixels that change often (a running timer's text) keep a texture of their own.
 class TextureCache {
   public:
     static constexpr size_t kMaxVariants = 8;
@@ -26,9 +34,11 @@ class TextureCache {
     // one texture (hit pictures, blood) meet the same opacity in two frames running, and a copy
     // each would cost far more than SDL's own tinting.
     static constexpr int kStillFramesForTints = 8;
+    // Frames a small texture's pixels must stay unchanged before they move into an atlas page.
+    static constexpr uint64_t kSettleFrames = 120;
 
     // `pixelFormat` is an SDL_PixelFormatEnum with an alpha channel.
-    TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat);
+    TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat, bool shareSmallTextures = false);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -39,6 +49,8 @@ class TextureCache {
         int width = 0, height = 0;
         bool tinted = false;  // the variant's tint is in the pixels
         uint64_t upload = 0;  // counts uploads: a copy whose pixels changed gets a new number
+        int x = 0, y = 0;     // the copy's top-left texel in `texture`
+        bool shared = false;  // `texture` is an atlas page of TextureAtlas::kPageSize texels
     };
     // A copy of the variant; null texture (and a log line) when the upload fails. A tint or a
     // size goes into a copy only once it was asked for in the frame before as well: one that
@@ -48,9 +60,14 @@ class TextureCache {
     // camera pausing in a fight does not pay for a copy it leaves at once. Until then the copy
     // comes without them, and says so.
     Copy get(const Texture& texture, const Variant& variant = {});
+    // Before the frame's first draw: moves settled small textures into atlas pages.
+    void beginFrame();
     void endFrame();
     // Forgets every copy; after a lost device (Android, some drivers) they must be uploaded anew.
     void clear();
+    // Switches atlas pages for small textures' own pixels on or off; every copy is made anew.
+    void shareSmallTextures(bool on);
+    bool sharesSmallTextures() const { return atlas_ != nullptr; }
     // Called before a copy handed out is freed or given new pixels, while the old ones may still
     // be waiting to be drawn.
     void setBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
@@ -68,7 +85,12 @@ class TextureCache {
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
-        int streak = 1;  // consecutive frames it was asked for
+        int streak = 1;             // consecutive frames it was asked for
+        TextureAtlas::Place place;  // its room in an atlas page, which is then `texture`
+        // Until it moves into a page: its pixels in the upload format, since when, and how sampled.
+        std::vector<uint8_t> settling;
+        uint64_t uploadedAt = 0;
+        bool smooth = true;
     };
     using Slots = std::vector<Slot>;
     static Slot* find(Slots& slots, const Variant& variant);
@@ -76,6 +98,12 @@ class TextureCache {
     // and `force` is off. A `waiting` slot takes no room from a variant that has its copy.
     Slot* make(Slots& slots, const Variant& variant, bool force, bool waiting);
     bool upload(const Texture& texture, Slot& slot);
+    bool makeTexture(const Texture& texture, Slot& slot, int width, int height);
+    void moveIntoAtlas(Slot& slot);
+    // Gives up the slot's copy (its room in a page, or its own texture).
+    void drop(Slot& slot);
+    // Drops every copy in the atlas page so that it can be filled anew.
+    void emptyPage(SDL_Texture* page);
     Copy copyOf(const Texture& texture, Slot& slot);
     void changing() {
         if (beforeChange_) beforeChange_();
@@ -83,6 +111,7 @@ class TextureCache {
 
     SDL_Renderer* renderer_;
     uint32_t format_;
+    int access_ = 0;  // SDL_TextureAccess of the copies (the atlas pages are static)
     std::unordered_map<uint64_t, Slots> entries_;
     // Versions that failed to upload: not retried (nor logged again) until the texture changes.
     std::unordered_map<uint64_t, uint64_t> failed_;
@@ -90,6 +119,8 @@ class TextureCache {
     uint64_t frame_ = 0;
     uint64_t uploads_ = 0;
     std::function<void()> beforeChange_;
+    std::unique_ptr<TextureAtlas> atlas_;
+    size_t settling_ = 0;  // slots waiting to move into a page
 };
 
 }  // namespace eng
