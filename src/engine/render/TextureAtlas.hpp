@@ -19,7 +19,7 @@ namespace eng {
 class TextureAtlas {
   public:
     static constexpr int kPageSize = 2048;
-    static constexpr int kMaxSide = 256;  // larger pictures keep a texture of their own
+    static constexpr int kMaxSide = 384;  // larger pictures keep a texture of their own
     static constexpr int kMaxPages = 2;
 
     struct Place {

@@ -68,7 +68,7 @@ TEST_F(AtlasTest, PlacesStayApartInsideTheirPagesUntilTheAtlasIsFull) {
         EXPECT_LE(p.y + p.height + 1, TextureAtlas::kPageSize);
         places.push_back(p);
     }
-    ASSERT_GT(places.size(), 100u);
+    ASSERT_GT(places.size(), 20u);
     EXPECT_EQ(atlas->pageCount(), size_t(TextureAtlas::kMaxPages));
     for (size_t i = 0; i < places.size(); ++i)
         for (size_t j = i + 1; j < places.size(); ++j)
