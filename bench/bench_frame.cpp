@@ -1,7 +1,7 @@
 // Whole frames of a campaign fight as a player sees them: level 2's arena (backdrop, floor,
 // spikes, laser, mover, pickups), its HUD with the health bars, the bot on the player's fighter
 // and enemies kept at nine (a fallen one is cleared away after a few seconds and a fresh one
-// dropped in), 60 s of fight at 1/60 s a frame from a fixed seed.
+// dropped in, one a frame), 60 s of fight at 1/60 s a frame from a fixed seed.
 //
 //   bench_frame [seconds, default 60]
 //
@@ -195,7 +195,10 @@ class Fight {
                 fallen_.erase(it);
             }
         }
-        for (; alive < kEnemies; ++alive) {
+        // One a frame: all nine dropped into the first frame of the fight, three pairs on one
+        // spot, made a frame of a 4 ms physics step and 21 texture uploads that is the bench's
+        // own doing, not a fight's.
+        if (alive < kEnemies) {
             float x = -7.5f + float(spawned_ % 6) * 3;
             int skin = eng::Random::range(0, content::kFighterSkinCount);
             world_.instantiate(content::enemyTemplateName(skin), {x, 3.5f});
