@@ -43,11 +43,26 @@ bool TextureAtlas::place(Page& page, int w, int h, Place& out) {
         page.top += H;
         shelf = &page.shelves.back();
     }
-    out = {page.texture, shelf->used + kBorder, shelf->y + kBorder, w, h, page.smooth};
+    out = {page.texture, shelf->used + kBorder, shelf->y + kBorder, w, h, page.smooth, W,
+           shelf->height};
     shelf->used += W;
     ++page.live;
     page.taken += int64_t(W) * shelf->height;
     return true;
+}
+
+bool TextureAtlas::reuse(Page& page, int w, int h, Place& out) {
+    const int W = w + 2 * kBorder, H = h + 2 * kBorder;
+    for (size_t i = 0; i < page.given.size(); ++i) {
+        const Room r = page.given[i];
+        if (r.w < W || r.h < H || !shelfSuits(r.w, W) || !shelfSuits(r.h, H)) continue;
+        out = {page.texture, r.x + kBorder, r.y + kBorder, w, h, page.smooth, r.w, r.h};
+        page.given.erase(page.given.begin() + std::ptrdiff_t(i));
+        ++page.live;
+        page.released -= int64_t(r.w) * r.h;
+        return true;
+    }
+    return false;
 }
 
 TextureAtlas::Page* TextureAtlas::pageOf(SDL_Texture* texture) {
@@ -76,6 +91,8 @@ TextureAtlas::Place TextureAtlas::reserve(int width, int height, bool smooth) {
     Place out;
     if (!fits(width, height)) return out;
     for (Page& p : pages_)
+        if (p.smooth == smooth && reuse(p, width, height, out)) return out;
+    for (Page& p : pages_)
         if (p.smooth == smooth && place(p, width, height, out)) return out;
     if (Page* p = newPage(smooth)) place(*p, width, height, out);
     return out;
@@ -101,7 +118,8 @@ bool TextureAtlas::write(const Place& at, const void* pixels) {
 void TextureAtlas::release(const Place& at) {
     Page* p = pageOf(at.page);
     if (!p) return;
-    p->released += int64_t(at.width + 2 * kBorder) * (at.height + 2 * kBorder);
+    p->released += int64_t(at.roomW) * at.roomH;
+    p->given.push_back({at.x - kBorder, at.y - kBorder, at.roomW, at.roomH});
     if (--p->live <= 0) empty(p->texture);
 }
 
@@ -115,6 +133,7 @@ SDL_Texture* TextureAtlas::wastefulPage() const {
 void TextureAtlas::empty(SDL_Texture* page) {
     if (Page* p = pageOf(page)) {
         p->shelves.clear();
+        p->given.clear();
         p->top = 0, p->live = 0, p->taken = 0, p->released = 0;
     }
 }

@@ -26,7 +26,8 @@ class TextureAtlas {
         SDL_Texture* page = nullptr;  // none: no room
         int x = 0, y = 0;             // the picture's top-left texel in the page
         int width = 0, height = 0;
-        bool smooth = true;  // the page's sampling
+        bool smooth = true;        // the page's sampling
+        int roomW = 0, roomH = 0;  // texels set aside, border included
     };
 
     // `pixelFormat` is the SDL_PixelFormatEnum of the pages, four bytes a pixel.
@@ -43,7 +44,9 @@ class TextureAtlas {
     Place reserve(int width, int height, bool smooth);
     // Writes the picture (rows of width * 4 bytes in the pages' format) into its place.
     bool write(const Place& place, const void* pixels);
-    // The place is no longer used; a page with no place left in use starts empty again.
+    // The place is no longer used: its room goes to the next picture of about its size (a
+    // repainted bar comes back to the room it left), and a page with no place left in use
+    // starts empty again.
     void release(const Place& place);
     // A page more than half of whose room went to pictures since released, to be emptied when
     // there is no room left; null when there is none.
@@ -59,15 +62,20 @@ class TextureAtlas {
     struct Shelf {
         int y = 0, height = 0, used = 0;  // `used`: texels taken from the left
     };
+    struct Room {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
     struct Page {
         SDL_Texture* texture = nullptr;
         bool smooth = true;
         std::vector<Shelf> shelves;
-        int top = 0;  // rows given to shelves
+        std::vector<Room> given;  // rooms released, to be used again
+        int top = 0;              // rows given to shelves
         int live = 0;
         int64_t taken = 0, released = 0;  // texels, borders included
     };
     static bool place(Page& page, int w, int h, Place& out);
+    static bool reuse(Page& page, int w, int h, Place& out);
     Page* pageOf(SDL_Texture* texture);
     Page* newPage(bool smooth);
 

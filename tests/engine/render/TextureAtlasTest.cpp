@@ -77,6 +77,14 @@ TEST_F(AtlasTest, PlacesStayApartInsideTheirPagesUntilTheAtlasIsFull) {
         for (size_t j = i + 1; j < places.size(); ++j)
             if (places[i].page == places[j].page) ASSERT_EQ(places[i].smooth, places[j].smooth);
 
+    // A room given back goes to the next picture of about its size, in the same place.
+    atlas->release(places[1]);
+    TextureAtlas::Place back = atlas->reserve(places[1].width, places[1].height, places[1].smooth);
+    EXPECT_EQ(back.page, places[1].page);
+    EXPECT_EQ(back.x, places[1].x);
+    EXPECT_EQ(back.y, places[1].y);
+    places[1] = back;
+
     // Given back, most of a page is waste; emptied, it fills from its corner again.
     SDL_Texture* first = places[0].page;
     for (const auto& p : places)
