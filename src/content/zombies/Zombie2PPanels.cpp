@@ -57,10 +57,14 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     const struct {
         const char* name;
         Vec2 at, size;
-    } kTall[] = {{"Skull", {-290, -320}, {70, 70}},     {"Skull2", {290, -320}, {70, 70}},
-                 {"Title", {0, -320}, {500, 64}},      {"Rules", {0, -230}, {640, 110}},
-                 {"Faster", {0, -150}, {640, 40}},     {"ControlsP1", {0, -80}, {640, 70}},
-                 {"ControlsP2", {0, 0}, {640, 70}},    {"Pause", {0, 70}, {640, 34}},
+    } kTall[] = {{"Skull", {-290, -320}, {70, 70}},
+                 {"Skull2", {290, -320}, {70, 70}},
+                 {"Title", {0, -320}, {500, 64}},
+                 {"Rules", {0, -230}, {640, 110}},
+                 {"Faster", {0, -150}, {640, 40}},
+                 {"ControlsP1", {0, -80}, {640, 70}},
+                 {"ControlsP2", {0, 0}, {640, 70}},
+                 {"Pause", {0, 70}, {640, 34}},
                  {"BackToMenuButton", {-170, 290}, {200, 64}},
                  {"CloseToStartButton", {110, 290}, kWide}};
     for (const auto& t : kTall)
