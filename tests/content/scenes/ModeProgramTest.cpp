@@ -17,11 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The real program runs a script of the modes, as a player's clicks would (the bot on the
-// player's side in a fight), and leaves its pictures in the data directory.
+// player's side in a fight), and leaves its pictures in the data directory; some also in an
+// upright phone's window, whose layouts differ.
 struct ScriptRun {
     const char* script;  // from tests/content
     const char* arguments;
     std::vector<const char*> pictures;
+    int width = 1280;  // of the pictures, as --size in `arguments` sets it
 };
 
 void PrintTo(const ScriptRun& r, std::ostream* os) {
@@ -49,7 +51,7 @@ TEST_P(ModeProgram, PlaysItsScriptToTheEnd) {
     for (const char* png : run.pictures) {
         SDL_Surface* shot = IMG_Load((dir / "data" / png).string().c_str());
         ASSERT_NE(shot, nullptr) << png;
-        EXPECT_EQ(shot->w, 1280);
+        EXPECT_EQ(shot->w, run.width);
         SDL_FreeSurface(shot);
     }
     fs::remove_all(dir);
@@ -57,32 +59,49 @@ TEST_P(ModeProgram, PlaysItsScriptToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ModeProgram,
-    ::testing::Values(ScriptRun{"scenes/duel_bot.play",
-                                "--bot --scene 2PMode --seed 1",
-                                {"duel-start.png", "duel-fight.png", "duel-result.png"}},
-                      ScriptRun{"scenes/online_bot.play",
-                                "--bot --seed 7 --date 2024-03-15 --network on",
-                                {"online-search.png", "online-ready.png", "online-fight.png",
-                                 "online-result.png"}},
-                      ScriptRun{"hub/mode_pages.play",
-                                "--date 2024-03-15",
-                                {"solo-page.png", "duo-chooser.png", "duo-modes.png"}},
-                      ScriptRun{"zombies/zombie_hub.play",
-                                "--bot --scene Menu --seed 2 --date 2024-03-15",
-                                {"zombie-start.png", "zombie-fight.png", "zombie-over.png",
-                                 "zombie-record.png"}},
-                      ScriptRun{"modes/defence_bot.play",
-                                "--bot --seed 1",
-                                {"defence-hub.png", "defence-start.png", "defence-fight.png",
-                                 "defence-over.png", "defence-record.png"}},
-                      ScriptRun{"modes/gold_bot.play",
-                                "--bot --seed 1",
-                                {"gold-start.png", "gold-info.png", "gold-dig.png",
-                                 "gold-money.png", "gold-record.png"}}),
+    ::testing::Values(
+        ScriptRun{"scenes/duel_bot.play",
+                  "--bot --scene 2PMode --seed 1",
+                  {"duel-start.png", "duel-fight.png", "duel-result.png"}},
+        ScriptRun{
+            "scenes/online_bot.play",
+            "--bot --seed 7 --date 2024-03-15 --network on",
+            {"online-search.png", "online-ready.png", "online-fight.png", "online-result.png"}},
+        ScriptRun{"hub/mode_pages.play",
+                  "--date 2024-03-15",
+                  {"solo-page.png", "duo-chooser.png", "duo-modes.png"}},
+        ScriptRun{"zombies/zombie_hub.play",
+                  "--bot --scene Menu --seed 2 --date 2024-03-15",
+                  {"zombie-start.png", "zombie-fight.png", "zombie-over.png", "zombie-record.png"}},
+        ScriptRun{"modes/defence_bot.play",
+                  "--bot --seed 1",
+                  {"defence-hub.png", "defence-start.png", "defence-fight.png", "defence-over.png",
+                   "defence-record.png"}},
+        ScriptRun{"modes/gold_bot.play",
+                  "--bot --seed 1",
+                  {"gold-start.png", "gold-info.png", "gold-dig.png", "gold-money.png",
+                   "gold-record.png"}},
+        ScriptRun{"scenes/duel_bot.play",
+                  "--bot --scene 2PMode --seed 1 --size 360x640",
+                  {"duel-start.png", "duel-fight.png", "duel-result.png"},
+                  360},
+        ScriptRun{"hub/mode_pages.play",
+                  "--date 2024-03-15 --size 360x640",
+                  {"solo-page.png", "duo-chooser.png", "duo-modes.png"},
+                  360},
+        ScriptRun{"zombies/zombie_hub.play",
+                  "--bot --scene Menu --seed 2 --date 2024-03-15 --size 360x640",
+                  {"zombie-start.png", "zombie-fight.png", "zombie-over.png", "zombie-record.png"},
+                  360},
+        ScriptRun{"modes/defence_bot.play",
+                  "--bot --seed 1 --size 360x640",
+                  {"defence-hub.png", "defence-start.png", "defence-fight.png", "defence-over.png",
+                   "defence-record.png"},
+                  360}),
     [](const auto& info) {
         std::string name = fs::path(info.param.script).stem().string();
         name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-        return name;
+        return info.param.width == 1280 ? name : name + "upright";
     });
 
 }  // namespace
