@@ -27,11 +27,11 @@ Color Button::tint() const {
 void Button::pointerDown(const PointerContact& c) {
     if (pressed()) return;  // the first finger owns the press
     pointer_ = c.pointerId;
-    pressedInside_ = c.inside();
+    pressedInside_ = c.withinReach();
 }
 
 void Button::pointerUp(const PointerContact& c) {
-    bool inside = pointer_ == c.pointerId && c.inside();
+    bool inside = pointer_ == c.pointerId && c.withinReach();
     pointer_ = -1;
     pressedInside_ = false;
     if (inside) click();

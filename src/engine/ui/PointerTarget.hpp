@@ -10,7 +10,11 @@ struct PointerContact {
     Vec2 position;
     Rect rect;
     float scale = 1;  // output pixels per reference pixel
+    // The rect grown to at least a thumb's square about its middle: where a press of a small
+    // control counts.
+    Rect reach;
     bool inside() const { return rect.contains(position); }
+    bool withinReach() const { return inside() || reach.contains(position); }
 };
 
 // A UI element that takes pointers (buttons, joysticks). A pointer that goes down on a target is

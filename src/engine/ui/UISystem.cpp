@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.hpp"
 
+#include <algorithm>
+
 #include "engine/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -38,16 +40,51 @@ PointerTarget* hitTest(const std::vector<UINode>& nodes, Vec2 p) {
     return nullptr;
 }
 
-PointerContact contact(const PointerEvent& e, Vec2 p, const UINode& n) {
-    return {e.pointerId, p, n.rect, n.scale};
+// A control drawn smaller than a thumb still takes a press within a thumb's square around its
+// middle, when the press hit no control and nothing that blocks: the nearest such control, above
+// the topmost blocking graphic under the press. In window units, so high-DPI screens agree.
+constexpr float kThumbUnits = 40;
+
+Rect reachOf(Rect r, Vec2 thumb) {
+    return Rect::fromCenter(r.center(), {std::max(r.w, thumb.x), std::max(r.h, thumb.y)});
+}
+
+bool blocksAt(const UINode& n, Vec2 p) {
+    if (!n.rect.contains(p)) return false;
+    for (const auto& c : n.object->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->shown() && g->blocksPointers)
+            return true;
+    return false;
+}
+
+PointerTarget* withinReach(const std::vector<UINode>& nodes, Vec2 p, Vec2 thumb) {
+    PointerTarget* best = nullptr;
+    float bestDistance = 0;
+    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+        if (blocksAt(*n, p)) break;
+        if (n->rect.contains(p) || !reachOf(n->rect, thumb).contains(p)) continue;
+        for (const auto& c : n->object->components())
+            if (auto* t = dynamic_cast<PointerTarget*>(c.get());
+                t && c->enabled() && t->acceptsPointers()) {
+                float d = (n->rect.center() - p).length();
+                if (!best || d < bestDistance) best = t, bestDistance = d;
+                break;
+            }
+    }
+    return best;
+}
+
+PointerContact contact(const PointerEvent& e, Vec2 p, const UINode& n, Vec2 thumb) {
+    return {e.pointerId, p, n.rect, n.scale, reachOf(n.rect, thumb)};
 }
 
 // Gives the event to the target holding its pointer; true when that consumed it. A new press of
 // a pointer still held means its release was lost: the old holder lets go without acting on it.
-bool deliverToHolder(const PointerEvent& e, Vec2 p, const std::vector<Target>& targets) {
+bool deliverToHolder(const PointerEvent& e, Vec2 p, const std::vector<Target>& targets,
+                     Vec2 thumb) {
     for (const Target& t : targets) {
         if (!t.target->holds(e.pointerId)) continue;
-        PointerContact c = contact(e, p, *t.node);
+        PointerContact c = contact(e, p, *t.node, thumb);
         switch (e.type) {
             case PointerEvent::Type::Move:
                 t.target->pointerMove(c);
@@ -56,7 +93,7 @@ bool deliverToHolder(const PointerEvent& e, Vec2 p, const std::vector<Target>& t
                 t.target->pointerUp(c);
                 return true;
             case PointerEvent::Type::Down:
-                t.target->pointerUp({e.pointerId, p, {}, c.scale});
+                t.target->pointerUp({e.pointerId, p, {}, c.scale, {}});
                 break;
         }
     }
@@ -67,15 +104,17 @@ void deliver(World& world, const PointerEvent& e, const Viewport& viewport) {
     Vec2 p = viewport.toPixels(e.position);
     std::vector<UINode> nodes = layoutUI(world, viewport.pixels);
     std::vector<Target> targets = targetsOf(nodes);
-    if (deliverToHolder(e, p, targets)) return;
+    const Vec2 thumb = viewport.pixelsPerWindowUnit * kThumbUnits;
+    if (deliverToHolder(e, p, targets, thumb)) return;
     if (e.type == PointerEvent::Type::Move && e.pointerId == 0) {
         PointerTarget* over = hitTest(nodes, p);
         for (const Target& t : targets) t.target->setHovered(t.target == over);
     }
     if (e.type != PointerEvent::Type::Down) return;
     PointerTarget* hit = hitTest(nodes, p);
+    if (!hit) hit = withinReach(nodes, p, thumb);
     for (const Target& t : targets)
-        if (t.target == hit) return t.target->pointerDown(contact(e, p, *t.node));
+        if (t.target == hit) return t.target->pointerDown(contact(e, p, *t.node, thumb));
 }
 
 }  // namespace

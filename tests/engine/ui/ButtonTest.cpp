@@ -71,6 +71,51 @@ TEST_F(ButtonTest, ClickIsAPressAndReleaseInside) {
     }
 }
 
+// A control drawn smaller than a thumb (40 window units) takes presses within a thumb's square
+// about its middle, when nothing else was hit: the nearest one, never through a blocking panel,
+// never stealing a press that landed on another control.
+TEST_F(ButtonTest, ASmallControlTakesPressesWithinAThumbsReach) {
+    int small = 0, other = 0, big = 0;
+    auto smallButton = [&](const char* name, float x, int* clicks) -> Button& {
+        auto& o =
+            createElement(world, name, *canvas, RectDef::at(anchor::topLeft, {x, 100}, {20, 20}));
+        return o.addComponent<Button>([clicks] { ++*clicks; });
+    };
+    smallButton("Small", 100, &small);  // 100..120, its reach 90..130
+    smallButton("Other", 134, &other);  // 134..154, its reach 124..164
+    Button& wide = button("Big", 100, 300, &big);
+    (void)wide;
+    const struct {
+        Vec2 at;
+        int small, other, big;
+    } cases[] = {
+        {{110, 110}, 1, 0, 0},  // on it
+        {{92, 92}, 1, 0, 0},    // beside it, within reach
+        {{88, 110}, 0, 0, 0},   // beyond reach
+        {{126, 110}, 1, 0, 0},  // in both reaches, nearer the first
+        {{129, 110}, 0, 1, 0},  // in both reaches, nearer the second
+        {{110, 305}, 0, 0, 1},  // on the big button, whose reach is itself
+        {{110, 295}, 0, 0, 0},  // just above the big button
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        small = other = big = 0;
+        frame({down(0, c.at.x, c.at.y)});
+        frame({up(0, c.at.x, c.at.y)});
+        EXPECT_EQ(small, c.small);
+        EXPECT_EQ(other, c.other);
+        EXPECT_EQ(big, c.big);
+    }
+    // A dialog over the controls blocks their reach as it blocks them.
+    auto& dialog =
+        createElement(world, "Dialog", *canvas, RectDef::at(anchor::topLeft, {0, 0}, {95, 400}));
+    dialog.addComponent<Panel>(Color::white()).blocksPointers = true;
+    small = 0;
+    frame({down(0, 92, 110)});
+    frame({up(0, 92, 110)});
+    EXPECT_EQ(small, 0);
+}
+
 TEST_F(ButtonTest, NamedHandlerRunsOnTheNearestScript) {
     auto& far = world.create("Far").addComponent<MenuScript>();
     auto& menu = createElement(world, "Menu", *canvas, RectDef::fill());
