@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,6 +54,21 @@ class Program : public ::testing::Test {
         fs::path p = dir / "script.txt";
         std::ofstream(p) << text;
         return p;
+    }
+    // A key of the progress the runs left, -1 when there is no store.
+    int stored(const char* key) const {
+        auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
+        return store ? store->getInt(key) : -1;
+    }
+    // The picture a half-second run in a window under `xvfb` shows, as it opens.
+    std::optional<hf::test::Picture> openedWindow(const std::string& xvfb) {
+        fs::path png = dir / "opened.png";
+        int code = run("--scene EngineSandbox --seconds 0.5 " + data() + " --screenshot '" +
+                           png.string() + "'",
+                       xvfb)
+                       .exitCode;
+        EXPECT_EQ(code, 0);
+        return hf::test::readPng(png);
     }
 
     fs::path dir;
@@ -204,21 +220,11 @@ TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {
 // The window opens again at the size it was left at; a hand-edited size no screen can show
 // falls back to the default.
 TEST_F(Program, TheWindowRemembersItsSize) {
-    auto storedWidth = [this] {
-        auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
-        return store ? store->getInt("WindowWidth") : -1;
-    };
     const std::string xvfb = "xvfb-run -a -s '-screen 0 1280x720x24' ";
     ASSERT_EQ(run("--scene EngineSandbox --seconds 0.2 --size 800x600 " + data(), xvfb).exitCode,
               0);
-    EXPECT_EQ(storedWidth(), 800);
-    fs::path png = dir / "again.png";
-    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.5 " + data() + " --screenshot '" +
-                      png.string() + "'",
-                  xvfb)
-                  .exitCode,
-              0);
-    auto f = hf::test::readPng(png);
+    EXPECT_EQ(stored("WindowWidth"), 800);
+    auto f = openedWindow(xvfb);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width, 800) << "opened at the remembered size, not the default";
     {
@@ -228,16 +234,12 @@ TEST_F(Program, TheWindowRemembersItsSize) {
         store->flush();
     }
     ASSERT_EQ(run("--scene EngineSandbox --seconds 0.2 " + data(), xvfb).exitCode, 0);
-    EXPECT_EQ(storedWidth(), 1280);
+    EXPECT_EQ(stored("WindowWidth"), 1280);
 }
 
 // Fullscreen is remembered too, and a run in it keeps the windowed size the player had, not the
 // screen's: the next run opens fullscreen at the screen's size (Xvfb's screen here is 1024x768).
 TEST_F(Program, TheWindowRemembersFullscreenAndKeepsTheWindowedSize) {
-    auto stored = [this](const char* key) {
-        auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
-        return store ? store->getInt(key) : -1;
-    };
     const std::string xvfb = "xvfb-run -a -s '-screen 0 1024x768x24' ";
     ASSERT_EQ(run("--scene EngineSandbox --seconds 0.2 --size 800x600 " + data(), xvfb).exitCode,
               0);
@@ -246,13 +248,7 @@ TEST_F(Program, TheWindowRemembersFullscreenAndKeepsTheWindowedSize) {
     EXPECT_EQ(stored("Fullscreen"), 1);
     EXPECT_EQ(stored("WindowWidth"), 800);
     EXPECT_EQ(stored("WindowHeight"), 600);
-    fs::path png = dir / "full.png";
-    ASSERT_EQ(run("--scene EngineSandbox --seconds 0.5 " + data() + " --screenshot '" +
-                      png.string() + "'",
-                  xvfb)
-                  .exitCode,
-              0);
-    auto f = hf::test::readPng(png);
+    auto f = openedWindow(xvfb);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width, 1024) << "opened fullscreen from the store";
     EXPECT_EQ(f->height, 768);
