@@ -39,6 +39,7 @@
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreRepair.hpp"
+#include "platform/Services.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/Reachability.hpp"
@@ -71,14 +72,14 @@ double millisecondsSince(Clock::time_point start) {
 
 // Everything a run owns. Members are declared in the order they must be built; they are torn
 // down in reverse, so the world (whose objects hold voices and textures) goes first.
-// The services installed for a run read its store; they go before it does. The HTTP client's
-// workers are cancelled and joined here rather than at the program's exit.
+// The run owns the platform's services: it starts with none installed, and all go in one call
+// before the store does, as some read it. The HTTP client's workers are cancelled and joined
+// here rather than at the program's exit.
 struct RunServices {
-    ~RunServices() {
-        plat::analytics::setAnalytics(nullptr);
-        plat::http::setHttpClient(nullptr);
-        plat::device::setWebPageOpener(nullptr);
-    }
+    RunServices() { plat::resetServices(); }
+    ~RunServices() { plat::resetServices(); }
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
 };
 
 struct Session {

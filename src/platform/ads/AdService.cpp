@@ -1,34 +1,23 @@
 #include "platform/ads/AdService.hpp"
 
+#include "platform/Services.hpp"
+
 namespace plat::ads {
-namespace {
-
-std::weak_ptr<AdService>& adSlot() {
-    static std::weak_ptr<AdService> slot;
-    return slot;
-}
-
-std::weak_ptr<PlacementAdService>& placementSlot() {
-    static std::weak_ptr<PlacementAdService> slot;
-    return slot;
-}
-
-}  // namespace
 
 void setAdService(std::weak_ptr<AdService> service) {
-    adSlot() = std::move(service);
+    services().ads.install(service.lock());
 }
 
 std::shared_ptr<AdService> adService() {
-    return adSlot().lock();
+    return services().ads.get();
 }
 
 void setPlacementAdService(std::weak_ptr<PlacementAdService> service) {
-    placementSlot() = std::move(service);
+    services().placementAds.install(service.lock());
 }
 
 std::shared_ptr<PlacementAdService> placementAdService() {
-    return placementSlot().lock();
+    return services().placementAds.get();
 }
 
 }  // namespace plat::ads

@@ -5,14 +5,10 @@
 #include <fstream>
 
 #include "engine/Log.hpp"
+#include "platform/Services.hpp"
 
 namespace plat::analytics {
 namespace {
-
-std::shared_ptr<Analytics>& installed() {
-    static std::shared_ptr<Analytics> service;
-    return service;
-}
 
 // A screen name is the game's own, but a line of the file must stay one line.
 std::string oneLine(std::string_view text) {
@@ -55,12 +51,11 @@ std::string FileAnalytics::utcTimeStamp() {
 }
 
 void setAnalytics(std::shared_ptr<Analytics> service) {
-    installed() = std::move(service);
+    services().analytics.install(std::move(service));
 }
 
 Analytics& analytics() {
-    if (!installed()) installed() = std::make_shared<NoAnalytics>();
-    return *installed();
+    return services().analytics.orDefault<NoAnalytics>();
 }
 
 }  // namespace plat::analytics

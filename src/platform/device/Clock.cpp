@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/Services.hpp"
+
 namespace plat::device {
 namespace {
 
@@ -14,11 +16,6 @@ bool leapYear(int y) {
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
-
-std::shared_ptr<const Clock>& installed() {
-    static std::shared_ptr<const Clock> slot;
-    return slot;
 }
 
 bool readNumber(std::string_view text, int& out) {
@@ -76,13 +73,11 @@ void FixedClock::advanceDays(int days) {
 }
 
 void setClock(std::shared_ptr<const Clock> clock) {
-    installed() = std::move(clock);
+    services().clock.install(std::move(clock));
 }
 
 const Clock& clock() {
-    static const SystemClock system;
-    const auto& slot = installed();
-    return slot ? *slot : system;
+    return services().clock.orDefault<SystemClock>();
 }
 
 }  // namespace plat::device

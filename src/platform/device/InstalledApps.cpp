@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/Services.hpp"
+
 namespace plat::device {
 namespace {
 
@@ -33,11 +35,6 @@ std::vector<std::filesystem::path> xdgApplicationFolders() {
     return out;
 }
 
-std::shared_ptr<const InstalledApps>& installed() {
-    static std::shared_ptr<const InstalledApps> apps;
-    return apps;
-}
-
 }  // namespace
 
 XdgInstalledApps::XdgInstalledApps() : folders_(xdgApplicationFolders()) {}
@@ -61,12 +58,11 @@ bool XdgInstalledApps::isInstalled(std::string_view appId) const {
 }
 
 void setInstalledApps(std::shared_ptr<const InstalledApps> apps) {
-    installed() = std::move(apps);
+    services().installedApps.install(std::move(apps));
 }
 
 const InstalledApps& installedApps() {
-    if (!installed()) installed() = std::make_shared<XdgInstalledApps>();
-    return *installed();
+    return services().installedApps.orDefault<XdgInstalledApps>();
 }
 
 }  // namespace plat::device

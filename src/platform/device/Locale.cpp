@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+
+#include "platform/Services.hpp"
 
 namespace plat::device {
 namespace {
-
-std::optional<std::vector<std::string>>& overridden() {
-    static std::optional<std::vector<std::string>> slot;
-    return slot;
-}
 
 std::string languageOf(const char* locale) {
     std::string code;
@@ -23,7 +21,7 @@ std::string languageOf(const char* locale) {
 }  // namespace
 
 std::vector<std::string> preferredLanguages() {
-    if (overridden()) return *overridden();
+    if (auto overridden = services().preferredLanguages.get()) return *overridden;
     std::vector<std::string> out;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return out;
@@ -37,7 +35,9 @@ std::vector<std::string> preferredLanguages() {
 }
 
 void overridePreferredLanguages(std::optional<std::vector<std::string>> languages) {
-    overridden() = std::move(languages);
+    services().preferredLanguages.install(
+        languages ? std::make_shared<const std::vector<std::string>>(std::move(*languages))
+                  : nullptr);
 }
 
 }  // namespace plat::device

@@ -1,12 +1,11 @@
 #include "platform/device/Platform.hpp"
 
+#include <memory>
+
+#include "platform/Services.hpp"
+
 namespace plat::device {
 namespace {
-
-std::optional<RuntimePlatform>& overridden() {
-    static std::optional<RuntimePlatform> platform;
-    return platform;
-}
 
 constexpr RuntimePlatform kBuiltFor =
 #if defined(__ANDROID__)
@@ -22,7 +21,8 @@ constexpr RuntimePlatform kBuiltFor =
 }  // namespace
 
 RuntimePlatform currentPlatform() {
-    return overridden().value_or(kBuiltFor);
+    auto overridden = services().platform.get();
+    return overridden ? *overridden : kBuiltFor;
 }
 
 std::string_view platformName(RuntimePlatform platform) {
@@ -46,7 +46,8 @@ bool isApplePlatform(RuntimePlatform platform) {
 }
 
 void overridePlatform(std::optional<RuntimePlatform> platform) {
-    overridden() = platform;
+    services().platform.install(platform ? std::make_shared<const RuntimePlatform>(*platform)
+                                         : nullptr);
 }
 
 }  // namespace plat::device

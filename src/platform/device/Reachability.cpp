@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Services.hpp"
+
 namespace plat::device {
 namespace {
 
 constexpr unsigned kRouteUp = 0x0001;
 constexpr unsigned kRouteReject = 0x0200;
-
-std::shared_ptr<const NetworkReachability>& installed() {
-    static std::shared_ptr<const NetworkReachability> slot;
-    return slot;
-}
 
 std::optional<unsigned> hex(const std::string& text) {
     try {
@@ -114,13 +111,11 @@ Reachability LinuxReachability::current() const {
 }
 
 void setNetworkReachability(std::shared_ptr<const NetworkReachability> reachability) {
-    installed() = std::move(reachability);
+    services().reachability.install(std::move(reachability));
 }
 
 const NetworkReachability& networkReachability() {
-    static const LinuxReachability kernel;
-    const auto& slot = installed();
-    return slot ? *slot : kernel;
+    return services().reachability.orDefault<LinuxReachability>();
 }
 
 }  // namespace plat::device

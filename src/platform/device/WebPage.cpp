@@ -3,15 +3,11 @@
 #include <SDL.h>
 
 #include "engine/Log.hpp"
+#include "platform/Services.hpp"
 #include "platform/http/HttpClient.hpp"
 
 namespace plat::device {
 namespace {
-
-std::shared_ptr<WebPageOpener>& installed() {
-    static std::shared_ptr<WebPageOpener> opener;
-    return opener;
-}
 
 // A hostile text must not flood the log either.
 std::string shortened(std::string_view text) {
@@ -45,12 +41,11 @@ bool RecordingWebPageOpener::openChecked(const std::string& url) {
 }
 
 void setWebPageOpener(std::shared_ptr<WebPageOpener> opener) {
-    installed() = std::move(opener);
+    services().webPages.install(std::move(opener));
 }
 
 WebPageOpener& webPageOpener() {
-    if (!installed()) installed() = std::make_shared<SdlWebPageOpener>();
-    return *installed();
+    return services().webPages.orDefault<SdlWebPageOpener>();
 }
 
 }  // namespace plat::device

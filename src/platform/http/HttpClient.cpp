@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Services.hpp"
+
 namespace plat::http {
 namespace {
 
@@ -79,11 +81,6 @@ Response perform(const Request& request, const Fetch& fetch) {
     return out;
 }
 
-std::shared_ptr<HttpClient>& installed() {
-    static std::shared_ptr<HttpClient> client;
-    return client;
-}
-
 }  // namespace
 
 void Fetch::finish(Response response) {
@@ -145,12 +142,11 @@ bool isWebAddress(std::string_view url) {
 }
 
 void setHttpClient(std::shared_ptr<HttpClient> client) {
-    installed() = std::move(client);
+    services().http.install(std::move(client));
 }
 
 HttpClient& httpClient() {
-    if (!installed()) installed() = std::make_shared<CurlHttpClient>();
-    return *installed();
+    return services().http.orDefault<CurlHttpClient>();
 }
 
 }  // namespace plat::http

@@ -1,14 +1,8 @@
 #include "platform/purchases/PurchaseService.hpp"
 
+#include "platform/Services.hpp"
+
 namespace plat::purchases {
-namespace {
-
-std::weak_ptr<PurchasingService>& registered() {
-    static std::weak_ptr<PurchasingService> service;
-    return service;
-}
-
-}  // namespace
 
 std::string_view reasonName(InitializationFailureReason reason) {
     switch (reason) {
@@ -51,11 +45,11 @@ ConfigurationBuilder& ConfigurationBuilder::addProduct(
 }
 
 void setPurchasingService(std::weak_ptr<PurchasingService> service) {
-    registered() = std::move(service);
+    services().purchasing.install(service.lock());
 }
 
 std::shared_ptr<PurchasingService> purchasingService() {
-    return registered().lock();
+    return services().purchasing.get();
 }
 
 }  // namespace plat::purchases
