@@ -1,7 +1,8 @@
 #pragma once
 // The world every game test starts from: an in-memory store, input, a world with both attached,
-// the shared flags back at their initial values, the random generator seeded, the log kept from
-// stderr, and fixed 1/60 s frames. Fixtures derive from it (beside ::testing::Test) or hold one.
+// the match state and the platform's services as a fresh process has them, the random generator
+// seeded, the log kept from stderr, and fixed 1/60 s frames. Fixtures derive from it (beside
+// ::testing::Test) or hold one.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -11,8 +12,8 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/UIAutomation.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "support/MutedLog.hpp"
+#include "support/ProcessState.hpp"
 
 namespace hf::test {
 
@@ -27,13 +28,13 @@ struct WorldSetup {
 class GameWorld {
   public:
     explicit GameWorld(WorldSetup setup = {}) {
-        resetSharedFlags();
+        resetProcessState();
         eng::Random::seed(setup.seed);
         world.setStore(store.get());
         if (setup.input) world.setInput(&input);
     }
-    // Flags go back before the world does, so a test leaves nothing behind for the next one.
-    ~GameWorld() { resetSharedFlags(); }
+    // The state goes back before the world does, so a test leaves nothing behind for the next.
+    ~GameWorld() { resetProcessState(); }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 

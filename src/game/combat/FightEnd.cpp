@@ -1,20 +1,16 @@
 #include "game/combat/FightEnd.hpp"
 
-#include <array>
-
 #include "engine/World.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
 namespace {
 
-std::array<FightEndRoutine, 3>& routines() {
-    static std::array<FightEndRoutine, 3> table;
-    return table;
-}
+static_assert(size_t(FightEndMode::Defence) + 1 == kFightEndModes);
 
 FightEndRoutine& slot(FightEndMode mode) {
-    return routines()[size_t(mode)];
+    return match().process.fightEnd[size_t(mode)];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/frontend/SoundSettings.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -19,8 +20,12 @@ bool menuScene(std::string_view scene) {
 
 }  // namespace
 
+eng::Ref<eng::AudioSource>& BGM::Sound() {
+    return match().process.music;
+}
+
 void BGM::onCreated() {
-    if (Sound && &Sound->gameObject() != &gameObject()) {
+    if (Sound() && &Sound()->gameObject() != &gameObject()) {
         duplicate_ = true;
         world().destroy(&gameObject());
         return;
@@ -50,9 +55,9 @@ void BGM::onFrame() {
         chooseTrack();
 }
 
-// The static must not outlive the world it points into.
+// The reference must not outlive the world it points into.
 void BGM::onDestroyed() {
-    if (Sound && &Sound->gameObject() == &gameObject()) Sound = {};
+    if (Sound() && &Sound()->gameObject() == &gameObject()) Sound() = {};
 }
 
 void BGM::chooseTrack() {
@@ -68,13 +73,13 @@ void BGM::chooseTrack() {
     source->loop = true;
     source->group = kMusicGroup;
     Sound2 = source;
-    Sound = source;
+    Sound() = source;
     source->pitch = menu ? kMenuPitch : kFightPitch;
     StartMusic();
 }
 
 void BGM::StartMusic() {
-    eng::AudioSource* source = Sound.get();
+    eng::AudioSource* source = Sound().get();
     if (!source) return;
     const eng::ProgressStore* store = source->world().store();
     if (store && store->getInt(keys::kBGM) != 0)

@@ -22,10 +22,11 @@ class BGM : public eng::Component {
     static constexpr float kMenuPitch = 1.2f;
     static constexpr float kFightPitch = 1.0f;
 
-    static inline eng::Ref<eng::AudioSource> Sound;  // the live player's source
-    eng::Ref<eng::AudioSource> Sound2;               // this player's own source
-    std::shared_ptr<const eng::AudioClip> S1;        // menu track
-    std::shared_ptr<const eng::AudioClip> S2;        // fight track
+    // The live player's source, kept in the match state: whichever player has the job.
+    static eng::Ref<eng::AudioSource>& Sound();
+    eng::Ref<eng::AudioSource> Sound2;         // this player's own source
+    std::shared_ptr<const eng::AudioClip> S1;  // menu track
+    std::shared_ptr<const eng::AudioClip> S2;  // fight track
     // Synthesising a track takes a while: when set, these make S1 and S2 the first time each is
     // needed, so the game starts with the hub's track only.
     using ClipSource = std::function<std::shared_ptr<const eng::AudioClip>()>;

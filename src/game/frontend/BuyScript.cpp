@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "platform/device/Platform.hpp"
 
@@ -39,19 +40,22 @@ class Listener : public iap::StoreListener {
     bool credit(eng::ProgressStore& store, std::string_view id);
 };
 
-std::shared_ptr<Listener>& listener() {
-    static std::shared_ptr<Listener> l = std::make_shared<Listener>();
-    return l;
+// The match state holds the listener as the service sees it; this file is the only one to put
+// one there.
+Listener& listener() {
+    auto& held = match().process.storeListener;
+    if (!held) held = std::make_shared<Listener>();
+    return static_cast<Listener&>(*held);
 }
 
 void Listener::OnInitialized(std::shared_ptr<iap::StoreController> controller,
                              std::shared_ptr<iap::ExtensionProvider> extensions) {
     asking = false;
     eng::Log::info("OnInitialized: Completed!");
-    BuyScript::m_StoreController = std::move(controller);
-    BuyScript::m_StoreExtensionProvider = std::move(extensions);
+    BuyScript::m_StoreController() = std::move(controller);
+    BuyScript::m_StoreExtensionProvider() = std::move(extensions);
     // A store file made anew (a reinstall) must not lose an ownership the store still knows of.
-    const iap::Product* noAds = BuyScript::m_StoreController->withID(BuyScript::kNoAds);
+    const iap::Product* noAds = BuyScript::m_StoreController()->withID(BuyScript::kNoAds);
     eng::ProgressStore* store = world ? world->store() : nullptr;
     if (noAds && noAds->hasReceipt && store && store->getInt(keys::kNoAds) != 1) {
         store->setInt(keys::kNoAds, 1);
@@ -116,20 +120,29 @@ void BuyScript::registerHandlers() {
         eng::Handlers::add<BuyScript>("BuyScript", name, method);
 }
 
+std::shared_ptr<iap::StoreController>& BuyScript::m_StoreController() {
+    return match().process.storeController;
+}
+
+std::shared_ptr<iap::ExtensionProvider>& BuyScript::m_StoreExtensionProvider() {
+    return match().process.storeExtensions;
+}
+
+// A new listener, as a new process would have: the service's hold on the old one reads as gone,
+// and what it had not acknowledged is delivered to the next one at the next initialise.
 void BuyScript::forget() {
-    m_StoreController.reset();
-    m_StoreExtensionProvider.reset();
-    listener()->world = nullptr;
-    listener()->asking = false;
+    m_StoreController().reset();
+    m_StoreExtensionProvider().reset();
+    match().process.storeListener.reset();
 }
 
 void BuyScript::onStarted() {
-    if (!m_StoreController) InitializePurchasing();
+    if (!m_StoreController()) InitializePurchasing();
 }
 
 void BuyScript::InitializePurchasing() {
-    if (IsInitialized() || listener()->asking) return;
-    listener()->world = &world();
+    if (IsInitialized() || listener().asking) return;
+    listener().world = &world();
     auto service = iap::purchasingService();
     if (!service) {
         eng::Log::info("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable");
@@ -140,8 +153,8 @@ void BuyScript::InitializePurchasing() {
         builder.addProduct(std::string(p.id), p.type,
                            {{std::string(iap::kAppleAppStore), std::string(p.appleId)},
                             {std::string(iap::kGooglePlay), std::string(p.androidId)}});
-    listener()->asking = true;
-    service->initialize(listener(), builder);
+    listener().asking = true;
+    service->initialize(match().process.storeListener, builder);
 }
 
 void BuyScript::BuyProductID(const std::string& productId) {
@@ -150,10 +163,10 @@ void BuyScript::BuyProductID(const std::string& productId) {
         return;
     }
     try {
-        const iap::Product* product = m_StoreController->withID(productId);
+        const iap::Product* product = m_StoreController()->withID(productId);
         if (product && product->availableToPurchase) {
             eng::Log::info("Purchasing product asychronously: '" + product->definition.id + "'");
-            m_StoreController->initiatePurchase(*product);
+            m_StoreController()->initiatePurchase(*product);
         } else {
             eng::Log::info(
                 "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
@@ -170,7 +183,7 @@ void BuyScript::RestorePurchases() {
         return;
     }
     const auto platform = plat::device::currentPlatform();
-    iap::AppleExtensions* apple = m_StoreExtensionProvider->appleExtensions();
+    iap::AppleExtensions* apple = m_StoreExtensionProvider()->appleExtensions();
     if (!plat::device::isApplePlatform(platform) || !apple) {
         eng::Log::info("RestorePurchases FAIL. Not supported on this platform. Current = " +
                        std::string(plat::device::platformName(platform)));

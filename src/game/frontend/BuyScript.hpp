@@ -39,8 +39,9 @@ class BuyScript : public eng::Component {
         {kNoAds, plat::purchases::ProductType::NonConsumable, "app_no_ads", "gp_no_ads", 0},
     }};
 
-    static inline std::shared_ptr<plat::purchases::StoreController> m_StoreController;
-    static inline std::shared_ptr<plat::purchases::ExtensionProvider> m_StoreExtensionProvider;
+    // What the service answered once it initialised, kept in the match state for the process.
+    static std::shared_ptr<plat::purchases::StoreController>& m_StoreController();
+    static std::shared_ptr<plat::purchases::ExtensionProvider>& m_StoreExtensionProvider();
 
     static void registerHandlers();
     // Back to an uninitialised process, for tests.
@@ -48,7 +49,7 @@ class BuyScript : public eng::Component {
 
     void onStarted() override;
     void InitializePurchasing();
-    static bool IsInitialized() { return m_StoreController && m_StoreExtensionProvider; }
+    static bool IsInitialized() { return m_StoreController() && m_StoreExtensionProvider(); }
     void BuyProductID(const std::string& productId);
     void RestorePurchases();
 

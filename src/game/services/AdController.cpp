@@ -36,6 +36,7 @@ std::string wholeSeconds(double seconds) {
 }  // namespace
 
 void AdController::onCreated() {
+    AdController*& instance = match().process.adFront;
     if (!instance) {
         instance = this;
         // Only root objects survive loads; the front must, whatever the scene put it under.
@@ -55,7 +56,7 @@ void AdController::onStarted() {
 }
 
 void AdController::onDestroyed() {
-    if (instance == this) instance = nullptr;
+    if (Instance() == this) match().process.adFront = nullptr;
 }
 
 void AdController::onFrame() {

@@ -7,6 +7,7 @@
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "game/services/AdBreaks.hpp"
+#include "game/state/MatchState.hpp"
 #include "platform/ads/AdService.hpp"
 #include "platform/ads/Backoff.hpp"
 
@@ -39,7 +40,7 @@ class AdController : public eng::Component {
     std::shared_ptr<plat::ads::InterstitialAd> interstitial;
 
     // The live front, or null before the first one is created.
-    static AdController* Instance() { return instance; }
+    static AdController* Instance() { return match().process.adFront; }
 
     void onCreated() override;
     void onStarted() override;
@@ -101,8 +102,6 @@ class AdController : public eng::Component {
         RewardedVideoReport video;
         bool present() const;
     };
-
-    static inline AdController* instance = nullptr;
 
     bool adOnScreen() const { return shownInterstitial_ || rewardedShowing_; }
     bool adsRemoved() const;

@@ -1,10 +1,11 @@
 #include "game/state/LaunchOptions.hpp"
 
+#include "game/state/MatchState.hpp"
+
 namespace hf {
 
 LaunchOptions& launchOptions() {
-    static LaunchOptions options;
-    return options;
+    return match().process.launch;
 }
 
 }  // namespace hf

@@ -1,11 +1,27 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/Handle.hpp"
 #include "engine/Math.hpp"
+#include "game/state/LaunchOptions.hpp"
+
+namespace eng {
+class AudioSource;
+}
+namespace plat::purchases {
+class StoreController;
+class ExtensionProvider;
+class StoreListener;
+}  // namespace plat::purchases
 
 namespace hf {
+
+class AdController;
 
 // The fight scene controllers that run a count-in, one member of the countdown family each.
 enum class CountdownKind {
@@ -20,14 +36,17 @@ enum class CountdownKind {
 };
 inline constexpr int kCountdownKinds = 8;
 
+// The one-player modes whose controller closes a fight its player lost (FightEndMode).
+inline constexpr int kFightEndModes = 3;
+
 // What the scripts of a match tell each other: the mode controllers' start flags, the count-ins'
 // fight flags, the boosters at work, the sides' health and the one-shot requests (play a sound,
 // spawn an enemy, equip a weapon). It belongs to the process and survives scene loads, so a script
 // reads it here instead of in another script's header.
 //
-// The members carry no initial values on purpose: the flag table in SharedFlags.cpp gives each its
+// The flags carry no initial values on purpose: the flag table in SharedFlags.cpp gives each its
 // value at process start, after a reset and, for the start and fight flags, at a match start. The
-// comment on a member is the "Owner.field" name by which automation scripts and tests reach it.
+// comment on a flag is the "Owner.field" name by which automation scripts and tests reach it.
 struct MatchState {
     // By CountdownKind: that count-in is over and its fight is on ("CountDown.Fight", ...).
     std::array<bool, kCountdownKinds> fight;
@@ -116,6 +135,26 @@ struct MatchState {
             startTimer = true;
         }
     } transition;
+
+    // The process's own state beside the flags: the live objects and services that scripts reach
+    // without a scene search, how the program was started, and what a log line has said already.
+    // None of it is a value an automation script could read or write, so it has no rows in the
+    // flag table; a reset puts the whole section back to these initialisers at once.
+    struct Process {
+        AdController* adFront = nullptr;   // AdController::Instance(): the front in charge
+        eng::Ref<eng::AudioSource> music;  // the live music player's source (BGM)
+        // The purchase service's answers once it has initialised (BuyScript), and the listener
+        // it answers, one for the process so that a purchase reaches the wallet in any scene.
+        std::shared_ptr<plat::purchases::StoreController> storeController;
+        std::shared_ptr<plat::purchases::ExtensionProvider> storeExtensions;
+        std::shared_ptr<plat::purchases::StoreListener> storeListener;
+        // The mode controllers' end-of-fight routines, by FightEndMode.
+        std::array<std::function<void(eng::World&)>, kFightEndModes> fightEnd;
+        LaunchOptions launch;
+        // Values read every frame are reported once while they stay wrong.
+        std::optional<int> reportedTwoPlayerMode;    // a stored "2PMode" neither 0 nor 1
+        std::optional<int> reportedCountInLanguage;  // a language index the count-in lacks
+    } process;
 };
 
 // The one match state of the process.

@@ -6,6 +6,7 @@
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -16,7 +17,7 @@ int storedInt(const eng::World& world, std::string_view key) {
 
 bool twoPlayerMode(const eng::World& world) {
     // Read every frame by several scripts: one line whenever a bad value shows up is enough.
-    static std::optional<int> reported;
+    std::optional<int>& reported = match().process.reportedTwoPlayerMode;
     const int stored = storedInt(world, keys::k2PMode);
     if (stored == 0 || stored == 1) {
         reported.reset();

@@ -1,6 +1,7 @@
 #include "game/state/SharedFlags.hpp"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/Flags.hpp"
 #include "engine/World.hpp"
@@ -128,6 +129,13 @@ MatchState& match() {
 
 void resetSharedFlags() {
     for (const MatchFlag& flag : matchFlags()) putBack(flag, match());
+}
+
+void resetMatchState() {
+    resetSharedFlags();
+    // The old section goes only once the new one is in place: a routine or a service it held
+    // may reach back into the state as it is destroyed.
+    MatchState::Process old = std::exchange(match().process, {});
 }
 
 void registerSharedFlags() {

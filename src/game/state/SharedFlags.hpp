@@ -44,8 +44,13 @@ struct MatchFlag {
 const std::vector<MatchFlag>& matchFlags();
 
 // Puts every flag back to its initial value. The game itself never calls it; tests do, so each
-// starts from a fresh process's state.
+// starts from a fresh process's flags.
 void resetSharedFlags();
+
+// Puts the whole match state back as a fresh process has it: every flag, and the process section
+// (the live ad front and music, the purchase service's answers, the end-of-fight routines, the
+// launch options, what was reported once). For tests and tools that run many games in a process.
+void resetMatchState();
 
 // Registers every flag by its "Owner.field" name with eng::Flags, so that the automation script
 // can list, check and set them. A colour is shown but cannot be set from a script.

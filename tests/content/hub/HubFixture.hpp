@@ -1,7 +1,8 @@
 #pragma once
 // The hub as the program runs it: the test kit's world with every scene and template of the
 // game, the local ad network with its front on request, and the device's services (the date, the
-// network, the system's languages) fixed by the test instead of read from the machine.
+// network, the system's languages) fixed by the test instead of read from the machine. The kit
+// puts every service and the launch options back when the test ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/ui/UIAutomation.hpp"
-#include "game/state/LaunchOptions.hpp"
 #include "platform/ads/LocalAdService.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/Locale.hpp"
@@ -40,18 +40,11 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
     size_t logMark = 0;
 
     void SetUp() override {
-        hf::launchOptions() = {};
         logMark = eng::Log::lines().size();
         plat::device::setClock(clock);
         plat::device::setNetworkReachability(network);
         plat::device::overridePreferredLanguages(std::vector<std::string>{});
         registerAll(world);
-    }
-    void TearDown() override {
-        hf::launchOptions() = {};
-        plat::device::setClock(nullptr);
-        plat::device::setNetworkReachability(nullptr);
-        plat::device::overridePreferredLanguages(std::nullopt);
     }
 
     // The ad network that always fills, and the front the hub asks for videos.

@@ -234,7 +234,7 @@ TEST_F(MainMenu, TheMusicSwitchStopsTheMusicAtOnceAndStartsItAgainFromTheTop) {
     world.instantiate("BGM");
     openHub();
     seconds(1);
-    const eng::AudioSource& music = *hf::BGM::Sound;
+    const eng::AudioSource& music = *hf::BGM::Sound();
     ASSERT_TRUE(music.isPlaying());
     EXPECT_FLOAT_EQ(music.pitch, 1.2f);
     EXPECT_NEAR(music.time(), 1.2f, 0.03f) << "a second at pitch 1.2";
@@ -246,7 +246,7 @@ TEST_F(MainMenu, TheMusicSwitchStopsTheMusicAtOnceAndStartsItAgainFromTheTop) {
     EXPECT_EQ(stored(keys::kBGM), 0);
     EXPECT_TRUE(music.isPlaying());
     EXPECT_NEAR(music.time(), 0.0f, 1e-4) << "from the beginning of the track";
-    world.destroy(&hf::BGM::Sound->gameObject());
+    world.destroy(&hf::BGM::Sound()->gameObject());
     frame();
     device->stopAll();
 }

@@ -22,7 +22,6 @@ class GameScene : public ::testing::Test, public hf::test::GameWorld {
         plat::device::setNetworkReachability(network);
         registerAll(world);
     }
-    void TearDown() override { plat::device::setNetworkReachability(nullptr); }
     void frame() { frames(1); }
 
     // The online duel's handshake with its draws overridden before the scene's first frame: the

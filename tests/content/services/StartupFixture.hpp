@@ -45,14 +45,7 @@ class Startup : public Hub {
         plat::analytics::setAnalytics(analytics);
         plat::device::setInstalledApps(apps);
     }
-    void TearDown() override {
-        hf::setStartupConfig(saved);
-        plat::device::setWebPageOpener(nullptr);
-        plat::analytics::setAnalytics(nullptr);
-        plat::device::setInstalledApps(nullptr);
-        plat::http::setHttpClient(nullptr);
-        Hub::TearDown();
-    }
+    void TearDown() override { hf::setStartupConfig(saved); }
 
     // Live objects of that name, hidden or not.
     int count(std::string_view name) const {

@@ -85,7 +85,7 @@ struct Music : ::testing::Test {
             crossings += (heard[i - 2] < 0) != (heard[i] < 0);
         return float(crossings) / 2 / (float(heard.size() / 2) / kRate);
     }
-    const eng::AudioSource& source() const { return *BGM::Sound; }
+    const eng::AudioSource& source() const { return *BGM::Sound(); }
 };
 
 TEST_F(Music, TheHubPlaysItsTrackFasterAndEveryOtherSceneTheFightTrack) {
@@ -156,13 +156,13 @@ TEST_F(Music, TheFirstPlayerKeepsTheJobAndTheStoredLevelIsApplied) {
     frames(1);
     EXPECT_TRUE(makePlayer().duplicate()) << "it removes itself at once";
     frames(1);
-    EXPECT_EQ(&BGM::Sound->gameObject(), &first.gameObject());
+    EXPECT_EQ(&BGM::Sound()->gameObject(), &first.gameObject());
     int players = 0;
     for (auto* o : world.objects()) players += o->name() == "BGM(Clone)" && !o->destroyPending();
     EXPECT_EQ(players, 1);
     EXPECT_TRUE(first.gameObject().surviveLoads());
     load("LVL_7");
-    EXPECT_EQ(&BGM::Sound->gameObject(), &first.gameObject()) << "it lives on across loads";
+    EXPECT_EQ(&BGM::Sound()->gameObject(), &first.gameObject()) << "it lives on across loads";
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ struct GameRun {
             if (killAt && s == *killAt) ::raise(SIGKILL);
         };
         run.seconds(0.5f);
-        BuyScript::m_StoreController->initiatePurchase(
-            *BuyScript::m_StoreController->withID("money_10k"));
+        BuyScript::m_StoreController()->initiatePurchase(
+            *BuyScript::m_StoreController()->withID("money_10k"));
         run.seconds(0.1f);
         if (!eng::clickButton(run.world, iap::dialog::kConfirm)) ::_exit(4);
         run.seconds(0.5f);
