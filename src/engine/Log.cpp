@@ -1,13 +1,15 @@
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng {
 namespace {
 
 struct LogState {
-    std::vector<std::string> lines;
-    size_t mark = 0;
+    std::deque<std::string> lines;
+    size_t logged = 0;  // ever, kept or not; lines.front() is line number logged - lines.size()
+    size_t mark = 0;    // of takeSinceMark, counted like `logged`
     std::FILE* file = nullptr;
     bool echo = true;
 };
@@ -20,11 +22,17 @@ LogState& state() {
 void write(const char* level, std::string_view line) {
     LogState& s = state();
     s.lines.emplace_back(line);
+    if (s.lines.size() > Log::kKeptLines) s.lines.pop_front();
+    ++s.logged;
     if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", level, int(line.size()), line.data());
     if (s.file) {
         std::fprintf(s.file, "[%s] %.*s\n", level, int(line.size()), line.data());
         std::fflush(s.file);
     }
+}
+
+size_t firstKept() {
+    return state().logged - state().lines.size();
 }
 
 }  // namespace
@@ -54,8 +62,18 @@ void Log::setEchoToStderr(bool echo) {
     state().echo = echo;
 }
 
-const std::vector<std::string>& Log::lines() {
+const std::deque<std::string>& Log::lines() {
     return state().lines;
+}
+
+size_t Log::count() {
+    return state().logged;
+}
+
+std::vector<std::string> Log::since(size_t count) {
+    const auto& lines = state().lines;
+    const size_t skip = std::min(count - std::min(count, firstKept()), lines.size());
+    return {lines.begin() + long(skip), lines.end()};
 }
 
 bool Log::contains(std::string_view text) {
@@ -66,14 +84,17 @@ bool Log::contains(std::string_view text) {
 
 std::vector<std::string> Log::takeSinceMark() {
     LogState& s = state();
-    std::vector<std::string> out(s.lines.begin() + long(s.mark), s.lines.end());
-    s.mark = s.lines.size();
+    std::vector<std::string> out = since(s.mark);
+    if (s.mark < firstKept())
+        out.insert(out.begin(), "(" + std::to_string(firstKept() - s.mark) +
+                                    " earlier lines are only in the log file)");
+    s.mark = s.logged;
     return out;
 }
 
 void Log::clear() {
     state().lines.clear();
-    state().mark = 0;
+    state().mark = state().logged;
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,9 +9,12 @@
 namespace eng {
 
 // The game's diagnostic log: each line goes to stderr, to an optional file and to an in-memory
-// history that tests and the automation script read back.
+// history that tests and the automation script read back. The history keeps the latest
+// kKeptLines only, so a game left running for days holds no more than that; the file keeps all.
 class Log {
   public:
+    static constexpr size_t kKeptLines = 10'000;
+
     static void info(std::string_view line);
     static void warn(std::string_view line);
     static void error(std::string_view line);
@@ -19,10 +24,15 @@ class Log {
     static void closeFile();
     static void setEchoToStderr(bool echo);
 
-    // Every line logged so far, without the level prefix, oldest first.
-    static const std::vector<std::string>& lines();
+    // The lines kept, without the level prefix, oldest first.
+    static const std::deque<std::string>& lines();
+    // Every line logged so far, kept or not: a place in the log to read on from with since().
+    static size_t count();
+    // The kept lines logged after the first `count` of them, oldest first.
+    static std::vector<std::string> since(size_t count);
     static bool contains(std::string_view text);
-    // Lines logged since the previous call (the automation script's `log` command).
+    // Lines logged since the previous call (the automation script's `log` command); when more
+    // came than the history keeps, a first line says how many are only in the file.
     static std::vector<std::string> takeSinceMark();
     static void clear();
 };

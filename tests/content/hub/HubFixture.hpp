@@ -40,7 +40,7 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
     size_t logMark = 0;
 
     void SetUp() override {
-        logMark = eng::Log::lines().size();
+        logMark = eng::Log::count();
         plat::device::setClock(clock);
         plat::device::setNetworkReachability(network);
         plat::device::overridePreferredLanguages(std::vector<std::string>{});
@@ -74,10 +74,10 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
     }
     int stored(std::string_view key) const { return store->getInt(key); }
     int logged(std::string_view text) const {
-        const auto& lines = eng::Log::lines();
-        return int(std::count_if(
-            lines.begin() + long(std::min(logMark, lines.size())), lines.end(),
-            [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+        const auto lines = eng::Log::since(logMark);
+        return int(std::count_if(lines.begin(), lines.end(), [text](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
     }
 };
 

@@ -12,11 +12,6 @@
 namespace content::music {
 namespace {
 
-std::vector<std::string> logSince(size_t mark) {
-    const auto& l = eng::Log::lines();
-    return {l.begin() + long(std::min(mark, l.size())), l.end()};
-}
-
 // Energy of a band, from the difference of two one-pole low-passes.
 double bandRms(const eng::Samples& s, double lowHz, double highHz, int rate) {
     double a1 = 1 - std::exp(-2 * M_PI * highHz / rate),
@@ -34,9 +29,9 @@ class ShippedMusic : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         eng::Log::setEchoToStderr(false);
-        size_t mark = eng::Log::lines().size();
+        size_t mark = eng::Log::count();
         scores = readScoreFile(defaultScoreFile());
-        warnings = logSince(mark);
+        warnings = eng::Log::since(mark);
         eng::Log::setEchoToStderr(true);
     }
     static inline Scores scores;
@@ -116,9 +111,9 @@ TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
         std::string json = std::string(R"({"version": 1, "tracks": {"t": {"tempo": 120,)") +
                            (*c.extra ? std::string(c.extra) + "," : "") +
                            R"("sections": [{"bars": 2, )" + c.section + "}]}}}";
-        size_t mark = eng::Log::lines().size();
+        size_t mark = eng::Log::count();
         Scores s = readScores(json, "test.json");
-        auto lines = logSince(mark);
+        auto lines = eng::Log::since(mark);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("test.json, track \"t\", section 1"), std::string::npos)
             << lines[0];
@@ -127,10 +122,10 @@ TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
         EXPECT_EQ(s.at("t").bars, 2) << "the track keeps its length";
         EXPECT_TRUE(s.at("t").part(Role::Lead).empty() && s.at("t").part(Role::Bass).empty());
     }
-    size_t mark = eng::Log::lines().size();
+    size_t mark = eng::Log::count();
     EXPECT_TRUE(readScores("{\"version\": 1, \"tracks\": [", "broken.json").empty());
-    ASSERT_EQ(logSince(mark).size(), 1u);
-    EXPECT_NE(logSince(mark)[0].find("broken.json is broken at line 1"), std::string::npos);
+    ASSERT_EQ(eng::Log::since(mark).size(), 1u);
+    EXPECT_NE(eng::Log::since(mark)[0].find("broken.json is broken at line 1"), std::string::npos);
     eng::Log::setEchoToStderr(true);
 }
 

@@ -12,10 +12,10 @@ namespace {
 
 TEST(ShopPrices, TheShippedTableReadsWholeAndWithoutComplaint) {
     MutedLog muted;
-    const size_t mark = eng::Log::lines().size();
+    const size_t mark = eng::Log::count();
     const ShopPrices p =
         ShopPrices::load(eng::DataRoot::get() / std::string(ShopPrices::kFileName));
-    EXPECT_EQ(eng::Log::lines().size(), mark) << eng::Log::lines().back();
+    EXPECT_EQ(eng::Log::count(), mark) << eng::Log::lines().back();
     EXPECT_EQ(p.skins[0], 0);
     EXPECT_EQ(p.weapon("Stick"), p.weapons[0]);
     EXPECT_EQ(p.booster("dead"), p.boosters[6]);
@@ -45,9 +45,9 @@ TEST(ShopPrices, AFaultyPartKeepsItsDefaultsAndSaysWhere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const size_t mark = eng::Log::lines().size();
+        const size_t mark = eng::Log::count();
         const ShopPrices p = ShopPrices::parse(c.text, "test.json");
-        ASSERT_GT(eng::Log::lines().size(), mark);
+        ASSERT_GT(eng::Log::count(), mark);
         EXPECT_NE(eng::Log::lines().back().find(c.logged), std::string::npos)
             << eng::Log::lines().back();
         EXPECT_EQ(p.skins == defaults.skins, c.skinsKept);

@@ -177,14 +177,14 @@ TEST(TranslationLookup, ABrokenOrMissingFileIsLoggedOnceWithWhereAndEveryIdShows
     for (const Case& c : cases) {
         std::string source = "broken-" + std::to_string(++n);
         eng::Log::setEchoToStderr(false);
-        size_t before = eng::Log::lines().size();
+        size_t before = eng::Log::count();
         Translations table = Translations::fromJson(c.json, source);
         EXPECT_EQ(table.text("a", kEn), "a");
         EXPECT_EQ(table.text("countin.fight", kRu), "countin.fight");
         eng::Log::setEchoToStderr(true);
         EXPECT_FALSE(table.usable()) << source;
         EXPECT_EQ(linesContaining(c.expectedLine), 1u) << c.expectedLine;
-        EXPECT_EQ(eng::Log::lines().size(), before + 1) << "one line, however many lookups";
+        EXPECT_EQ(eng::Log::count(), before + 1) << "one line, however many lookups";
     }
 
     eng::Log::setEchoToStderr(false);

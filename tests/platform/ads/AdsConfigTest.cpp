@@ -16,13 +16,10 @@ class AdsSettings : public ::testing::Test {
     size_t mark = 0;
     void SetUp() override {
         eng::Log::setEchoToStderr(false);
-        mark = eng::Log::lines().size();
+        mark = eng::Log::count();
     }
     void TearDown() override { eng::Log::setEchoToStderr(true); }
-    std::vector<std::string> warnings() const {
-        const auto& l = eng::Log::lines();
-        return {l.begin() + long(std::min(mark, l.size())), l.end()};
-    }
+    std::vector<std::string> warnings() const { return eng::Log::since(mark); }
     static void expectDefaults(const AdsConfig& c, const char* name) {
         const AdsConfig d;
         EXPECT_EQ(c.front.interstitialUnit, d.front.interstitialUnit) << name;
@@ -64,14 +61,14 @@ TEST_F(AdsSettings, ABrokenFileIsNamedInTheLogAndGivesTheDefaults) {
          "are not valid JSON (line 1, column"},
     };
     for (const Case& c : cases) {
-        mark = eng::Log::lines().size();
+        mark = eng::Log::count();
         AdsConfig config = AdsConfig::parse(c.text, "ads-test.json");
         expectDefaults(config, c.name);
         ASSERT_EQ(warnings().size(), 1u) << c.name;
         EXPECT_NE(warnings()[0].find("'ads-test.json'"), std::string::npos) << warnings()[0];
         EXPECT_NE(warnings()[0].find(c.logged), std::string::npos) << warnings()[0];
     }
-    mark = eng::Log::lines().size();
+    mark = eng::Log::count();
     expectDefaults(AdsConfig::load("/nonexistent/ads.json"), "missing");
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].find("cannot be read"), std::string::npos) << warnings()[0];

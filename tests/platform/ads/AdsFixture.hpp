@@ -40,7 +40,7 @@ class AdsWorld : public ::testing::Test, public hf::test::GameWorld {
     size_t logMark = 0;
 
     void SetUp() override {
-        logMark = eng::Log::lines().size();
+        logMark = eng::Log::count();
         renderer = eng::Renderer::headless();
         ASSERT_TRUE(renderer);
         eng::installUISystem(world, *renderer);
@@ -52,10 +52,10 @@ class AdsWorld : public ::testing::Test, public hf::test::GameWorld {
 
     // Lines logged during this test that contain `text`.
     int logged(std::string_view text) const {
-        const auto& lines = eng::Log::lines();
-        return int(std::count_if(
-            lines.begin() + long(std::min(logMark, lines.size())), lines.end(),
-            [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+        const auto lines = eng::Log::since(logMark);
+        return int(std::count_if(lines.begin(), lines.end(), [text](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
     }
 
     eng::GameObject* overlayRoot() const { return world.find(plat::ads::overlay::kRoot); }

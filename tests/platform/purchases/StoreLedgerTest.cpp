@@ -62,10 +62,10 @@ TEST_F(Ledger, ADamagedFileIsMovedAsideAndTheLedgerStartsEmpty) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         write(text);
-        const size_t mark = eng::Log::lines().size();
+        const size_t mark = eng::Log::count();
         StoreLedger ledger = StoreLedger::open(file);
         EXPECT_TRUE(ledger.transactions().empty());
-        ASSERT_GT(eng::Log::lines().size(), mark);
+        ASSERT_GT(eng::Log::count(), mark);
         EXPECT_NE(eng::Log::lines().back().find("moved it to"), std::string::npos);
         EXPECT_FALSE(fs::exists(file));
         std::ifstream aside(file.string() + ".damaged");
