@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/countin/CountIn.hpp"
@@ -59,13 +60,19 @@ TEST(CountInWord, SpeaksTheStoredLanguageAndFallsBackToRussian) {
     EXPECT_EQ(countInWord(2), "KAMPF!");
     EXPECT_EQ(countInWord(3), "COMBAT !");
     EXPECT_EQ(countInWord(4), "¡LUCHA!");
-    // A fresh unknown index each run: the warning is given once per index and process.
-    static int unknown = 6;
-    ++unknown;
+    // The word is asked every frame: an unknown index is reported once, until another comes.
+    hf::resetMatchState();
     eng::Log::setEchoToStderr(false);
-    EXPECT_EQ(countInWord(unknown), "БОЙ!");
+    for (int unknown : {-1, 5, 99}) {
+        const size_t before = eng::Log::count();
+        EXPECT_EQ(countInWord(unknown), "БОЙ!");
+        EXPECT_EQ(countInWord(unknown), "БОЙ!");
+        EXPECT_EQ(eng::Log::since(before),
+                  std::vector<std::string>{"Language index " + std::to_string(unknown) +
+                                           " is unknown; the count-in speaks Russian"});
+    }
     eng::Log::setEchoToStderr(true);
-    EXPECT_TRUE(eng::Log::contains("Language index " + std::to_string(unknown) + " is unknown"));
+    hf::resetMatchState();
 
     auto store = eng::ProgressStore::inMemory();
     EXPECT_EQ(countInWord(store.get()), "БОЙ!") << "a fresh install";
