@@ -5,6 +5,9 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
+#include "engine/physics/Rigidbody.hpp"
 
 namespace eng {
 namespace {
@@ -134,6 +137,104 @@ TEST(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     world.time().timeScale = 1;
     for (int i = 0; i < 12; ++i) world.runFrame(kFrame);
     EXPECT_FALSE(ref);
+}
+
+// Every one of the twelve hooks, named with the other side where there is one.
+struct FullRecorder : Component {
+    std::vector<std::string>* journal;
+    explicit FullRecorder(std::vector<std::string>* j) : journal(j) {}
+    void note(std::string hook) { journal->push_back(gameObject().name() + "." + hook); }
+    static std::string with(const ObjectRef& other) {
+        return "(" + (other ? other->name() : std::string("gone")) + ")";
+    }
+    void onCreated() override { note("created"); }
+    void onEnabled() override { note("enabled"); }
+    void onStarted() override { note("started"); }
+    void onFixedStep() override { note("fixed"); }
+    void onFrame() override { note("frame"); }
+    void onContactBegun(const Collision& c) override { note("contactBegun" + with(c.other)); }
+    void onContactEnded(const Collision& c) override { note("contactEnded" + with(c.other)); }
+    void onTriggerEntered(const TriggerContact& t) override {
+        note("triggerEntered" + with(t.other));
+    }
+    void onDisabled() override { note("disabled"); }
+    void onDestroyed() override { note("destroyed"); }
+    void onAppFocus(bool focused) override { note(focused ? "focus(true)" : "focus(false)"); }
+    void onAppPause(bool paused) override { note(paused ? "pause(true)" : "pause(false)"); }
+};
+
+// The order written in Component.hpp, as one journal: a box resting on a floor inside a trigger
+// zone is built, steps once, is lifted away, sees the application lose focus and go to the
+// background, is switched off for a frame and on again, and is destroyed. Frames of 0.02 s make
+// one fixed step each.
+TEST(Lifecycle, TheWholeJournalOfAllTwelveHooksIsInTheDocumentedOrder) {
+    std::vector<std::string> j;  // outlives the world, whose teardown still records
+    World world;
+    FullRecorder* box = nullptr;
+    world.registerScene("S", [&](World& w) {
+        GameObject& floor = w.create("floor");
+        floor.setPosition({0, -0.5f});
+        floor.addComponent<Collider>(ColliderDef::box({10, 1}));
+        GameObject& zone = w.create("zone");
+        ColliderDef trigger = ColliderDef::box({3, 3});
+        trigger.trigger = true;
+        zone.addComponent<Collider>(trigger);
+        GameObject& o = w.create("box");
+        o.setPosition({0, 0.49f});
+        o.addComponent<Rigidbody>();
+        o.addComponent<Collider>(ColliderDef::box({1, 1}));
+        box = &o.addComponent<FullRecorder>(&j);
+        j.push_back("-- built");
+    });
+    const float step = Time::kFixedDeltaTime;
+    world.loadSceneNow("S");
+    j.push_back("-- loaded");
+    world.runFrame(step);
+    j.push_back("-- lifted");
+    box->gameObject().setPosition({0, 20});
+    world.runFrame(step);
+    j.push_back("-- away");
+    world.deliverAppEvent(World::AppEvent::FocusLost);
+    world.deliverAppEvent(World::AppEvent::FocusGained);
+    world.deliverAppEvent(World::AppEvent::Paused);
+    world.deliverAppEvent(World::AppEvent::Resumed);
+    j.push_back("-- switched");
+    box->setEnabled(false);
+    world.runFrame(step);
+    box->setEnabled(true);
+    j.push_back("-- destroyed");
+    world.destroy(&box->gameObject());
+    world.runFrame(step);
+    j.push_back("-- after");
+    world.runFrame(step);
+
+    EXPECT_EQ(j, (std::vector<std::string>{
+                     "-- built",
+                     "box.created",
+                     "box.enabled",
+                     "-- loaded",
+                     "box.started",
+                     "box.fixed",
+                     "box.contactBegun(floor)",
+                     "box.triggerEntered(zone)",
+                     "box.frame",
+                     "-- lifted",
+                     "box.fixed",
+                     "box.contactEnded(floor)",
+                     "box.frame",
+                     "-- away",
+                     "box.focus(false)",
+                     "box.focus(true)",
+                     "box.pause(true)",
+                     "box.pause(false)",
+                     "-- switched",
+                     "box.disabled",
+                     "box.enabled",
+                     "-- destroyed",  // from here on the box is only waiting for the end
+                     "box.disabled",
+                     "box.destroyed",
+                     "-- after",
+                 }));
 }
 
 struct SeesOldScene : Component {
