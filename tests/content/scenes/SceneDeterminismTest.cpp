@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <ios>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,10 @@ TEST(SceneDeterminism, AWholeFightSceneEndsTheSameForTheSameSeed) {
     ASSERT_TRUE(first.fightOpen) << "the fight must have begun, or nothing was tested";
     EXPECT_EQ(first.hash, second.hash);
     EXPECT_EQ(first.enemiesDown, second.enemiesDown);
+    // Pinned: a compiler, a flag or a library that changes how the fight plays fails here. When
+    // a change to the game is meant to alter it (the fight, the level, the shared flags hashed
+    // above), take the value the failure prints (in hex) as the new pin in the same commit.
+    EXPECT_EQ(first.hash, 0x92fb323ff628e9beull) << std::hex << "0x" << first.hash;
 
     // The hash can tell: one frame fewer, or other random draws, end elsewhere.
     EXPECT_NE(playLevelTwo(5, kFrames - 1).hash, first.hash);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <ios>
 
 #include "PhysicsScene.hpp"
 
@@ -61,6 +62,10 @@ TEST(PhysicsDeterminism, TheSameJointedSceneEndsBitForBitTheSame) {
     uint64_t second = runChains(240, &moved2);
     EXPECT_TRUE(moved1 && moved2) << "the scene must actually move for the hash to mean anything";
     EXPECT_EQ(first, second);
+    // Pinned: a compiler, a flag or a Box2D build that changes the simulation fails here, not
+    // in a player's replay. When a change to the physics is meant, take the value the failure
+    // prints (in hex) as the new pin, in the same commit as the change, and say why there.
+    EXPECT_EQ(first, 0xabf7c9d02b042f44ull) << std::hex << "0x" << first;
     bool movedShort = false;
     EXPECT_NE(runChains(239, &movedShort), first) << "one frame less must show in the hash";
 }
