@@ -47,4 +47,8 @@ std::vector<std::string> Handlers::names() {
     return out;
 }
 
+void Handlers::clear() {
+    registry().clear();
+}
+
 }  // namespace eng

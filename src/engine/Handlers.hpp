@@ -37,6 +37,8 @@ class Handlers {
     // Runs the handler on the first live component of its type on `object` or its ancestors.
     static bool invokeFrom(std::string_view name, GameObject& object, const World& world);
     static std::vector<std::string> names();
+    // Forgets every handler: for a test that checks what one scene's builder registers alone.
+    static void clear();
 
   private:
     struct Entry {

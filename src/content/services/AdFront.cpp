@@ -24,12 +24,9 @@ void giveAdsTheGamesWords(plat::ads::LocalAdService& service, eng::World& world)
 }
 
 eng::GameObject& createAdFront(eng::World& world) {
-    static const bool registered = [] {
-        hf::registerAdHandlers();
-        hf::registerAdsVideoServiceHandlers();
-        return true;
-    }();
-    (void)registered;
+    // Every time, like the scenes' own: registering again changes nothing.
+    hf::registerAdHandlers();
+    hf::registerAdsVideoServiceHandlers();
     const plat::ads::AdsConfig& config = plat::ads::adsConfig();
     eng::GameObject& object = world.create(kAdFrontObject);
     auto& front = object.addComponent<hf::AdController>();
