@@ -85,9 +85,13 @@ bool Log::contains(std::string_view text) {
 std::vector<std::string> Log::takeSinceMark() {
     LogState& s = state();
     std::vector<std::string> out = since(s.mark);
-    if (s.mark < firstKept())
-        out.insert(out.begin(), "(" + std::to_string(firstKept() - s.mark) +
-                                    " earlier lines are only in the log file)");
+    if (s.mark < firstKept()) {
+        // Built by appending: GCC 12 warns wrongly (-Wrestrict) about a literal + string at -O2.
+        std::string missed(1, '(');
+        missed.append(std::to_string(firstKept() - s.mark))
+            .append(" earlier lines are only in the log file)");
+        out.insert(out.begin(), std::move(missed));
+    }
     s.mark = s.logged;
     return out;
 }
