@@ -6,6 +6,8 @@
 
 #include "engine/Flags.hpp"
 #include "engine/World.hpp"
+#include "game/combat/FightEnd.hpp"
+#include "game/state/LaunchOptions.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/SharedFlags.hpp"
 
@@ -172,6 +174,24 @@ TEST_F(SharedFlags, EachStartAndFightFlagAnswersItsQuestions) {
         EXPECT_EQ(anyFightOn(), flag.role == FlagRole::Fight);
         EXPECT_EQ(anyEnemyFight(), enemyFights.count(name) == 1);
     }
+}
+
+// The flags' own reset is for a match restarted inside a test; the match state's reset is the
+// fresh process, the process section (launch options, end-of-fight routines, ...) included.
+TEST_F(SharedFlags, AMatchStateResetClearsTheProcessSectionWithTheFlags) {
+    launchOptions().developer = true;
+    setFightEndRoutine(FightEndMode::Zombie, [](eng::World&) {});
+    match().process.reportedTwoPlayerMode = 3;
+    resetSharedFlags();
+    EXPECT_TRUE(launchOptions().developer);
+    EXPECT_TRUE(hasFightEndRoutine(FightEndMode::Zombie));
+
+    for (const MatchFlag& flag : matchFlags()) raise(flag);
+    resetMatchState();
+    for (const MatchFlag& flag : matchFlags()) EXPECT_TRUE(atInitial(flag)) << flag.name;
+    EXPECT_FALSE(launchOptions().developer);
+    EXPECT_FALSE(hasFightEndRoutine(FightEndMode::Zombie));
+    EXPECT_FALSE(match().process.reportedTwoPlayerMode);
 }
 
 TEST_F(SharedFlags, FightFlagsAreIndexedByTheirCountIn) {
