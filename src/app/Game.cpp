@@ -45,6 +45,7 @@
 #include "platform/device/Reachability.hpp"
 #include "platform/device/WebPage.hpp"
 #include "platform/files/DiskFiles.hpp"
+#include "platform/files/UserDataFolder.hpp"
 #include "platform/http/HttpClient.hpp"
 #include "platform/purchases/LocalStore.hpp"
 
@@ -127,7 +128,7 @@ int findDataRoot(const Options& o) {
 }
 
 int openStore(const Options& o, Session& s) {
-    std::filesystem::path dir = o.dataDir.empty() ? eng::ProgressStore::defaultDirectory()
+    std::filesystem::path dir = o.dataDir.empty() ? plat::files::userDataFolder(kAppName)
                                                   : std::filesystem::path(o.dataDir);
     if (dir.empty()) {
         std::cerr
