@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,26 +9,17 @@
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
 #include "support/DataFileCases.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DataFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hf-datafile-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
-
 // The engine's own opener, which asks the file system before it opens.
-TEST_F(DataFileTest, ReadsOnlyRegularFilesOfAtMostTheCap) {
-    hf::test::expectOnlyRegularFilesOfAtMostTheCap(dir);
+TEST(DataFileTest, ReadsOnlyRegularFilesOfAtMostTheCap) {
+    hf::test::TempDir dir("hf-datafile-");
+    hf::test::expectOnlyRegularFilesOfAtMostTheCap(dir.path);
 }
 
 TEST(DataJson, EveryParserFaultIsAnErrorWithItsPlace) {

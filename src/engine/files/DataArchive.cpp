@@ -35,8 +35,8 @@ struct ArchiveEntryReader {
     static size_t read(SDL_RWops* rw, void* into, size_t size, size_t count) {
         ArchiveEntryReader& r = of(rw);
         if (size == 0 || r.position >= r.entry.size) return 0;
-        const auto left = uint64_t(r.entry.size - r.position);
-        const size_t wanted = size_t(std::min<uint64_t>(left, uint64_t(count) * size) / size);
+        const uint64_t whole = uint64_t(r.entry.size - r.position) / size;  // objects left
+        const size_t wanted = size_t(std::min<uint64_t>(whole, count));
         const size_t got = r.archive->readAt(r.entry.offset + r.position, into, wanted * size);
         r.position += int64_t(got);
         return got / size;
@@ -110,6 +110,42 @@ Mounts& mounts() {
 
 }  // namespace
 
+namespace {
+
+// One header, read: a file to index, or a folder to walk past ("./" among them).
+struct HeaderEntry {
+    std::string name;
+    int64_t size = 0;
+    bool isFile = false;
+    std::string error;  // why the archive is refused here
+};
+
+HeaderEntry readHeader(const Header& h) {
+    HeaderEntry e;
+    if (!checksumMatches(h)) return {.error = "a header's checksum is wrong"};
+    if (field(h, 257, 5) != "ustar")
+        return {.error = "not a tar archive (pack it with tar --format=ustar)"};
+    const char type = char(h[156]);
+    const std::string prefix = field(h, 345, 155);
+    const std::string raw = (prefix.empty() ? "" : prefix + "/") + field(h, 0, 100);
+    e.isFile = type == '0' || type == '\0';
+    if (!e.isFile && type != '5')
+        return {.error = "the entry '" + raw + "' is neither a file nor a folder"};
+    std::optional<int64_t> size = octal(h, 124, 12);
+    if (!size) return {.error = "the entry '" + raw + "' has no readable size"};
+    e.size = *size;
+    if (e.isFile) {
+        std::optional<std::string> name = entryName(raw);
+        if (!name) return {.error = "the entry '" + raw + "' lies outside the archive"};
+        e.name = *name;
+    } else {
+        e.name = raw;
+    }
+    return e;
+}
+
+}  // namespace
+
 std::shared_ptr<DataArchive> DataArchive::open(const fs::path& file, std::string& error) {
     OpenedFile opened = openFile(file);
     if (!opened) {
@@ -129,32 +165,20 @@ std::shared_ptr<DataArchive> DataArchive::open(const fs::path& file, std::string
     };
     const Header zero{};
     Header h;
-    for (int64_t at = 0; at < total;) {
+    int64_t at = 0;
+    for (; at < total;) {
         if (total - at < kBlock) return fail(at, "the archive ends inside a header");
         if (archive->readAt(at, h.data(), h.size()) != h.size())
             return fail(at, std::string("cannot be read: ") + SDL_GetError());
         if (h == zero) break;  // the end marker; what follows is padding
-        if (!checksumMatches(h)) return fail(at, "a header's checksum is wrong");
-        if (field(h, 257, 5) != "ustar")
-            return fail(at, "not a tar archive (pack it with tar --format=ustar)");
-        std::optional<int64_t> size = octal(h, 124, 12);
-        const char type = char(h[156]);
-        const std::string prefix = field(h, 345, 155);
-        const std::string raw = (prefix.empty() ? "" : prefix + "/") + field(h, 0, 100);
-        const bool isFile = type == '0' || type == '\0';
-        if (!isFile && type != '5')
-            return fail(at, "the entry '" + raw + "' is neither a file nor a folder");
-        if (!size) return fail(at, "the entry '" + raw + "' has no readable size");
+        HeaderEntry e = readHeader(h);
+        if (!e.error.empty()) return fail(at, e.error);
         const int64_t data = at + kBlock;
-        if (*size > total - data) return fail(at, "the entry '" + raw + "' runs past the end");
-        // Folders ("./" among them) are only there to be walked past.
-        if (isFile) {
-            std::optional<std::string> name = entryName(raw);
-            if (!name) return fail(at, "the entry '" + raw + "' lies outside the archive");
-            archive->entries_[*name] = Entry{data, *size};
-        }
-        at = data + (*size + kBlock - 1) / kBlock * kBlock;
+        if (e.size > total - data) return fail(at, "the entry '" + e.name + "' runs past the end");
+        if (e.isFile) archive->entries_[e.name] = Entry{data, e.size};
+        at = data + (e.size + kBlock - 1) / kBlock * kBlock;
     }
+    if (archive->entries_.empty()) return fail(at, "the archive holds no file");
     return archive;
 }
 

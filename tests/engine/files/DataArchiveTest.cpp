@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 
 #include "engine/DataFile.hpp"
 #include "support/TarArchive.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {
@@ -18,20 +18,13 @@ using hf::test::TarArchive;
 
 class DataArchiveTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hf-archive-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        unmountDataArchives();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { unmountDataArchives(); }
     fs::path write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
         return dir / name;
     }
-    fs::path dir;
+    hf::test::TempDir temp{"hf-archive-"};
+    const fs::path& dir = temp.path;
 };
 
 // A font is read glyph by glyph where it lies: an entry's stream seeks and reads within the
@@ -103,6 +96,7 @@ TEST_F(DataArchiveTest, ADamagedOrForeignArchiveIsRefusedWithItsReason) {
         {"absolute", TarArchive().file("/etc/a.json", "{}").finish(), "lies outside"},
         {"a link", TarArchive().file("a.json", "", '2').finish(), "neither a file nor a folder"},
         {"a pax header", TarArchive().file("x", "19 path=a.json\n", 'x').finish(), "neither"},
+        {"nothing in it", TarArchive().folder("fonts/").finish(), "holds no file"},
         {"missing", "", "No such file or directory"},
     };
     for (const Case& c : cases) {

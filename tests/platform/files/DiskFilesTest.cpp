@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "support/DataFileCases.hpp"
+#include "support/TempDir.hpp"
 
 namespace plat::files {
 namespace {
@@ -14,17 +14,10 @@ namespace fs = std::filesystem;
 
 class DiskFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hf-diskfiles-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        useDiskFiles();
-    }
-    void TearDown() override {
-        eng::setFileOpener(nullptr);
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    void SetUp() override { useDiskFiles(); }
+    void TearDown() override { eng::setFileOpener(nullptr); }
+    hf::test::TempDir temp{"hf-diskfiles-"};
+    const fs::path& dir = temp.path;
 };
 
 // The desktop's opener judges the file it opened, and says the same as the engine's.
