@@ -23,12 +23,15 @@ done
 grep -Eq ' ./usr/share/hingefight/data/fonts/DejaVuSans.ttf -> ../../../fonts/truetype/dejavu/DejaVuSans.ttf$' \
   <<<"$contents" || fail "the .deb's font is not a link to fonts-dejavu-core's"
 
-# Exit code 1 is lintian's "found something" (the tags below decide); 2 and up is lintian failing.
+# With --fail-on, exit code 2 means an error or warning was found; 1 is lintian itself failing.
 rc=0
-lintian --pedantic --info --display-experimental "$deb" >"$tmp/lintian.txt" 2>"$tmp/err.txt" || rc=$?
+lintian --pedantic --info --display-experimental --fail-on error,warning "$deb" \
+  >"$tmp/lintian.txt" 2>"$tmp/err.txt" || rc=$?
 cat "$tmp/lintian.txt"
-[ "$rc" -le 1 ] || { cat "$tmp/err.txt"; fail "lintian itself failed (exit code $rc)"; }
-if grep -Eq '^[EW]: ' "$tmp/lintian.txt"; then
-  fail "lintian reports errors or warnings (above)"
-fi
+case "$rc" in
+  0) ;;
+  2) fail "lintian reports errors or warnings (above)" ;;
+  *) cat "$tmp/err.txt"; fail "lintian itself failed (exit code $rc)" ;;
+esac
+! grep -Eq '^[EW]: ' "$tmp/lintian.txt" || fail "lintian reports errors or warnings (above)"
 echo "lintian test: 1 passed, 0 failed"
