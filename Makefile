@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps build run test bench fuzz format clean install deb
+.PHONY: deps build run test bench fuzz format clean install deb pack
 
 deps:
 	@./scripts/install-deps.sh
@@ -26,6 +26,12 @@ deb: deps
 	cmake -S . -B $(BUILD) -DHF_BUILD_TESTS=OFF -DHF_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
+
+# The data folder packed into one archive, $(BUILD)/data.tar (what a phone's package carries;
+# `hingefight --data-root $(BUILD)/data.tar` reads it).
+pack:
+	@mkdir -p $(BUILD)
+	./scripts/pack-data.sh data $(BUILD)/data.tar
 
 run: build
 	./$(BUILD)/hingefight $(ARGS)

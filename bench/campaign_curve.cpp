@@ -12,8 +12,6 @@
 // to 60 %, every level won at least once, and no level after set 1 won in under 5 s (median).
 // The fights are shared among --jobs processes (the game's shared flags belong to the process);
 // every fight is seeded on its own, so the figures do not depend on the number of jobs.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +38,7 @@
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "platform/device/ChildProcesses.hpp"
 
 namespace {
 
@@ -147,32 +146,22 @@ std::vector<Result> playAll(const std::vector<content::LevelRow>& rows, int seed
     std::vector<Task> tasks;
     for (size_t k = 0; k < rows.size(); ++k)
         for (int s = 1; s <= seeds; ++s) tasks.push_back({k, s});
-    std::vector<std::pair<pid_t, int>> children;
-    for (int j = 0; j < jobs; ++j) {
-        int fd[2];
-        if (pipe(fd) != 0) std::exit(1);
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(fd[0]);
-            for (size_t t = size_t(j); t < tasks.size(); t += size_t(jobs)) {
-                Result r = play(rows[tasks[t].row], tasks[t].seed, file);
-                if (write(fd[1], &r, sizeof r) != ssize_t(sizeof r)) _exit(1);
-            }
-            _exit(0);
+    auto sent = plat::device::runInChildProcesses(jobs, [&](int j, const auto& send) {
+        for (size_t t = size_t(j); t < tasks.size(); t += size_t(jobs)) {
+            Result r = play(rows[tasks[t].row], tasks[t].seed, file);
+            if (!send(std::string_view(reinterpret_cast<const char*>(&r), sizeof r))) return;
         }
-        close(fd[1]);
-        children.push_back({pid, fd[0]});
+    });
+    if (!sent) {
+        std::fprintf(stderr, "a job failed\n");
+        std::exit(1);
     }
     std::vector<Result> out;
-    for (auto [pid, fd] : children) {
-        Result r;
-        while (read(fd, &r, sizeof r) == ssize_t(sizeof r)) out.push_back(r);
-        close(fd);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "a job failed\n");
-            std::exit(1);
+    for (const std::string& bytes : *sent) {
+        for (size_t at = 0; at + sizeof(Result) <= bytes.size(); at += sizeof(Result)) {
+            Result r;
+            std::memcpy(&r, bytes.data() + at, sizeof r);
+            out.push_back(r);
         }
     }
     return out;

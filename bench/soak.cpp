@@ -7,12 +7,9 @@
 // Prints, once a minute, the live scene objects (and how many of them are projectiles and
 // enemies), the arrows shot so far, and the resident memory; at the end the peak resident memory.
 // The player is kept alive (its health is topped up) so that the fight never ends.
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +31,7 @@
 #include "game/combat/SmoothCamera.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
+#include "platform/device/ProcessMemory.hpp"
 
 namespace {
 
@@ -86,19 +84,6 @@ class Horde {
     int spawned_ = 0;
     std::unordered_map<eng::GameObject*, float> fallen_;
 };
-
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 void buildSoakArena(eng::World& w) {
     content::buildArena(w, {.width = 24, .height = 10, .background = 2});
@@ -154,11 +139,11 @@ int main(int argc, char** argv) {
             size_t enemies = world.findComponents<hf::EnemyHealth>().size();
             std::printf("%6d  %7zu  %11zu  %7zu  %15d  %11d  %12.1f\n", frame / framesPerMinute,
                         world.objects().size(), projectiles, enemies, horde.spawned(),
-                        int(seenShots.size()), double(residentKiB()) / 1024);
+                        int(seenShots.size()), double(plat::device::residentKiB()) / 1024);
             std::fflush(stdout);
         }
     }
-    std::printf("peak resident memory: %.1f MiB\n", double(peakKiB()) / 1024);
+    std::printf("peak resident memory: %.1f MiB\n", double(plat::device::peakResidentKiB()) / 1024);
     hf::resetSharedFlags();
     return 0;
 }

@@ -16,13 +16,11 @@
 // from its second visit on, and the visit peaks of all scenes in the second half of the soak stay
 // within 10 % of the first half's); no NaN. Exit code 1 when a goal is missed.
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +41,7 @@
 #include "game/combat/FightBot.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "platform/device/ProcessMemory.hpp"
 #include "platform/http/HttpClient.hpp"
 
 namespace {
@@ -57,13 +56,6 @@ constexpr double kObjectTolerance = 0.10;
 // The buttons a player presses to get into a fight, whichever scene shows them.
 const char* const kGoButtons[] = {"CloseToStart1Button", "CloseToStart2Button", "StartButton",
                                   "CloseToStartButton",  "ReadyButton",         "AdCloseButton"};
-
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 double mib(long kib) {
     return double(kib) / 1024;
@@ -169,7 +161,7 @@ class Soak {
     }
 
     void sample(const std::string& name, SceneStats& s, long windowFrames) {
-        long rss = residentKiB();
+        long rss = plat::device::residentKiB();
         s.peakKiB = std::max(s.peakKiB, rss);
         if (frame_ <= windowFrames) firstWindowKiB_ = std::max(firstWindowKiB_, rss);
         if (frame_ > totalFrames_ - windowFrames) lastWindowKiB_ = std::max(lastWindowKiB_, rss);

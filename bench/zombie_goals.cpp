@@ -16,13 +16,11 @@
 // swings with the fighting; the goal is that nothing piles up: the fewest of the last minute (the
 // floor the effects come and go on) at most 10 above the first minute's, and the resident memory
 // of the last minute at most 10 MiB above the first minute's.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +40,7 @@
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
+#include "platform/device/ProcessMemory.hpp"
 
 namespace {
 
@@ -144,13 +143,6 @@ void onePlayer(const char* name, int weapon, int seeds) {
                 double(median(kills)), double(m), m >= 30 && m <= 300 ? "met" : "missed");
 }
 
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 void twoPlayers(int minutes) {
     std::printf(
         "\n2PModeZombie, %d minutes, the bot as fighter one, fighter two wandering, both "
@@ -177,10 +169,10 @@ void twoPlayers(int minutes) {
         if (frame % kFramesPerMinute != 0) continue;
         std::printf("  %6d  %14zu  %12zu  %7zu  %5d  %12.1f\n", frame / kFramesPerMinute, fewest,
                     most, run.world().findAllWithTag(hf::tags::kEnemy).size(),
-                    hf::match().zombie2P.CountAIDes, double(residentKiB()) / 1024);
+                    hf::match().zombie2P.CountAIDes, double(plat::device::residentKiB()) / 1024);
         std::fflush(stdout);
         floors.push_back(fewest);
-        memory.push_back(double(residentKiB()) / 1024);
+        memory.push_back(double(plat::device::residentKiB()) / 1024);
         peak = std::max(peak, most);
         fewest = SIZE_MAX;
         most = 0;

@@ -25,6 +25,7 @@
 #include "engine/TextNumbers.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/files/DataArchive.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Renderer.hpp"
@@ -44,12 +45,16 @@
 #include "platform/device/Clock.hpp"
 #include "platform/device/Reachability.hpp"
 #include "platform/device/WebPage.hpp"
+#include "platform/files/DiskFiles.hpp"
+#include "platform/files/UserDataFolder.hpp"
 #include "platform/http/HttpClient.hpp"
 #include "platform/purchases/LocalStore.hpp"
 
 namespace app {
 namespace {
 
+// Names the player's data folder and the installed data folder (share/<name>/data).
+constexpr const char* kAppName = "hingefight";
 constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr double kTargetFrameSeconds = 1.0 / 60;
 
@@ -105,10 +110,17 @@ std::string sceneList(const eng::World& world) {
 }
 
 // The tables the content reads; a folder given that is none is refused like a bad data directory.
+// A file given is a packed data folder, read in place.
 int findDataRoot(const Options& o) {
     if (o.dataRoot.empty()) return 0;
     std::error_code ec;
-    if (!std::filesystem::is_directory(o.dataRoot, ec)) {
+    if (std::filesystem::is_regular_file(o.dataRoot, ec)) {
+        if (std::string error = eng::mountDataArchive(o.dataRoot); !error.empty()) {
+            std::cerr << "hingefight: the data archive '" << o.dataRoot
+                      << "' cannot be read: " << error << "\n";
+            return 2;
+        }
+    } else if (!std::filesystem::is_directory(o.dataRoot, ec)) {
         std::cerr << "hingefight: the data root '" << o.dataRoot << "' is not a folder\n";
         return 2;
     }
@@ -117,7 +129,7 @@ int findDataRoot(const Options& o) {
 }
 
 int openStore(const Options& o, Session& s) {
-    std::filesystem::path dir = o.dataDir.empty() ? eng::ProgressStore::defaultDirectory()
+    std::filesystem::path dir = o.dataDir.empty() ? plat::files::userDataFolder(kAppName)
                                                   : std::filesystem::path(o.dataDir);
     if (dir.empty()) {
         std::cerr
@@ -391,6 +403,8 @@ int runGame(const Options& o) {
     // Our own handlers, so that SIGTERM and SIGINT end the loop and the store is flushed.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installSignalHandlers();
+    plat::files::useDiskFiles();
+    eng::DataRoot::setInstalledName(kAppName);
     eng::Random::seed(o.seedGiven ? o.seed : (o.headless ? 1 : uint64_t(std::time(nullptr))));
     if (int code = findDataRoot(o)) return code;
     Session s;

@@ -16,8 +16,9 @@ struct DataFileText {
     explicit operator bool() const { return error.empty(); }
 };
 
-// Reads the whole of `file` when it is a regular file (a link to one is followed) of at most
-// `maxBytes`. The error names neither the file nor the reader; the caller's log line does.
+// Reads the whole of `file` (through openFile: from disk, a phone's package or a data archive)
+// when it is a regular file (a link to one is followed) of at most `maxBytes`. The error names
+// neither the file nor the reader; the caller's log line does.
 DataFileText readDataFile(const std::filesystem::path& file,
                           std::size_t maxBytes = kDataFileMaxBytes);
 

@@ -1,5 +1,8 @@
 #include "engine/DataRoot.hpp"
 
+#include <SDL.h>
+
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -13,8 +16,14 @@ std::optional<std::filesystem::path>& chosen() {
     return folder;
 }
 
+std::string& installedName() {
+    static std::string name;
+    return name;
+}
+
 std::filesystem::path search() {
-    const std::vector<std::filesystem::path> tried = DataRoot::candidates(DataRoot::programFile());
+    const std::vector<std::filesystem::path> tried =
+        DataRoot::candidates(DataRoot::programFolder(), installedName());
     std::error_code ec;
     for (const auto& folder : tried)
         if (std::filesystem::is_directory(folder, ec)) return folder;
@@ -38,16 +47,23 @@ std::filesystem::path DataRoot::get() {
     return *chosen();
 }
 
-std::vector<std::filesystem::path> DataRoot::candidates(const std::filesystem::path& program) {
-    if (program.empty()) return {"data"};
-    const std::filesystem::path dir = program.parent_path();
-    return {dir / "data", (dir / ".." / "share" / program.filename() / "data").lexically_normal()};
+std::vector<std::filesystem::path> DataRoot::candidates(const std::filesystem::path& folder,
+                                                        const std::string& name) {
+    if (folder.empty()) return {"data"};
+    std::vector<std::filesystem::path> out{folder / "data"};
+    if (!name.empty()) out.push_back((folder / ".." / "share" / name / "data").lexically_normal());
+    return out;
 }
 
-std::filesystem::path DataRoot::programFile() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self;
+std::filesystem::path DataRoot::programFolder() {
+    std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    if (!base) return {};
+    std::filesystem::path folder(base.get());
+    return folder.has_filename() ? folder : folder.parent_path();  // without the trailing '/'
+}
+
+void DataRoot::setInstalledName(std::string name) {
+    installedName() = std::move(name);
 }
 
 }  // namespace eng

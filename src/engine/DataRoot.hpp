@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -8,7 +9,9 @@ namespace eng {
 // when the program runs, never fixed when it is built, so that a build can be moved or installed:
 //   - the folder set with set() (the program's --data-root switch);
 //   - "data" beside the running program: a developer build links it to the source tree's folder;
-//   - "../share/<program name>/data" from the program's folder, as an installed program has it.
+//   - "../share/<name>/data" from the program's folder, as an installed program has it, once the
+//     program has said under which name it installs (setInstalledName).
+// The folder set may also be a data archive, mounted by whoever sets it (mountDataArchive).
 class DataRoot {
   public:
     // Every later get() answers `folder`; an empty path goes back to searching.
@@ -17,10 +20,12 @@ class DataRoot {
     // first candidate with a log line, so that each reader's own error names a sensible file.
     static std::filesystem::path get();
 
-    // The candidates for a program at `program`, in the order they are tried.
-    static std::vector<std::filesystem::path> candidates(const std::filesystem::path& program);
-    // The running program's file; empty when the system does not say.
-    static std::filesystem::path programFile();
+    // The candidates for a program in `folder` installed as `name`, in the order they are tried.
+    static std::vector<std::filesystem::path> candidates(const std::filesystem::path& folder,
+                                                         const std::string& name);
+    // The running program's folder (SDL's base path); empty when the system does not say.
+    static std::filesystem::path programFolder();
+    static void setInstalledName(std::string name);
 };
 
 }  // namespace eng

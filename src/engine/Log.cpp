@@ -1,5 +1,7 @@
 #include "engine/Log.hpp"
 
+#include <SDL_log.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -19,12 +21,15 @@ LogState& state() {
     return s;
 }
 
-void write(const char* level, std::string_view line) {
+void write(const char* level, SDL_LogPriority priority, std::string_view line) {
     LogState& s = state();
     s.lines.emplace_back(line);
     if (s.lines.size() > Log::kKeptLines) s.lines.pop_front();
     ++s.logged;
-    if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", level, int(line.size()), line.data());
+    // SDL's log is stderr on a desktop and the system log on a phone (logcat on Android), where
+    // nobody reads stderr; it is the one echo, so a desktop never prints a line twice.
+    if (s.echo)
+        SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", s.lines.back().c_str());
     if (s.file) {
         std::fprintf(s.file, "[%s] %.*s\n", level, int(line.size()), line.data());
         std::fflush(s.file);
@@ -38,13 +43,13 @@ size_t firstKept() {
 }  // namespace
 
 void Log::info(std::string_view line) {
-    write("info", line);
+    write("info", SDL_LOG_PRIORITY_INFO, line);
 }
 void Log::warn(std::string_view line) {
-    write("warn", line);
+    write("warn", SDL_LOG_PRIORITY_WARN, line);
 }
 void Log::error(std::string_view line) {
-    write("error", line);
+    write("error", SDL_LOG_PRIORITY_ERROR, line);
 }
 
 bool Log::openFile(const std::filesystem::path& file) {

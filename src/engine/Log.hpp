@@ -8,9 +8,10 @@
 
 namespace eng {
 
-// The game's diagnostic log: each line goes to stderr, to an optional file and to an in-memory
-// history that tests and the automation script read back. The history keeps the latest
-// kKeptLines only, so a game left running for days holds no more than that; the file keeps all.
+// The game's diagnostic log: each line goes to SDL's log (stderr on a desktop, logcat on
+// Android), to an optional file and to an in-memory history that tests and the automation script
+// read back. The history keeps the latest kKeptLines only, so a game left running for days holds
+// no more than that; the file keeps all.
 class Log {
   public:
     static constexpr size_t kKeptLines = 10'000;
@@ -19,7 +20,7 @@ class Log {
     static void warn(std::string_view line);
     static void error(std::string_view line);
 
-    // Opens (appending) the log file; lines written before this only reach stderr and memory.
+    // Opens (appending) the log file; lines written before this only reach SDL's log and memory.
     static bool openFile(const std::filesystem::path& file);
     static void closeFile();
     static void setEchoToStderr(bool echo);

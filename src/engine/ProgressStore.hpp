@@ -43,12 +43,6 @@ class ProgressStore {
     // A store with no file behind it, for tests; flush() only clears the pending marks.
     static std::unique_ptr<ProgressStore> inMemory();
 
-    // $XDG_DATA_HOME/hingefight/ when XDG_DATA_HOME is set to an absolute path, else
-    // ~/.local/share/hingefight/ ($HOME, or the password database when HOME is unset). Empty when
-    // there is no home directory at all; the caller then has no usable place and must refuse to
-    // run.
-    static std::filesystem::path defaultDirectory();
-
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
     // Flushes what is still pending, so a normal shutdown never depends on the caller remembering

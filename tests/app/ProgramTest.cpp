@@ -124,6 +124,31 @@ TEST_F(Program, FindsItsDataWhereverItIsInstalledOrWhereTheSwitchSays) {
     EXPECT_NE(readFile(dir / "err").find("is not a folder"), std::string::npos);
 }
 
+// A phone reads the game's data from one packed archive. A scene played from it is the scene
+// played from the folder, picture for picture: the same tables, translations and font.
+TEST_F(Program, PlaysASceneFromThePackedDataArchive) {
+    const fs::path folder = fs::canonical(fs::path(HF_GAME_BINARY).parent_path() / "data");
+    auto shot = [&](const std::string& root, const std::string& name) {
+        const fs::path png = dir / (name + ".png");
+        RunResult r = run("--headless --scene LVL_1 --seconds 1 --seed 1 --data-dir '" +
+                          (dir / name).string() + "' --data-root '" + root + "' --screenshot '" +
+                          png.string() + "'");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << name << ": " << r.err;
+        return readFile(png);
+    };
+    const std::string fromArchive = shot(HF_DATA_ARCHIVE, "archive");
+    EXPECT_GT(fromArchive.size(), 10000u);
+    EXPECT_TRUE(fromArchive == shot(folder.string(), "folder")) << "the pictures differ";
+
+    std::ofstream(dir / "bad.tar") << std::string(1024, 'x');
+    RunResult r = run("--headless " + data() + " --data-root '" + (dir / "bad.tar").string() + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("cannot be read: at byte 0: a header's checksum is wrong"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(Program, HeadlessScreenshotIsARealPicture) {
     fs::path png = dir / "shot.png";
     RunResult r = run("--headless --scene EngineSandbox --seconds 2 --seed 3 --frame-report " +

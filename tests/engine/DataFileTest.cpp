@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,50 +8,18 @@
 
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
+#include "support/DataFileCases.hpp"
+#include "support/TempDir.hpp"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DataFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hf-datafile-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
-
-// What stands under a data file's name, and what the reader says of it. A device or a pipe
-// would otherwise be read for ever or waited on for ever.
-TEST_F(DataFileTest, ReadsOnlyRegularFilesOfAtMostTheCap) {
-    std::ofstream(dir / "table.json") << "{\"version\": 1}";
-    std::ofstream(dir / "big.json") << std::string(2048, ' ');
-    fs::create_directory(dir / "folder");
-    fs::create_symlink("/dev/zero", dir / "zero.json");
-    fs::create_symlink(dir / "table.json", dir / "link.json");
-    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
-    struct Case {
-        const char* name;
-        std::string error;  // empty: read whole
-    };
-    const Case cases[] = {
-        {"table.json", ""},
-        {"link.json", ""},
-        {"big.json", "it is larger than the 1024 bytes a data file may have"},
-        {"folder", "it is a directory, not a data file"},
-        {"zero.json", "it is a device, not a data file"},
-        {"pipe.json", "it is a pipe, not a data file"},
-        {"missing.json", "No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        DataFileText read = readDataFile(dir / c.name, 1024);
-        EXPECT_EQ(read.error, c.error) << c.name;
-        EXPECT_EQ(read.text, c.error.empty() ? "{\"version\": 1}" : "") << c.name;
-    }
+// The engine's own opener, which asks the file system before it opens.
+TEST(DataFileTest, ReadsOnlyRegularFilesOfAtMostTheCap) {
+    hf::test::TempDir dir("hf-datafile-");
+    hf::test::expectOnlyRegularFilesOfAtMostTheCap(dir.path);
 }
 
 TEST(DataJson, EveryParserFaultIsAnErrorWithItsPlace) {

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 TEST(DataRoot, LooksBesideTheProgramThenInItsSharedFolder) {
     std::vector<fs::path> expected{"/opt/game/bin/data", "/opt/game/share/mygame/data"};
-    EXPECT_EQ(DataRoot::candidates("/opt/game/bin/mygame"), expected);
-    EXPECT_EQ(DataRoot::candidates(""), std::vector<fs::path>{"data"});
+    EXPECT_EQ(DataRoot::candidates("/opt/game/bin", "mygame"), expected);
+    EXPECT_EQ(DataRoot::candidates("/opt/game/bin", ""), std::vector<fs::path>{expected[0]});
+    EXPECT_EQ(DataRoot::candidates("", "mygame"), std::vector<fs::path>{"data"});
 }
 
 TEST(DataRoot, AFolderSetWinsUntilItIsCleared) {
@@ -24,11 +25,12 @@ TEST(DataRoot, AFolderSetWinsUntilItIsCleared) {
     EXPECT_EQ(DataRoot::get(), found);
 }
 
-TEST(DataRoot, TheRunningProgramIsKnown) {
-    const fs::path self = DataRoot::programFile();
-    ASSERT_FALSE(self.empty());
-    EXPECT_TRUE(fs::exists(self));
-    EXPECT_EQ(DataRoot::candidates(self).front(), self.parent_path() / "data");
+// The test program lives in the build folder, beside the link to the data folder.
+TEST(DataRoot, TheRunningProgramsFolderIsKnown) {
+    const fs::path folder = DataRoot::programFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(fs::is_directory(folder / "data")) << folder;
+    EXPECT_EQ(DataRoot::candidates(folder, "x").front(), folder / "data");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 # the Debian package, and with HF_TEST_DEB_INSTALL=1 (as root) installs and removes it.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
-id=io.hingefight.Hingefight
+id=io.hingefight.hingefight
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
@@ -29,8 +29,12 @@ for n in 16 24 32 48 64 128 256 512; do
 done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"
+# Clean means no note at all, the pedantic ones included.
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" ||
   { cat "$tmp/as.txt"; fail "metainfo invalid"; }
+! grep -Eq '^[EWIP]: ' "$tmp/as.txt" || { cat "$tmp/as.txt"; fail "metainfo has notes"; }
+[ -s "$prefix/share/man/man6/hingefight.6.gz" ] || fail "no manual page"
+[ -s "$prefix/share/hingefight/data/fonts/DejaVuSans.ttf" ] || fail "the font was not installed"
 
 # Run from an unrelated folder with a fresh home: nothing of the source or build tree is reachable
 # through the working directory, and progress must land in XDG_DATA_HOME.
@@ -52,17 +56,17 @@ if [ "${HF_TEST_DEB:-0}" = 1 ] || [ "${HF_TEST_DEB_INSTALL:-0}" = 1 ]; then
   (cd "$build" && cpack -G DEB -B "$tmp/deb" >/dev/null) || fail "cpack could not make the .deb"
   deb="$(ls "$tmp"/deb/hingefight_*.deb)"
   contents="$(dpkg-deb --contents "$deb")"
-  for f in ./usr/bin/hingefight ./usr/share/applications/$id.desktop \
+  for f in ./usr/games/hingefight ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/512x512/apps/hingefight.png \
     ./usr/share/hingefight/data/translations.json; do
     grep -q " $f\$" <<<"$contents" || fail "the .deb lacks $f"
   done
   if [ "${HF_TEST_DEB_INSTALL:-0}" = 1 ]; then
     dpkg -i "$deb" >/dev/null || fail "dpkg -i failed"
-    (cd "$tmp/run" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg2" /usr/bin/hingefight --headless --seconds 1) ||
+    (cd "$tmp/run" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg2" /usr/games/hingefight --headless --seconds 1) ||
       { dpkg -r hingefight >/dev/null; fail "the packaged program did not run"; }
     dpkg -r hingefight >/dev/null || fail "dpkg -r failed"
-    [ ! -e /usr/bin/hingefight ] && [ ! -e /usr/share/hingefight ] || fail "dpkg -r left files"
+    [ ! -e /usr/games/hingefight ] && [ ! -e /usr/share/hingefight ] || fail "dpkg -r left files"
   fi
 fi
 echo "install test: 1 passed, 0 failed"

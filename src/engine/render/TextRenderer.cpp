@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
+#include "engine/files/FileStream.hpp"
 
 namespace eng {
 
@@ -13,8 +15,9 @@ constexpr size_t kMaxCachedTexts = 1024;
 constexpr uint64_t kKeepUnusedFontFrames = 600;
 constexpr int kMaxPixelSize = 512;
 
+// Empty: the data folder's "fonts", so a phone reads them from its package like every table.
 std::filesystem::path& fontDir() {
-    static std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
+    static std::filesystem::path dir;
     return dir;
 }
 
@@ -71,7 +74,7 @@ void TextRenderer::setFontDirectory(std::filesystem::path directory) {
 }
 
 std::filesystem::path TextRenderer::fontDirectory() {
-    return fontDir();
+    return fontDir().empty() ? DataRoot::get() / "fonts" : fontDir();
 }
 
 TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
@@ -80,11 +83,15 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
         it->second.lastUsed = frame_;
         return it->second.font;
     }
-    std::string file = (fontDir() / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
+    std::string file =
+        (fontDirectory() / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
     if (failedFonts_.contains(file)) return nullptr;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    OpenedFile opened = openFile(file);
+    // The font reads its file glyph by glyph while it lives, and closes it with itself.
+    TTF_Font* f = opened ? TTF_OpenFontRW(opened.stream.release(), 1, pixelSize) : nullptr;
     if (!f) {
-        Log::error("Font '" + file + "' could not be opened (" + TTF_GetError() +
+        Log::error("Font '" + file + "' could not be opened (" +
+                   (opened.error.empty() ? std::string(TTF_GetError()) : opened.error) +
                    "); texts using it are not drawn");
         failedFonts_.insert(file);
         return nullptr;

@@ -33,9 +33,9 @@ struct TextImage {
     int outlinePx = 0;
 };
 
-// Rasterises UTF-8 text with DejaVu Sans (regular and bold) and caches the images by string and
-// style. Images not used for a while are dropped at `endFrame`, so changing strings (timers,
-// scores) do not pile up.
+// Rasterises UTF-8 text with DejaVu Sans (regular and bold, shipped in the data folder) and caches
+// the images by string and style. Images not used for a while are dropped at `endFrame`, so
+// changing strings (timers, scores) do not pile up.
 class TextRenderer {
   public:
     TextRenderer();
@@ -43,7 +43,8 @@ class TextRenderer {
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are read from (Debian's folder by default).
+    // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are read from: the data folder's "fonts"
+    // unless set; an empty path goes back to that.
     static void setFontDirectory(std::filesystem::path directory);
     static std::filesystem::path fontDirectory();
 
