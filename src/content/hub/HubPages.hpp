@@ -1,7 +1,8 @@
 #pragma once
 #include "content/hub/HubKit.hpp"
 
-// The builders of the hub's pages and overlays, each wiring its objects into the controller.
+// The builders of the hub's pages and overlays, each wiring its objects into the scripts that
+// work them; the page stack on the canvas finds the pages by name.
 namespace content::hub {
 
 void buildMainPage(Hub& hub);

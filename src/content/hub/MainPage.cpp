@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/GradientText.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/ImgLanguage.hpp"
 #include "game/frontend/MainMenuController.hpp"
 
@@ -55,8 +56,7 @@ void languageShortcut(Hub& hub, eng::GameObject& row, float x) {
 
 void buildMainPage(Hub& hub) {
     eng::World& w = hub.world;
-    eng::GameObject& page = eng::createElement(w, "PanelMain", hub.canvas, RectDef::fill());
-    hub.menu.PanelMain = &page;
+    eng::GameObject& page = eng::createElement(w, hf::hubpage::kMain, hub.canvas, RectDef::fill());
     title(hub, page);
 
     hub.menu.Money1 =

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BoxOpen.hpp"
 #include "game/frontend/DayBonus.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/LanguageChoice.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/SoundSettings.hpp"
@@ -85,8 +86,8 @@ void buildDailyBonus(Hub& hub) {
 }
 
 void buildFirstRunPanel(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelFirstCoins", {820, 480}, colour::kGold, "first.title");
-    hub.menu.PanelFirstCoins = card.parent();
+    eng::GameObject& card =
+        page(hub, hf::hubpage::kFirstCoins, {820, 480}, colour::kGold, "first.title");
     picture(hub, card, "Coins", centred({0, -70}, {130, 130}), hubart::icon(Icon::CoinStack));
     text(hub, card, "Line1", centred({0, 30}, {740, 38}), 28, eng::Color::white(), "first.line1");
     text(hub, card, "Line2", centred({0, 76}, {740, 38}), 26, colour::kMuted, "first.line2");
@@ -96,8 +97,7 @@ void buildFirstRunPanel(Hub& hub) {
 
 void buildLanguagePanel(Hub& hub) {
     eng::GameObject& card =
-        page(hub, "PanelLanguage", {720, 640}, colour::kSecondary, "language.title");
-    hub.menu.PanelLanguage = card.parent();
+        page(hub, hf::hubpage::kLanguage, {720, 640}, colour::kSecondary, "language.title");
     auto& choice = card.addComponent<hf::LanguageChoice>();
     const char* handlers[] = {"SetLanguageRus", "SetLanguageEng", "SetLanguageGer", "SetLanguageFR",
                               "SetLanguageIsp"};
@@ -119,8 +119,7 @@ void buildLanguagePanel(Hub& hub) {
 }
 
 void buildExitQuestion(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelExit", {680, 380}, colour::kRed, "exit.title");
-    hub.menu.PanelExit = card.parent();
+    eng::GameObject& card = page(hub, hf::hubpage::kExit, {680, 380}, colour::kRed, "exit.title");
     text(hub, card, "Line", centred({0, -20}, {600, 40}), 28, colour::kMuted, "exit.line");
     button(hub, card, "ExitYesButton", centred({-140, 100}, {240, 76}), "exit.yes",
            menuHandler("ExitGame"), eng::Color::rgb(0xC0392B));
