@@ -5,6 +5,12 @@
 // work them; the page stack on the canvas finds the pages by name.
 namespace content::hub {
 
+// The builders' shorthand.
+using eng::RectDef;
+using eng::Vec2;
+namespace anchor = eng::anchor;
+using hubart::Icon;
+
 void buildMainPage(Hub& hub);
 void buildPlayPages(Hub& hub);       // the play menu, the mode menus, the campaign overlay
 void buildOnlineOverlays(Hub& hub);  // connecting, no internet

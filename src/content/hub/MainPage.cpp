@@ -13,11 +13,6 @@
 namespace content::hub {
 namespace {
 
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
-
 void title(Hub& hub, eng::GameObject& page) {
     eng::Text& name = text(hub, page, "Title", RectDef::at(anchor::top, {0, 92}, {900, 140}), 124,
                            eng::Color::white(), "hub.title");

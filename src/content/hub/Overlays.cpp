@@ -18,11 +18,6 @@
 namespace content::hub {
 namespace {
 
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
-
 // One box of the daily bonus: the glow behind it, the box, its lid and the amount it reveals,
 // all in a button that opens it.
 void giftBox(Hub& hub, eng::GameObject& card, hf::DayBonus& bonus, int k) {

@@ -14,11 +14,6 @@
 namespace content::hub {
 namespace {
 
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
-
 constexpr Vec2 kBack{220, 64};
 
 eng::GameObject& backButton(Hub& hub, eng::GameObject& card, const char* name,
@@ -73,12 +68,18 @@ void playMenu(Hub& hub) {
     backButton(hub, card, "PlayBackButton", "ClosePlayMenu");
 }
 
+// The card of a mode menu, for one player or two; `tallHeight` on an upright phone.
+eng::GameObject& modeMenuCard(Hub& hub, const char* name, eng::Color accent, const char* titleId,
+                              float tallHeight) {
+    eng::GameObject& card = page(hub, name, {1000, 640}, accent, titleId);
+    tallCard(card, {696, tallHeight});
+    return card;
+}
+
 // The one-player page: the records and the side modes, the campaign, and the way back.
 void soloMenu(Hub& hub) {
-    constexpr Vec2 kCard{1000, 640};
     eng::GameObject& card =
-        page(hub, hf::hubpage::kOnePlayer, kCard, eng::Color::rgb(0x3D8BFD), "solo.title");
-    tallCard(card, {696, 1100});
+        modeMenuCard(hub, hf::hubpage::kOnePlayer, eng::Color::rgb(0x3D8BFD), "solo.title", 1100);
     buildOnePlayerMenu(hub.world, card);
     eng::placeWhenTall(
         iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}), Icon::Trophy,
@@ -89,10 +90,8 @@ void soloMenu(Hub& hub) {
 
 // The two-player page: the fighters' chooser (with its own way back), then the modes for two.
 void duoMenu(Hub& hub) {
-    constexpr Vec2 kCard{1000, 640};
     eng::GameObject& card =
-        page(hub, hf::hubpage::kTwoPlayers, kCard, eng::Color::rgb(0x43A047), "duo.title");
-    tallCard(card, {696, 900});
+        modeMenuCard(hub, hf::hubpage::kTwoPlayers, eng::Color::rgb(0x43A047), "duo.title", 900);
     buildTwoPlayerMenu(hub.world, card);
     eng::GameObject& back = backButton(hub, card, "PanelMenu2PBack", "OpenPlayMenu");
     back.setParent(card.findChild("ModeChoice"), false);

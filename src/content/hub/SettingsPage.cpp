@@ -30,11 +30,6 @@
 namespace content::hub {
 namespace {
 
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
-
 constexpr Vec2 kCard{1200, 660};
 constexpr float kLeft = -300, kRight = 270;
 // On an upright phone the two columns stack: the sound, the name (high up, clear of the keyboard

@@ -32,11 +32,6 @@
 namespace content::hub {
 namespace {
 
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
-
 constexpr Vec2 kShop{1180, 660};
 constexpr float kTabY = -210;
 constexpr float kTabX[] = {-300, 0, 300};
