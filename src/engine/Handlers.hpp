@@ -20,9 +20,16 @@ class Handlers {
 
     template <class T>
     static void add(std::string_view typeName, std::string_view handler, void (T::*method)()) {
+        add<T>(typeName, handler, std::function<void(T&)>(method));
+    }
+    // A handler that is not a method of its own: a name kept for buttons while the work moved
+    // elsewhere, or one of a table of alike handlers.
+    template <class T>
+    static void add(std::string_view typeName, std::string_view handler,
+                    std::function<void(T&)> action) {
         registry()[std::string(typeName) + "." + std::string(handler)] = {
-            [method](Component& c) {
-                if (auto* t = dynamic_cast<T*>(&c)) (t->*method)();
+            [action = std::move(action)](Component& c) {
+                if (auto* t = dynamic_cast<T*>(&c)) action(*t);
             },
             [](const World& w) -> Component* { return w.findComponent<T>(); },
             [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};

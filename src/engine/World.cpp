@@ -372,6 +372,7 @@ void World::runFrame(float unscaledDeltaTime) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    midFrame_ = true;
     for (auto& s : inputSystems_) s(*this);
     runStartPass();
     runFixedSteps();
@@ -379,6 +380,7 @@ void World::runFrame(float unscaledDeltaTime) {
     forEachLive([](Component& c) { c.onFrame(); });
     for (auto& s : lateSystems_) s(*this);
     if (drawer_) drawer_(*this);
+    midFrame_ = false;
     runEndOfFrameRoutines();
     destroyDue();
     applyPendingLoad();

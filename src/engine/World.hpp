@@ -90,6 +90,10 @@ class World {
     void runFrame(float unscaledDeltaTime);
     void setDrawer(std::function<void(World&)> drawer) { drawer_ = std::move(drawer); }
     void runAtEndOfFrame(ObjectRef owner, EndOfFrameRoutine routine);
+    // From a frame's input until its end-of-frame routines, scripts are in the middle of their
+    // calls: what must not change under them waits for the end of the frame. Between frames and
+    // while a scene is built (after the routines) nothing is mid-call.
+    bool midFrame() const { return midFrame_; }
     // A script asks the application to end (a quit button); the program's loop reads it.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -152,6 +156,7 @@ class World {
     int batchDepth_ = 0;
     bool destroysScheduled_ = false;
     bool quitRequested_ = false;
+    bool midFrame_ = false;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::vector<SceneEntry> scenes_;
     int pendingScene_ = -1;

@@ -37,7 +37,7 @@ struct Hub {
 std::string menuHandler(std::string_view handler);
 
 // A page: a full-screen layer (dim when `dim`) holding a card of `size` with a title along its
-// top; hidden until the controller shows it. Returns the card; the page is its parent.
+// top; hidden until the page stack shows it. Returns the card; the page is its parent.
 eng::GameObject& page(Hub& hub, const char* name, eng::Vec2 size, eng::Color accent,
                       std::string_view titleId, bool dim = true);
 

@@ -1,8 +1,15 @@
 #pragma once
 #include "content/hub/HubKit.hpp"
 
-// The builders of the hub's pages and overlays, each wiring its objects into the controller.
+// The builders of the hub's pages and overlays, each wiring its objects into the scripts that
+// work them; the page stack on the canvas finds the pages by name.
 namespace content::hub {
+
+// The builders' shorthand.
+using eng::RectDef;
+using eng::Vec2;
+namespace anchor = eng::anchor;
+using hubart::Icon;
 
 void buildMainPage(Hub& hub);
 void buildPlayPages(Hub& hub);       // the play menu, the mode menus, the campaign overlay

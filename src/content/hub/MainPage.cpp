@@ -6,16 +6,12 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/GradientText.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/ImgLanguage.hpp"
 #include "game/frontend/MainMenuController.hpp"
 
 namespace content::hub {
 namespace {
-
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
 
 void title(Hub& hub, eng::GameObject& page) {
     eng::Text& name = text(hub, page, "Title", RectDef::at(anchor::top, {0, 92}, {900, 140}), 124,
@@ -55,8 +51,7 @@ void languageShortcut(Hub& hub, eng::GameObject& row, float x) {
 
 void buildMainPage(Hub& hub) {
     eng::World& w = hub.world;
-    eng::GameObject& page = eng::createElement(w, "PanelMain", hub.canvas, RectDef::fill());
-    hub.menu.PanelMain = &page;
+    eng::GameObject& page = eng::createElement(w, hf::hubpage::kMain, hub.canvas, RectDef::fill());
     title(hub, page);
 
     hub.menu.Money1 =

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/PageStack.hpp"
 #include "engine/ui/Panel.hpp"
 #include "game/frontend/BGM.hpp"
 #include "game/frontend/BuyScript.hpp"
@@ -22,6 +23,7 @@
 #include "game/frontend/FXBTN.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/OnScreenKeyboard.hpp"
+#include "game/frontend/OnlineSearch.hpp"
 #include "game/frontend/PlayerName.hpp"
 #include "game/frontend/PlayerSkins.hpp"
 #include "game/frontend/RGBGradient.hpp"
@@ -106,10 +108,15 @@ void buildMenuScene(eng::World& w) {
     registerMenuHandlers();
     buildStage(w);
     eng::GameObject& canvas = eng::createCanvas(w);
+    auto& pages = canvas.addComponent<eng::PageStack>();
     // The colour cycle goes first, so the title's colour is ready when the title reads it.
     eng::GameObject& root = w.create("Menu");
     root.addComponent<hf::RGBGradient>();
     auto& menu = root.addComponent<hf::MainMenuController>();
+    menu.Pages = &pages;
+    auto& search = root.addComponent<hf::OnlineSearch>();
+    search.Pages = &pages;
+    menu.Search = &search;
     root.addComponent<hf::MainMenu>();
     // The purchase script lives as long as the hub; the service answers whichever scene is on.
     root.addComponent<hf::BuyScript>();

@@ -7,7 +7,7 @@ class World;
 namespace content {
 
 // The hub, scene "Menu": two fighters fooling about on the arena of the player's choice behind
-// the main page, and every page and overlay of MainMenuController over it.
+// the main page, and every page and overlay of the hub over it, shown by a page stack.
 void buildMenuScene(eng::World& world);
 
 // Registers the hub's button handlers; repeated calls are harmless.

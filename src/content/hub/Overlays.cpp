@@ -10,17 +10,13 @@
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BoxOpen.hpp"
 #include "game/frontend/DayBonus.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/LanguageChoice.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/SoundSettings.hpp"
 
 namespace content::hub {
 namespace {
-
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
 
 // One box of the daily bonus: the glow behind it, the box, its lid and the amount it reveals,
 // all in a button that opens it.
@@ -85,8 +81,8 @@ void buildDailyBonus(Hub& hub) {
 }
 
 void buildFirstRunPanel(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelFirstCoins", {820, 480}, colour::kGold, "first.title");
-    hub.menu.PanelFirstCoins = card.parent();
+    eng::GameObject& card =
+        page(hub, hf::hubpage::kFirstCoins, {820, 480}, colour::kGold, "first.title");
     picture(hub, card, "Coins", centred({0, -70}, {130, 130}), hubart::icon(Icon::CoinStack));
     text(hub, card, "Line1", centred({0, 30}, {740, 38}), 28, eng::Color::white(), "first.line1");
     text(hub, card, "Line2", centred({0, 76}, {740, 38}), 26, colour::kMuted, "first.line2");
@@ -96,8 +92,7 @@ void buildFirstRunPanel(Hub& hub) {
 
 void buildLanguagePanel(Hub& hub) {
     eng::GameObject& card =
-        page(hub, "PanelLanguage", {720, 640}, colour::kSecondary, "language.title");
-    hub.menu.PanelLanguage = card.parent();
+        page(hub, hf::hubpage::kLanguage, {720, 640}, colour::kSecondary, "language.title");
     auto& choice = card.addComponent<hf::LanguageChoice>();
     const char* handlers[] = {"SetLanguageRus", "SetLanguageEng", "SetLanguageGer", "SetLanguageFR",
                               "SetLanguageIsp"};
@@ -119,8 +114,7 @@ void buildLanguagePanel(Hub& hub) {
 }
 
 void buildExitQuestion(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelExit", {680, 380}, colour::kRed, "exit.title");
-    hub.menu.PanelExit = card.parent();
+    eng::GameObject& card = page(hub, hf::hubpage::kExit, {680, 380}, colour::kRed, "exit.title");
     text(hub, card, "Line", centred({0, -20}, {600, 40}), 28, colour::kMuted, "exit.line");
     button(hub, card, "ExitYesButton", centred({-140, 100}, {240, 76}), "exit.yes",
            menuHandler("ExitGame"), eng::Color::rgb(0xC0392B));

@@ -7,15 +7,12 @@
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/MainMenuController.hpp"
+#include "game/frontend/OnlineSearch.hpp"
 
 namespace content::hub {
 namespace {
-
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
 
 constexpr Vec2 kBack{220, 64};
 
@@ -35,8 +32,7 @@ eng::GameObject& closeButton(Hub& hub, eng::GameObject& card, const char* name,
 
 void playMenu(Hub& hub) {
     constexpr Vec2 kCard{1160, 600};
-    eng::GameObject& card = page(hub, "PlayMenu", kCard, colour::kGo, "play.title");
-    hub.menu.PlayMenu = card.parent();
+    eng::GameObject& card = page(hub, hf::hubpage::kPlay, kCard, colour::kGo, "play.title");
     tallCard(card, {696, 1080});
     struct Tile {
         const char* name;
@@ -72,13 +68,18 @@ void playMenu(Hub& hub) {
     backButton(hub, card, "PlayBackButton", "ClosePlayMenu");
 }
 
+// The card of a mode menu, for one player or two; `tallHeight` on an upright phone.
+eng::GameObject& modeMenuCard(Hub& hub, const char* name, eng::Color accent, const char* titleId,
+                              float tallHeight) {
+    eng::GameObject& card = page(hub, name, {1000, 640}, accent, titleId);
+    tallCard(card, {696, tallHeight});
+    return card;
+}
+
 // The one-player page: the records and the side modes, the campaign, and the way back.
 void soloMenu(Hub& hub) {
-    constexpr Vec2 kCard{1000, 640};
     eng::GameObject& card =
-        page(hub, "PanelMenu1P", kCard, eng::Color::rgb(0x3D8BFD), "solo.title");
-    hub.menu.PanelMenu1P = card.parent();
-    tallCard(card, {696, 1100});
+        modeMenuCard(hub, hf::hubpage::kOnePlayer, eng::Color::rgb(0x3D8BFD), "solo.title", 1100);
     buildOnePlayerMenu(hub.world, card);
     eng::placeWhenTall(
         iconLabelButton(hub, card, "CampaignButton", centred({110, 240}, {400, 84}), Icon::Trophy,
@@ -89,10 +90,8 @@ void soloMenu(Hub& hub) {
 
 // The two-player page: the fighters' chooser (with its own way back), then the modes for two.
 void duoMenu(Hub& hub) {
-    constexpr Vec2 kCard{1000, 640};
-    eng::GameObject& card = page(hub, "PanelMenu2P", kCard, eng::Color::rgb(0x43A047), "duo.title");
-    hub.menu.PanelMenu2P = card.parent();
-    tallCard(card, {696, 900});
+    eng::GameObject& card =
+        modeMenuCard(hub, hf::hubpage::kTwoPlayers, eng::Color::rgb(0x43A047), "duo.title", 900);
     buildTwoPlayerMenu(hub.world, card);
     eng::GameObject& back = backButton(hub, card, "PanelMenu2PBack", "OpenPlayMenu");
     back.setParent(card.findChild("ModeChoice"), false);
@@ -118,8 +117,8 @@ eng::GameObject& modeChoice(Hub& hub, eng::GameObject& card, const char* name, f
 }
 
 void campaignOverlay(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelLVL", {860, 700}, colour::kGold, "campaign.title");
-    hub.menu.PanelLVL = card.parent();
+    eng::GameObject& card =
+        page(hub, hf::hubpage::kCampaign, {860, 700}, colour::kGold, "campaign.title");
     tallCard(card, {696, 960});
     eng::Text& line =
         text(hub, card, "Line", centred({0, -222}, {700, 38}), 28, colour::kMuted, "campaign.line");
@@ -141,8 +140,8 @@ void campaignOverlay(Hub& hub) {
 }
 
 void twoPlayerOverlay(Hub& hub) {
-    eng::GameObject& card = page(hub, "Panel2Player", {860, 500}, colour::kGo, "duo.fighters");
-    hub.menu.Panel2Player = card.parent();
+    eng::GameObject& card =
+        page(hub, hf::hubpage::kFighters, {860, 500}, colour::kGo, "duo.fighters");
     picture(hub, card, "Icon", centred({0, -40}, {140, 140}), hubart::icon(Icon::TwoPeople));
     text(hub, card, "Line", centred({0, 80}, {760, 40}), 28, colour::kMuted, "duo.fighters.line");
     closeButton(hub, card, "Close2PlayerButton", "Close2Player");
@@ -159,19 +158,17 @@ void buildPlayPages(Hub& hub) {
 }
 
 void buildOnlineOverlays(Hub& hub) {
-    eng::GameObject& search =
-        page(hub, "PanelConnecting", {700, 420}, eng::Color::rgb(0x8E44AD), "online.searching");
-    hub.menu.PanelConnecting = search.parent();
+    eng::GameObject& search = page(hub, hf::hubpage::kConnecting, {700, 420},
+                                   eng::Color::rgb(0x8E44AD), "online.searching");
     picture(hub, search, "Icon", centred({0, -40}, {110, 110}), hubart::icon(Icon::Wifi));
     eng::Text& dots =
         text(hub, search, "ConnectionTxt", centred({0, 50}, {300, 80}), 80, colour::kGold, "");
-    hub.menu.ConnectionTxt = &dots;
+    hub.menu.Search->ConnectionTxt = &dots;
     button(hub, search, "DisconnectButton", centred({0, 140}, {260, 70}), "button.cancel",
            menuHandler("Disconnect"), colour::kSecondary);
 
     eng::GameObject& offline =
-        page(hub, "PanelNoEnternet", {720, 420}, colour::kRed, "online.no_internet");
-    hub.menu.PanelNoEnternet = offline.parent();
+        page(hub, hf::hubpage::kNoInternet, {720, 420}, colour::kRed, "online.no_internet");
     picture(hub, offline, "Icon", centred({0, -50}, {110, 110}), hubart::icon(Icon::Wifi));
     text(hub, offline, "Line", centred({0, 40}, {640, 40}), 28, colour::kMuted,
          "online.no_internet.line");

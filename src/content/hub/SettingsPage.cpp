@@ -1,5 +1,6 @@
 // The settings page: music and effects with their levels, blood, the joystick's side, the
 // language, the arena background and the player's name, with a keyboard of its own.
+#include "game/frontend/SettingsPage.hpp"
 #include "content/arena/Arena.hpp"
 #include "content/hub/HubPages.hpp"
 #include "content/hub/HubScripts.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextField.hpp"
 #include "game/frontend/ControlsMenu.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/ImgLanguage.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/OnScreenKeyboard.hpp"
@@ -27,11 +29,6 @@
 
 namespace content::hub {
 namespace {
-
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
 
 constexpr Vec2 kCard{1200, 660};
 constexpr float kLeft = -300, kRight = 270;
@@ -56,10 +53,10 @@ eng::GameObject& rowHead(Hub& hub, eng::GameObject& card, float y, Icon icon, co
     return picked;
 }
 
-// A toggle: one button with the two labels of a setting; the controller shows one of them.
+// A toggle: one button with the two labels of a setting; the settings page shows one of them.
 void toggleRow(Hub& hub, eng::GameObject& card, float y, Icon icon, const char* labelId,
-               const char* name, const char* handler, eng::ObjectRef& first, const char* firstId,
-               eng::ObjectRef& second, const char* secondId, bool onOff) {
+               const char* name, const char* handler, hf::SettingsPage::Labels& labels,
+               const char* firstId, const char* secondId, bool onOff) {
     rowHead(hub, card, y, icon, labelId);
     eng::GameObject& b = button(hub, card, name, centred({kLeft + 160, y}, {180, 60}), "",
                                 menuHandler(handler), kOff);
@@ -70,8 +67,8 @@ void toggleRow(Hub& hub, eng::GameObject& card, float y, Icon icon, const char* 
     };
     eng::GameObject& a = label((std::string(name) + "A").c_str(), firstId);
     eng::GameObject& c = label((std::string(name) + "B").c_str(), secondId);
-    first = &a;
-    second = &c;
+    labels.forZero = &a;
+    labels.forOne = &c;
     // On and off read green and grey; a choice of two sides (the joystick) has one colour.
     auto& look = b.addComponent<ToggleLook>();
     look.onLabel = &a;
@@ -278,22 +275,27 @@ void nameRow(Hub& hub, eng::GameObject& card, float y) {
 }  // namespace
 
 void buildSettingsPage(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelSettings", kCard, colour::kSecondary, "settings.title");
-    hf::MainMenuController& m = hub.menu;
-    m.PanelSettings = card.parent();
+    eng::GameObject& card =
+        page(hub, hf::hubpage::kSettings, kCard, colour::kSecondary, "settings.title");
+    auto& settings = card.parent()->addComponent<hf::SettingsPage>();
+    hub.menu.Settings = &settings;
+    auto labels = [&settings](hf::SettingsPage::Toggle t) -> auto& {
+        return settings.labels[size_t(t)];
+    };
+    using Toggle = hf::SettingsPage::Toggle;
     tallCard(card, kTallCard);
     size_t column = card.children().size();
-    toggleRow(hub, card, -170, Icon::Music, "settings.music", "MusicButton", "SetMusic", m.MUSOnTxt,
-              "settings.on", m.MUSOffTxt, "settings.off", true);
+    toggleRow(hub, card, -170, Icon::Music, "settings.music", "MusicButton", "SetMusic",
+              labels(Toggle::Music), "settings.on", "settings.off", true);
     volumeRow(hub, card, -105, "MusicVolume", hf::keys::kMusicVolume, hf::kMusicGroup);
     toggleRow(hub, card, -25, Icon::Speaker, "settings.sfx", "SoundButton", "SetSoundFX",
-              m.SFXOnTxt, "settings.on", m.SFXOffTxt, "settings.off", true);
+              labels(Toggle::SoundFX), "settings.on", "settings.off", true);
     volumeRow(hub, card, 40, "SoundVolume", hf::keys::kSFXVolume, hf::kEffectsGroup);
-    toggleRow(hub, card, 120, Icon::Drop, "settings.blood", "BloodButton", "SetBlood", m.BloodOnTxt,
-              "settings.on", m.BloodOffTxt, "settings.off", true);
+    toggleRow(hub, card, 120, Icon::Drop, "settings.blood", "BloodButton", "SetBlood",
+              labels(Toggle::Blood), "settings.on", "settings.off", true);
     const size_t joystick = card.children().size();
     toggleRow(hub, card, 195, Icon::Stick, "settings.joystick", "JoystickButton", "SetJoystick",
-              m.JoyLTxt, "settings.left", m.JoyRTxt, "settings.right", false);
+              labels(Toggle::Joystick), "settings.left", "settings.right", false);
     // A little more room between the two toggles than their landscape rows have.
     eng::moveWhenTall(card, joystick, {0, 12});
     eng::moveWhenTall(card, column, kTallLeft);
@@ -404,12 +406,14 @@ void flashesRow(Hub& hub, eng::GameObject& card, hf::ControlsMenu& menu, float y
 }  // namespace
 
 void buildControlsPage(Hub& hub, eng::GameObject& settingsCard) {
-    eng::GameObject& card = page(hub, "PanelControls", kCard, colour::kSecondary, "controls.title");
+    eng::GameObject& card =
+        page(hub, hf::hubpage::kControls, kCard, colour::kSecondary, "controls.title");
     // On the canvas, which is always live, so that the settings page's button reaches it while
     // this page is still hidden.
     auto& menu = hub.canvas.addComponent<hf::ControlsMenu>();
+    menu.Pages = hub.menu.Pages;
     menu.Page = card.parent();
-    menu.SettingsPage = settingsCard.parent();
+    card.parent()->addComponent<hf::ControlsPage>().menu = &menu;
     tallCard(card, kTallCard);
     // On an upright phone the second player's column goes under the first one's.
     // On an upright phone the second player's column goes under the first one's, and the rows

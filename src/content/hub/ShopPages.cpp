@@ -19,6 +19,7 @@
 #include "game/frontend/BTNSKIN.hpp"
 #include "game/frontend/BTNSkinRESET.hpp"
 #include "game/frontend/BuyScript.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/NoMoney.hpp"
 #include "game/frontend/PlayerSkins.hpp"
@@ -30,11 +31,6 @@
 
 namespace content::hub {
 namespace {
-
-using eng::RectDef;
-using eng::Vec2;
-namespace anchor = eng::anchor;
-using hubart::Icon;
 
 constexpr Vec2 kShop{1180, 660};
 constexpr float kTabY = -210;
@@ -138,8 +134,7 @@ void skinTile(Hub& hub, eng::GameObject& page, hf::BTNSkinRESET& reset, int skin
 }
 
 void skinPage(Hub& hub, eng::GameObject& card) {
-    eng::GameObject& p = shopPage(hub, card, "PanelSkin", 0, "shop.skins.title");
-    hub.menu.PanelSkin = &p;
+    eng::GameObject& p = shopPage(hub, card, hf::hubpage::kShopSkins, 0, "shop.skins.title");
     auto& reset = p.addComponent<hf::BTNSkinRESET>();
     for (int skin = 0; skin < hf::keys::kSkinCount; ++skin) {
         const float x = -497 + 142 * float(skin % 8), y = -14 + 210 * float(skin / 8);
@@ -175,8 +170,7 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
 }
 
 void weaponPage(Hub& hub, eng::GameObject& card) {
-    eng::GameObject& p = shopPage(hub, card, "PanelWeapon", 1, "shop.weapons.title");
-    hub.menu.PanelWeapon = &p;
+    eng::GameObject& p = shopPage(hub, card, hf::hubpage::kShopWeapons, 1, "shop.weapons.title");
     for (size_t k = 0; k < hf::keys::kWeaponSlots.size(); ++k) {
         weaponTile(hub, p, k, {-365 + 365 * float(k % 3), -50 + 132 * float(k / 3)});
         // Two narrower columns on an upright phone.
@@ -208,8 +202,7 @@ void boosterTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
 }
 
 void boosterPage(Hub& hub, eng::GameObject& card) {
-    eng::GameObject& p = shopPage(hub, card, "PanelBusters", 2, "shop.boosters.title");
-    hub.menu.PanelBusters = &p;
+    eng::GameObject& p = shopPage(hub, card, hf::hubpage::kShopBoosters, 2, "shop.boosters.title");
     for (size_t k = 0; k < hf::keys::kBoosterKeys.size(); ++k) {
         boosterTile(hub, p, k, {k < 4 ? -280.0f : 280.0f, -70 + 94 * float(k % 4)});
         // Taller rows on an upright phone, with a price control a thumb can hit.
@@ -231,8 +224,7 @@ void noMoneySignal(eng::GameObject& card, eng::Text& wallet) {
 }
 
 void shop(Hub& hub) {
-    eng::GameObject& card = page(hub, "PanelShop", kShop, colour::kPrimary, "shop.title");
-    hub.menu.PanelShop = card.parent();
+    eng::GameObject& card = page(hub, hf::hubpage::kShop, kShop, colour::kPrimary, "shop.title");
     tallCard(card, kTallShop);
     eng::Text& wallet =
         hub::wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
@@ -260,8 +252,7 @@ void shop(Hub& hub) {
 // The five products of the store, each a button that starts its purchase, and the restore.
 void coinPacks(Hub& hub) {
     eng::GameObject& card =
-        page(hub, "PanelDonate", {900, 560}, eng::Color::rgb(0xE0A526), "donate.title");
-    hub.menu.PanelDonate = card.parent();
+        page(hub, hf::hubpage::kCoinPacks, {900, 560}, eng::Color::rgb(0xE0A526), "donate.title");
     // On an upright phone the packs stand in one column.
     tallCard(card, {696, 760});
     eng::placeWhenTall(
@@ -299,9 +290,8 @@ void coinPacks(Hub& hub) {
 }
 
 void videoOffer(Hub& hub) {
-    eng::GameObject& card =
-        page(hub, "PanelShowAds", {760, 440}, eng::Color::rgb(0x8E44AD), "ads.offer.title");
-    hub.menu.PanelShowAds = card.parent();
+    eng::GameObject& card = page(hub, hf::hubpage::kVideoOffer, {760, 440},
+                                 eng::Color::rgb(0x8E44AD), "ads.offer.title");
     picture(hub, card, "Icon", centred({0, -50}, {120, 120}), hubart::icon(Icon::Video));
     text(hub, card, "Line", centred({0, 50}, {680, 40}), 28, colour::kMuted, "ads.offer.line");
     button(hub, card, "ShowAdsButton", centred({130, 150}, {240, 70}), "ads.offer.watch",

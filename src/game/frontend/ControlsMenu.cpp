@@ -149,18 +149,22 @@ void ControlsMenu::onFrame() {
     eng::Input* input = world().input();
     if (!input || listen_ == Listen::None) return;
     int key = input->firstKeyDown();
-    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
-        listen_ = Listen::None;
-        refresh();
-        say("controls.hint");
-        return;
-    }
+    // Never bound: they are Back, which the page stack hands to the page (giveUp).
+    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) return;
     if (listen_ == Listen::Key && key != 0) {
         finish(input->controls().bindKey(player_, action_, key));
     } else if (listen_ == Listen::Button) {
         int button = input->firstPadButtonDown(player_);
         if (button >= 0) finish(input->controls().bindButton(player_, action_, button));
     }
+}
+
+bool ControlsMenu::giveUp() {
+    if (listen_ == Listen::None) return false;
+    listen_ = Listen::None;
+    refresh();
+    say("controls.hint");
+    return true;
 }
 
 void ControlsMenu::finish(std::optional<eng::BindingOwner> refusedBy) {
@@ -184,16 +188,14 @@ void ControlsMenu::keep() {
 
 void ControlsMenu::Open() {
     listen_ = Listen::None;
-    setShown(SettingsPage, false);
-    setShown(Page, true);
+    if (Pages && Page) Pages->push(*Page);
     refresh();
     say("controls.hint");
 }
 
 void ControlsMenu::Close() {
     listen_ = Listen::None;
-    setShown(Page, false);
-    setShown(SettingsPage, true);
+    if (Pages && Page) Pages->remove(*Page);
 }
 
 void ControlsMenu::ResetControls() {

@@ -4,6 +4,7 @@
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/input/Controls.hpp"
+#include "engine/ui/PageStack.hpp"
 
 namespace eng {
 class Input;
@@ -23,7 +24,8 @@ bool reduceFlashes(const eng::World& world);
 
 // The controls page of the settings: each player's four steering actions with the key and the
 // pad button that do them. Pressing a binding's button waits for the next key (or button of
-// that player's pad) and binds it; Escape gives up waiting. A key or button another action holds
+// that player's pad) and binds it; Back (Escape) gives up waiting, through the page's
+// ControlsPage, and so does the page going out of sight. A key or button another action holds
 // is refused with a message naming that action. Every change is stored at once.
 class ControlsMenu : public eng::Component {
   public:
@@ -31,8 +33,9 @@ class ControlsMenu : public eng::Component {
         eng::Ref<eng::Text> key, pad;  // the labels of the row's two buttons
     };
     std::array<std::array<Row, eng::kActionCount>, eng::kControlPlayers> rows;
-    eng::Ref<eng::Text> Message;             // waiting, refused, reset
-    eng::ObjectRef Page, SettingsPage;       // this page and the one it is opened from
+    eng::Ref<eng::Text> Message;  // waiting, refused, reset
+    eng::Ref<eng::PageStack> Pages;
+    eng::ObjectRef Page;                     // this page, over the settings it is opened from
     eng::ObjectRef FlashOnTxt, FlashOffTxt;  // the two labels of the flashes toggle
 
     void onStarted() override;
@@ -42,6 +45,8 @@ class ControlsMenu : public eng::Component {
     void listenForKey(int player, eng::Action action);
     void listenForButton(int player, eng::Action action);
     bool listening() const { return listen_ != Listen::None; }
+    // Stops waiting for a key or button; false when it was not waiting.
+    bool giveUp();
 
     // Handlers.
     void Open();
@@ -60,6 +65,17 @@ class ControlsMenu : public eng::Component {
     Listen listen_ = Listen::None;
     int player_ = 0;
     eng::Action action_ = eng::Action::Left;
+};
+
+// The controls page's part in the page stack: Back while a binding waits only ends the wait.
+class ControlsPage : public eng::Page {
+  public:
+    eng::Ref<ControlsMenu> menu;
+
+    bool takeBack() override { return menu && menu->giveUp(); }
+    void onDisabled() override {
+        if (menu) menu->giveUp();
+    }
 };
 
 void registerControlsHandlers();

@@ -68,12 +68,15 @@ TEST_F(ControlsPage, APressedKeyIsBoundAndStoredAndATakenOneRefusedWithWhoHasIt)
     EXPECT_EQ(textOf("BindingKey1RightLabel"), "D");
     EXPECT_EQ(store->getString(keys::kControls), before);
 
-    // Escape gives up waiting and binds nothing.
+    // Escape gives up waiting and binds nothing; it does nothing more, such as asking to quit.
     ASSERT_TRUE(click("BindingKey2Down"));
     frame();
     press(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(key(1, Action::Down), SDL_SCANCODE_DOWN);
     EXPECT_FALSE(world.findComponent<hf::ControlsMenu>()->listening());
+    EXPECT_EQ(textOf("ControlsMessage"), "Press a key or button to change it");
+    EXPECT_TRUE(shown("PanelControls"));
+    EXPECT_FALSE(shown("PanelExit"));
 
     // The stored bindings are what the next run starts with.
     input.controls().reset();

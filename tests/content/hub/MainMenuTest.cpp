@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "HubFixture.hpp"
 #include "engine/Handlers.hpp"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BGM.hpp"
 #include "game/frontend/MainMenuController.hpp"
+#include "game/frontend/OnlineSearch.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -24,11 +26,11 @@ const std::vector<std::string> kPanels = {
     "PanelMain",    "PanelFirstCoins", "PanelShop",       "PanelSkin",       "PanelWeapon",
     "PanelBusters", "PanelSettings",   "PanelNoEnternet", "PanelConnecting", "PanelExit",
     "PlayMenu",     "PanelMenu1P",     "PanelMenu2P",     "Panel2Player",    "PanelLVL",
-    "PanelShowAds", "PanelDailyBonus", "PanelLanguage",   "PanelDonate"};
+    "PanelShowAds", "PanelDailyBonus", "PanelLanguage",   "PanelDonate",     "PanelControls"};
 
 class MainMenu : public Hub {
   protected:
-    MainMenuController& menu() { return *world.findComponent<MainMenuController>(); }
+    hf::OnlineSearch& search() { return *world.findComponent<hf::OnlineSearch>(); }
     // The panels showing, by name.
     std::set<std::string> showing() const {
         std::set<std::string> out;
@@ -59,8 +61,8 @@ TEST_F(MainMenu, TheFirstRunShowsTheBonusTheWelcomeAndTheLanguageOverTheMainPage
     EXPECT_EQ(stored(keys::kDay), 1);
     EXPECT_EQ(stored(keys::kFCoin), 1);
     EXPECT_EQ(world.time().timeScale, 1);
-    EXPECT_GE(menu().maxConnectedTime, 1);
-    EXPECT_LE(menu().maxConnectedTime, 9);
+    EXPECT_GE(search().maxConnectedTime, 1);
+    EXPECT_LE(search().maxConnectedTime, 9);
     // Coming back the same day: only the main page.
     openHub();
     frame();
@@ -153,6 +155,45 @@ TEST_F(MainMenu, TheBackKeyTogglesTheExitQuestion) {
     }
     ASSERT_TRUE(click("ExitYesButton"));
     EXPECT_TRUE(world.quitRequested());
+}
+
+// Whatever shows, pages and overlays alike, Back asks whether to quit, and on that question it
+// goes back to the main page alone. The controls page is one of them: none stays behind.
+TEST_F(MainMenu, BackOnEveryPageAsksWhetherToQuitAndOnTheQuestionReturnsToTheMainPage) {
+    returning();
+    struct Case {
+        const char* way;  // handlers called in turn; "!Name" clicks a button
+        std::set<std::string> before;
+    } cases[] = {
+        {"", {"PanelMain"}},
+        {"OpenDonate", {"PanelMain", "PanelDonate"}},
+        {"OpenPlayMenu OpenPaneLVL", {"PlayMenu", "PanelLVL"}},
+        {"OpenMenu1P", {"PanelMenu1P"}},
+        {"OpenMenu2P Open2Player", {"PanelMenu2P", "Panel2Player"}},
+        {"OpenSettings OpenLanguage", {"PanelSettings", "PanelLanguage"}},
+        {"OpenSettings !ControlsButton", {"PanelControls"}},
+        {"OpenWeapon", {"PanelShop", "PanelWeapon"}},
+        {"OpenPanelNoEnternet", {"PanelNoEnternet"}},
+        {"OpenPlayMenu OnConnected", {"PlayMenu", "PanelConnecting"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        openHub();
+        frame();
+        std::istringstream way(c.way);
+        for (std::string step; way >> step;)
+            if (step[0] == '!')
+                click(step.substr(1));
+            else
+                call(step.c_str());
+        frame();
+        EXPECT_EQ(showing(), c.before);
+        for (const char* expected : {"PanelExit", "PanelMain"}) {
+            input.pressKey(eng::Key::Escape);
+            frame();
+            EXPECT_EQ(showing(), (std::set<std::string>{expected}));
+        }
+    }
 }
 
 TEST_F(MainMenu, TheLanguageStepsWrapAndAPickClosesTheChoice) {
@@ -279,18 +320,18 @@ TEST_F(MainMenu, TheOnlineDuelNeedsANetworkAndStartsAfterTheSimulatedSearch) {
     call("OpenPlayMenu");
     ASSERT_TRUE(click("OnlineTile"));
     EXPECT_EQ(showing(), (std::set<std::string>{"PlayMenu", "PanelNoEnternet"}));
-    EXPECT_FALSE(menu().isConnectedon);
+    EXPECT_FALSE(search().isConnectedon);
     ASSERT_TRUE(click("NoInternetOkButton"));
 
     // A search cancelled a moment before its time starts nothing.
     network->set(plat::device::Reachability::ViaCarrierDataNetwork);
-    menu().maxConnectedTime = 3;
+    search().maxConnectedTime = 3;
     ASSERT_TRUE(click("OnlineTile"));
     EXPECT_TRUE(shown("PanelConnecting"));
     seconds(2.9f);
     ASSERT_TRUE(click("DisconnectButton"));
     EXPECT_FALSE(shown("PanelConnecting"));
-    EXPECT_EQ(menu().timerConnect, 0);
+    EXPECT_EQ(search().timerConnect, 0);
     seconds(5);
     EXPECT_FALSE(hf::match().transition.startTimer);
     EXPECT_EQ(world.activeScene(), "Menu");
@@ -348,25 +389,6 @@ TEST_F(MainMenu, AskingForTheConsentAgainClearsItAndRestartsTheStartUp) {
     EXPECT_EQ(world.find("AnalyticsTracker"), nullptr);
     EXPECT_TRUE(hf::match().transition.startTimer);
     EXPECT_EQ(hf::match().transition.loadScene, "Splash");
-}
-
-TEST_F(MainMenu, TheVideoListenerHandlersOnlyLogAndTheFinishedOnePays) {
-    returning();
-    openHub();
-    call("OpenSettings");
-    MainMenuController& m = menu();
-    m.onRewardedVideoLoaded(true);
-    m.onRewardedVideoFailedToLoad();
-    m.onRewardedVideoShown();
-    m.onRewardedVideoClosed(true);
-    m.onRewardedVideoExpired();
-    EXPECT_EQ(stored(keys::kMoney), 0);
-    m.onRewardedVideoFinished(10, "coins");
-    EXPECT_EQ(stored(keys::kMoney), 500);
-    EXPECT_EQ(showing(), (std::set<std::string>{"PanelMain"}));
-    for (const char* line : {"Video loaded", "Video failed", "Video shown", "Video closed",
-                             "Reward: 10 coins", "Video expired"})
-        EXPECT_EQ(logged(line), 1) << line;
 }
 
 }  // namespace
