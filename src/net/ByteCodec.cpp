@@ -26,7 +26,9 @@ bool ByteReader::take(size_t n) {
     return true;
 }
 
-uint8_t ByteReader::u8() { return take(1) ? bytes_[at_ - 1] : 0; }
+uint8_t ByteReader::u8() {
+    return take(1) ? bytes_[at_ - 1] : 0;
+}
 
 uint16_t ByteReader::u16() {
     if (!take(2)) return 0;
@@ -48,6 +50,8 @@ std::span<const uint8_t> ByteReader::bytes(size_t n) {
     return bytes_.subspan(at_ - n, n);
 }
 
-std::span<const uint8_t> ByteReader::rest() { return bytes(remaining()); }
+std::span<const uint8_t> ByteReader::rest() {
+    return bytes(remaining());
+}
 
 }  // namespace net

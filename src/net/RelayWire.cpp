@@ -6,26 +6,40 @@ namespace net {
 
 std::string_view toString(Refusal refusal) {
     switch (refusal) {
-        case Refusal::BadRequest: return "bad request";
-        case Refusal::WrongVersion: return "wrong protocol version";
-        case Refusal::NoSuchRoom: return "no such room";
-        case Refusal::RoomFull: return "room full";
-        case Refusal::TooManyRooms: return "too many rooms";
-        case Refusal::RateLimited: return "rate limited";
-        case Refusal::TimedOut: return "timed out";
-        case Refusal::ShuttingDown: return "shutting down";
+        case Refusal::BadRequest:
+            return "bad request";
+        case Refusal::WrongVersion:
+            return "wrong protocol version";
+        case Refusal::NoSuchRoom:
+            return "no such room";
+        case Refusal::RoomFull:
+            return "room full";
+        case Refusal::TooManyRooms:
+            return "too many rooms";
+        case Refusal::RateLimited:
+            return "rate limited";
+        case Refusal::TimedOut:
+            return "timed out";
+        case Refusal::ShuttingDown:
+            return "shutting down";
     }
     return "unknown refusal";
 }
 
 std::string_view toString(LeaveReason reason) {
     switch (reason) {
-        case LeaveReason::Left: return "left";
-        case LeaveReason::TimedOut: return "timed out";
-        case LeaveReason::RoomIdle: return "room idle";
-        case LeaveReason::RoomLifetime: return "room lifetime over";
-        case LeaveReason::WaitedTooLong: return "nobody joined";
-        case LeaveReason::ShuttingDown: return "relay shutting down";
+        case LeaveReason::Left:
+            return "left";
+        case LeaveReason::TimedOut:
+            return "timed out";
+        case LeaveReason::RoomIdle:
+            return "room idle";
+        case LeaveReason::RoomLifetime:
+            return "room lifetime over";
+        case LeaveReason::WaitedTooLong:
+            return "nobody joined";
+        case LeaveReason::ShuttingDown:
+            return "relay shutting down";
     }
     return "unknown reason";
 }
@@ -50,7 +64,9 @@ std::optional<ClientMessage> parseClientMessage(std::span<const uint8_t> packet)
     m.kind = ClientKind(in.u8());
     if (!in.ok()) return std::nullopt;
     switch (m.kind) {
-        case ClientKind::Data: m.payload = in.rest(); return m;
+        case ClientKind::Data:
+            m.payload = in.rest();
+            return m;
         case ClientKind::CreateRoom:
         case ClientKind::JoinRoom: {
             bool magic = in.u16() == kRelayMagic;
@@ -74,7 +90,9 @@ std::optional<RelayMessage> parseRelayMessage(std::span<const uint8_t> packet) {
     m.kind = RelayKind(in.u8());
     if (!in.ok()) return std::nullopt;
     switch (m.kind) {
-        case RelayKind::Data: m.payload = in.rest(); return m;
+        case RelayKind::Data:
+            m.payload = in.rest();
+            return m;
         case RelayKind::RoomCreated: {
             std::optional<RoomCode> code = readCode(in);
             if (!code) return std::nullopt;
@@ -82,10 +100,14 @@ std::optional<RelayMessage> parseRelayMessage(std::span<const uint8_t> packet) {
             break;
         }
         case RelayKind::Joined:
-        case RelayKind::PeerJoined: break;
+        case RelayKind::PeerJoined:
+            break;
         case RelayKind::PeerLeft:
-        case RelayKind::Refused: m.reason = in.u8(); break;
-        default: return std::nullopt;
+        case RelayKind::Refused:
+            m.reason = in.u8();
+            break;
+        default:
+            return std::nullopt;
     }
     if (!in.finished()) return std::nullopt;
     return m;
@@ -101,7 +123,9 @@ ByteWriter request(ClientKind kind, uint8_t protocol) {
     return out;
 }
 
-std::vector<uint8_t> withReason(RelayKind kind, uint8_t reason) { return {uint8_t(kind), reason}; }
+std::vector<uint8_t> withReason(RelayKind kind, uint8_t reason) {
+    return {uint8_t(kind), reason};
+}
 
 }  // namespace
 
@@ -129,8 +153,12 @@ std::vector<uint8_t> roomCreatedMessage(const RoomCode& code) {
     return out.take();
 }
 
-std::vector<uint8_t> joinedMessage() { return {uint8_t(RelayKind::Joined)}; }
-std::vector<uint8_t> peerJoinedMessage() { return {uint8_t(RelayKind::PeerJoined)}; }
+std::vector<uint8_t> joinedMessage() {
+    return {uint8_t(RelayKind::Joined)};
+}
+std::vector<uint8_t> peerJoinedMessage() {
+    return {uint8_t(RelayKind::PeerJoined)};
+}
 
 std::vector<uint8_t> peerLeftMessage(LeaveReason reason) {
     return withReason(RelayKind::PeerLeft, uint8_t(reason));

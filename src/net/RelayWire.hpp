@@ -28,22 +28,22 @@ inline constexpr size_t kDefaultMaxPacketBytes = 512;
 enum class ClientKind : uint8_t { CreateRoom = 0x01, JoinRoom = 0x02, Data = 0x10 };
 enum class RelayKind : uint8_t {
     Data = uint8_t(ClientKind::Data),  // the same byte both ways: data goes on as it came
-    RoomCreated = 0x81,  // to the host: the room's code
-    Joined = 0x82,       // to the guest: the host is there
-    PeerJoined = 0x83,   // to the host: a guest came in
-    PeerLeft = 0x84,     // the other side is gone (with a LeaveReason); the room is closed
-    Refused = 0x85,      // the request was refused (with a Refusal); the relay hangs up
+    RoomCreated = 0x81,                // to the host: the room's code
+    Joined = 0x82,                     // to the guest: the host is there
+    PeerJoined = 0x83,                 // to the host: a guest came in
+    PeerLeft = 0x84,  // the other side is gone (with a LeaveReason); the room is closed
+    Refused = 0x85,   // the request was refused (with a Refusal); the relay hangs up
 };
 
 // Why the relay turned a request down. Also the ENet disconnect data when it hangs up.
 enum class Refusal : uint8_t {
-    BadRequest = 1,   // not a message of this protocol, or not one allowed now
-    WrongVersion,     // another protocol version: one side needs an update
-    NoSuchRoom,       // no room waits under that code
-    RoomFull,         // the room has its two players
-    TooManyRooms,     // the relay holds all the rooms it may
-    RateLimited,      // too many requests from this address (or from everyone) just now
-    TimedOut,         // connected but asked for nothing in time
+    BadRequest = 1,  // not a message of this protocol, or not one allowed now
+    WrongVersion,    // another protocol version: one side needs an update
+    NoSuchRoom,      // no room waits under that code
+    RoomFull,        // the room has its two players
+    TooManyRooms,    // the relay holds all the rooms it may
+    RateLimited,     // too many requests from this address (or from everyone) just now
+    TimedOut,        // connected but asked for nothing in time
     ShuttingDown,
 };
 
@@ -62,8 +62,12 @@ enum class LeaveReason : uint8_t {
 inline constexpr uint32_t kClientGoodbye = 1;
 
 // The number ENet carries with the relay's hang-up, for a client that missed the message before it.
-inline uint32_t disconnectCode(Refusal refusal) { return uint32_t(refusal); }
-inline uint32_t disconnectCode(LeaveReason reason) { return 0x100 + uint32_t(reason); }
+inline uint32_t disconnectCode(Refusal refusal) {
+    return uint32_t(refusal);
+}
+inline uint32_t disconnectCode(LeaveReason reason) {
+    return 0x100 + uint32_t(reason);
+}
 
 std::string_view toString(Refusal refusal);
 std::string_view toString(LeaveReason reason);

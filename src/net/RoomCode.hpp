@@ -22,6 +22,8 @@ std::optional<RoomCode> parseRoomCode(std::string_view text);
 // A code from six random bytes; the caller brings the randomness (the relay: the system's CSPRNG).
 RoomCode roomCodeFromBytes(const std::array<uint8_t, kRoomCodeLength>& random);
 
-inline std::string toString(const RoomCode& code) { return std::string(code.data(), code.size()); }
+inline std::string toString(const RoomCode& code) {
+    return std::string(code.data(), code.size());
+}
 
 }  // namespace net

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -66,8 +66,8 @@ std::vector<NumberSwitch> numberSwitches() {
          "join attempts a minute from one address"},
         {"--joins-per-second-overall", 0.1, 100'000, false,
          rate(&RelayLimits::joinsPerSecondOverall), "join attempts a second from everyone"},
-        {"--creates-per-minute", 0.1, 6000, false,
-         rate(&RelayLimits::createsPerMinutePerAddress), "rooms a minute from one address"},
+        {"--creates-per-minute", 0.1, 6000, false, rate(&RelayLimits::createsPerMinutePerAddress),
+         "rooms a minute from one address"},
         {"--stats-seconds", 1, 86'400, false,
          [](RelayOptions& o, double s) { o.statsIntervalMs = uint64_t(s * 1000); },
          "how often a line of counters is logged"},
@@ -108,8 +108,9 @@ ParsedRelayOptions parseRelayOptions(const std::vector<std::string>& args) {
         const std::string& value = args[++k];
         if (arg == "--listen") {
             if (!ipv4Literal(value)) {
-                parsed.error = "--listen takes an IPv4 address such as 127.0.0.1 (0.0.0.0 for "
-                               "every interface)";
+                parsed.error =
+                    "--listen takes an IPv4 address such as 127.0.0.1 (0.0.0.0 for "
+                    "every interface)";
                 return parsed;
             }
             o.address = value;

@@ -28,8 +28,8 @@ std::string label(const ENetAddress& address) {
 void limitHost(ENetHost* host, const RelayLimits& limits) {
     host->maximumPacketSize = limits.maxPacketBytes * 2;
     host->maximumWaitingData = limits.maxPacketBytes * 64;
-    host->duplicatePeers = std::min<size_t>(limits.maxPeersPerAddress * 2,
-                                            ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    host->duplicatePeers =
+        std::min<size_t>(limits.maxPeersPerAddress * 2, ENET_PROTOCOL_MAXIMUM_PEER_ID);
 }
 
 // Two players per room and room for the same again of connections still asking.
@@ -52,8 +52,8 @@ std::unique_ptr<RelayServer> RelayServer::open(const RelayOptions& options, cons
         return nullptr;
     }
     address.port = options.port;
-    ENetHost* host = enet_host_create(&address, peerSlots(options.limits), net::kRelayChannels,
-                                      0, 0);
+    ENetHost* host =
+        enet_host_create(&address, peerSlots(options.limits), net::kRelayChannels, 0, 0);
     if (!host) {
         enet_deinitialize();
         error = "cannot listen on " + options.address + ":" + std::to_string(options.port) +
@@ -64,10 +64,7 @@ std::unique_ptr<RelayServer> RelayServer::open(const RelayOptions& options, cons
 }
 
 RelayServer::RelayServer(const RelayOptions& options, const RelayLog& log, ENetHost* host)
-    : options_(options),
-      log_(log),
-      host_(host),
-      table_(options.limits, log, secureCodeBytes) {
+    : options_(options), log_(log), host_(host), table_(options.limits, log, secureCodeBytes) {
     limitHost(host_, options_.limits);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
@@ -108,14 +105,15 @@ void RelayServer::serviceOnce(uint32_t waitMs) {
                                  outbox_);
                 break;
             case ENET_EVENT_TYPE_RECEIVE:
-                table_.received(id, event.channelID,
-                                {event.packet->data, event.packet->dataLength}, now, outbox_);
+                table_.received(id, event.channelID, {event.packet->data, event.packet->dataLength},
+                                now, outbox_);
                 enet_packet_destroy(event.packet);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 table_.disconnected(id, event.data != net::kClientGoodbye, now, outbox_);
                 break;
-            case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
         }
         apply(outbox_);
     }
@@ -134,7 +132,7 @@ void RelayServer::apply(Outbox& out) {
         ENetPeer* peer = &host_->peers[send.to];
         // The channel sets the delivery, whatever flags the sender's packet had.
         enet_uint32 flags = send.channel == net::kReliableChannel ? ENET_PACKET_FLAG_RELIABLE
-                                                                   : ENET_PACKET_FLAG_UNSEQUENCED;
+                                                                  : ENET_PACKET_FLAG_UNSEQUENCED;
         ENetPacket* packet = enet_packet_create(send.bytes.data(), send.bytes.size(), flags);
         if (packet && enet_peer_send(peer, send.channel, packet) != 0) enet_packet_destroy(packet);
     }

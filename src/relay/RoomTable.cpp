@@ -11,7 +11,9 @@ constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 // log cannot be made to grow as fast as the flood.
 constexpr uint64_t kDropLogIntervalMs = 10'000;
 
-std::string seconds(uint64_t ms) { return std::to_string(ms / 1000) + " s"; }
+std::string seconds(uint64_t ms) {
+    return std::to_string(ms / 1000) + " s";
+}
 
 const char* dropText(size_t kind) {
     static const char* const texts[] = {"larger than the limit", "over the packet rate",
@@ -100,8 +102,8 @@ void RoomTable::create(PeerId id, Peer& peer, const net::ClientMessage&, uint64_
     std::optional<net::RoomCode> code =
         rooms_.size() < limits_.maxRooms ? freshCode() : std::nullopt;
     if (!code) {
-        log_.warn("refused a room to " + peer.label + ": all " +
-                  std::to_string(limits_.maxRooms) + " rooms are taken");
+        log_.warn("refused a room to " + peer.label + ": all " + std::to_string(limits_.maxRooms) +
+                  " rooms are taken");
         return refuse(id, peer, net::Refusal::TooManyRooms, out);
     }
     uint32_t number = nextRoomNumber_++;
@@ -134,8 +136,8 @@ void RoomTable::join(PeerId id, Peer& peer, const net::ClientMessage& m, uint64_
     }
     Room& room = rooms_.at(found->second);
     if (room.guest) {
-        log_.info("refused a join from " + peer.label + ": room #" +
-                  std::to_string(found->second) + " is full");
+        log_.info("refused a join from " + peer.label + ": room #" + std::to_string(found->second) +
+                  " is full");
         return refuse(id, peer, net::Refusal::RoomFull, out);
     }
     room.guest = id;
@@ -180,11 +182,11 @@ void RoomTable::drop(Peer& peer, Drop why, uint64_t nowMs) {
 void RoomTable::flushDrops(Peer& peer, uint64_t nowMs, bool always) {
     for (size_t k = 0; k < peer.dropped.size(); ++k) {
         if (peer.dropped[k] == 0) continue;
-        bool due = peer.lastDropLogMs[k] == kNever ||
-                   nowMs - peer.lastDropLogMs[k] >= kDropLogIntervalMs;
+        bool due =
+            peer.lastDropLogMs[k] == kNever || nowMs - peer.lastDropLogMs[k] >= kDropLogIntervalMs;
         if (!always && !due) continue;
-        log_.warn("dropped " + std::to_string(peer.dropped[k]) + " packet(s) from " +
-                  peer.label + ": " + dropText(k));
+        log_.warn("dropped " + std::to_string(peer.dropped[k]) + " packet(s) from " + peer.label +
+                  ": " + dropText(k));
         peer.dropped[k] = 0;
         peer.lastDropLogMs[k] = nowMs;
     }
@@ -197,8 +199,8 @@ void RoomTable::closeRoom(uint32_t number, net::LeaveReason reason, std::optiona
     Room room = it->second;
     rooms_.erase(it);
     roomsByCode_.erase(room.code);
-    std::string line = "room #" + std::to_string(number) + " closed: " +
-                       std::string(net::toString(reason));
+    std::string line =
+        "room #" + std::to_string(number) + " closed: " + std::string(net::toString(reason));
     for (std::optional<PeerId> member : {std::optional<PeerId>(room.host), room.guest}) {
         if (!member) continue;
         Peer& peer = peers_.at(*member);

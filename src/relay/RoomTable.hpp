@@ -73,8 +73,8 @@ class RoomTable {
 
     void create(PeerId id, Peer& peer, const net::ClientMessage& m, uint64_t nowMs, Outbox& out);
     void join(PeerId id, Peer& peer, const net::ClientMessage& m, uint64_t nowMs, Outbox& out);
-    void forward(Peer& peer, uint8_t channel, std::span<const uint8_t> packet,
-                 uint64_t nowMs, Outbox& out);
+    void forward(Peer& peer, uint8_t channel, std::span<const uint8_t> packet, uint64_t nowMs,
+                 Outbox& out);
     void refuse(PeerId id, Peer& peer, net::Refusal refusal, Outbox& out);
     void drop(Peer& peer, Drop why, uint64_t nowMs);
     void flushDrops(Peer& peer, uint64_t nowMs, bool always);

@@ -14,7 +14,9 @@ namespace {
 
 std::atomic<bool> stopping{false};
 
-void onSignal(int) { stopping.store(true); }
+void onSignal(int) {
+    stopping.store(true);
+}
 
 }  // namespace
 
