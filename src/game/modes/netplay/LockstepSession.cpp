@@ -97,7 +97,9 @@ void LockstepSession::poll(uint64_t nowMs) {
     if (phase_ == Phase::Running || phase_ == Phase::Held)
         phase_ = localHeld_ || friendHeld_ ? Phase::Held : Phase::Running;
     bool stepping = phase_ == Phase::Running || phase_ == Phase::Held || phase_ == Phase::Finishing;
-    if (stepping && nowMs - lastSentMs_ >= config_.timing.stepMs) sendInputs(nowMs);
+    // Each new input goes out as it is taken; this only keeps the other side hearing from us
+    // (and getting what it lacks) while we wait, hold or finish.
+    if (stepping && nowMs - lastSentMs_ > config_.timing.stepMs * 3 / 2) sendInputs(nowMs);
     lastPollMs_ = nowMs;
 }
 

@@ -23,10 +23,13 @@ uint32_t RoundTrips::quantile(double share) const {
 }
 
 int chooseInputDelay(uint32_t medianMs, uint32_t highMs, uint32_t stepMs) {
-    // An input goes one way, half a round trip; the high sample's extra half covers jitter, and
-    // the one step more is the step the input waits for its send.
-    double oneWay = (double(medianMs) + double(std::max(highMs, medianMs))) / 4.0;
-    int steps = int(std::ceil(oneWay / double(std::max<uint32_t>(stepMs, 1)))) + 1;
+    // An input goes one way, half a round trip, and must be there when the other side's step
+    // comes: half the spread of the samples covers jitter, and half a step the two sides' steps
+    // falling at different moments. The step more is the one the input waits to be sent in.
+    double step = double(std::max<uint32_t>(stepMs, 1));
+    double budget =
+        double(medianMs) / 2 + double(std::max(highMs, medianMs) - medianMs) / 2 + step / 2;
+    int steps = int(std::ceil(budget / step)) + 1;
     return std::clamp(steps, 3, 6);
 }
 
