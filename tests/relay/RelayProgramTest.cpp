@@ -12,20 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct RelayRun {
     int exitCode = -1;
     std::string err;
 };
 
 // The installed program as an operator starts it, stopped by SIGTERM after `seconds`.
-Run runRelay(const std::string& args, double seconds = 0) {
+RelayRun runRelay(const std::string& args, double seconds = 0) {
     fs::path err = fs::temp_directory_path() / ("hf-relay-" + std::to_string(::getpid()) + ".err");
     std::string prefix =
         seconds > 0 ? "timeout --preserve-status -s TERM " + std::to_string(seconds) + " " : "";
     std::string cmd = prefix + "'" HF_RELAY_BINARY "' " + args + " >/dev/null 2>'" + err.string() +
                       "' </dev/null";
     int status = std::system(cmd.c_str());
-    Run r;
+    RelayRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(err);
     std::stringstream s;
@@ -50,14 +50,14 @@ TEST(RelayProgram, RefusesASwitchItCannotTakeWithExitCode2) {
         {"--open-sesame 1", "unknown switch --open-sesame"},
     };
     for (const Row& row : rows) {
-        Run r = runRelay(row.args);
+        RelayRun r = runRelay(row.args);
         EXPECT_EQ(r.exitCode, 2) << row.args;
         EXPECT_NE(r.err.find(row.says), std::string::npos) << row.args << ": " << r.err;
     }
 }
 
 TEST(RelayProgram, ListensOnTheLoopbackByDefaultAndStopsCleanlyOnSigterm) {
-    Run r = runRelay("--port 0", 0.5);
+    RelayRun r = runRelay("--port 0", 0.5);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("info listening on 127.0.0.1:"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("info stopped"), std::string::npos) << r.err;
