@@ -95,6 +95,9 @@ nlohmann::json report(const hf::netplay::LockstepSession& s, const plat::net::Pe
         {"payload_bytes_sent", c.bytesSent},
         {"payload_bytes_received", c.bytesReceived},
         {"payload_bytes_sent_per_second", seconds > 0 ? double(c.bytesSent) / seconds : 0.0},
+        {"wire_bytes_sent_per_second", seconds > 0 ? double(c.wireBytesSent) / seconds : 0.0},
+        {"wire_bytes_received_per_second",
+         seconds > 0 ? double(c.wireBytesReceived) / seconds : 0.0},
         {"seconds", seconds},
         {"final_hash", duel ? duel->hash() : 0},
     };

@@ -159,6 +159,7 @@ if [ "$failed" = 0 ]; then
              "stall_share=$(value $role stall_share) delay=$(value $role input_delay)" \
              "rtt_ms median/p95/max=$(value $role rtt_ms_median)/$(value $role rtt_ms_p95)/$(value $role rtt_ms_max)" \
              "lost=$(value $role input_packets_lost) bytes_per_s=$(value $role payload_bytes_sent_per_second)" \
+             "wire_bytes_per_s out/in=$(value $role wire_bytes_sent_per_second)/$(value $role wire_bytes_received_per_second)" \
              "hashes=$(value $role hashes_compared)"
     done
     ticks=$(getconf CLK_TCK)

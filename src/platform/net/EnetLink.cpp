@@ -269,6 +269,15 @@ bool EnetLink::send(std::span<const uint8_t> payload, Delivery delivery) {
     return true;
 }
 
+LinkCounters EnetLink::counters() const {
+    LinkCounters c = counters_;
+    if (host_) {
+        c.wireBytesSent = host_->totalSentData;
+        c.wireBytesReceived = host_->totalReceivedData;
+    }
+    return c;
+}
+
 bool EnetLink::receive(std::vector<uint8_t>& payload) {
     if (inbox_.empty()) return false;
     payload = std::move(inbox_.front());

@@ -42,7 +42,7 @@ class EnetLink final : public PeerLink {
     bool send(std::span<const uint8_t> payload, Delivery delivery) override;
     bool receive(std::vector<uint8_t>& payload) override;
     void close() override;
-    LinkCounters counters() const override { return counters_; }
+    LinkCounters counters() const override;
 
   private:
     struct Resolution;

@@ -32,6 +32,9 @@ enum class Delivery { Unsequenced, Reliable };
 struct LinkCounters {
     uint64_t packetsSent = 0, packetsReceived = 0;
     uint64_t bytesSent = 0, bytesReceived = 0;  // payload bytes, as the caller sees them
+    // UDP payload bytes with the transport's own headers and acknowledgements (IP and UDP
+    // headers not counted); 0 where no socket is involved.
+    uint64_t wireBytesSent = 0, wireBytesReceived = 0;
 };
 
 // A link to one other player through a relay. Nothing here blocks: poll() does the network
