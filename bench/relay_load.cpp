@@ -4,7 +4,11 @@
 // memory from /proc for each room count, against the same relay with no rooms.
 //
 //   relay_load [--seconds S] [ROOMS...]      (default: 10 s at 0, 50, 200 and 450 rooms)
+//
+// RELAY_LOG=FILE keeps the relay's log (a line of counters every 5 s) in FILE. "pkts lost" is
+// what the clients sent less what came back to them, the last tick's packets in flight included.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -66,11 +70,15 @@ ProcessUse use(pid_t pid) {
 pid_t startRelay(const std::filesystem::path& binary, uint16_t port, int rooms) {
     pid_t pid = fork();
     if (pid == 0) {
+        int null = ::open(std::getenv("RELAY_LOG") ? std::getenv("RELAY_LOG") : "/dev/null",
+                          O_WRONLY | O_CREAT | O_APPEND, 0644);
+        ::dup2(null, STDERR_FILENO);
         std::string p = std::to_string(port), r = std::to_string(std::max(rooms, 1));
         // Each test room comes from the loopback, so the per-address rations are opened up.
         execl(binary.c_str(), binary.c_str(), "--listen", "127.0.0.1", "--port", p.c_str(),
               "--max-rooms", r.c_str(), "--max-peers-per-address", "4095", "--creates-per-minute",
-              "6000", "--joins-per-minute", "6000", "--stats-seconds", "86400", nullptr);
+              "6000", "--create-burst", "10000", "--joins-per-minute", "6000", "--join-burst",
+              "10000", "--joins-per-second-overall", "100000", "--stats-seconds", "5", nullptr);
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

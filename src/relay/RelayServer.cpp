@@ -37,6 +37,14 @@ size_t peerSlots(const RelayLimits& limits) {
     return std::min<size_t>(limits.maxRooms * 2 + 64, ENET_PROTOCOL_MAXIMUM_PEER_ID);
 }
 
+// ENet drops unreliable packets on its own when it thinks a link congested (its packet
+// throttle). A duel's few kilobytes a second congest nothing, and an input dropped by the relay
+// is one the other side waits for, so the throttle is held open.
+void keepEveryPacket(ENetPeer* peer) {
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
 }  // namespace
 
 std::unique_ptr<RelayServer> RelayServer::open(const RelayOptions& options, const RelayLog& log,
@@ -101,6 +109,7 @@ void RelayServer::serviceOnce(uint32_t waitMs) {
             case ENET_EVENT_TYPE_CONNECT:
                 // A silent client is known gone in 3 to 8 s, not ENet's 5 to 30.
                 enet_peer_timeout(event.peer, 0, 3000, 8000);
+                keepEveryPacket(event.peer);
                 table_.connected(id, event.peer->address.host, label(event.peer->address), now,
                                  outbox_);
                 break;

@@ -180,6 +180,10 @@ void EnetLink::poll() {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: {
                 connected_ = true;
+                // Held open, as the relay does: ENet's throttle would drop our inputs whenever
+                // the round trip wobbles, and each dropped one is a step the friend waits for.
+                enet_peer_throttle_configure(peer_, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                             ENET_PEER_PACKET_THROTTLE_SCALE, 0);
                 std::vector<uint8_t> request =
                     join_ ? ::net::joinRoomMessage(*join_) : ::net::createRoomMessage();
                 ENetPacket* p =
