@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RelayOnLoopback.hpp"
 #include "platform/net/EnetLink.hpp"
 #include "support/MutedLog.hpp"
+#include "support/RelayOnLoopback.hpp"
 
 namespace hf::test {
 namespace {
