@@ -39,9 +39,10 @@ bool parse(int argc, char** argv, Options& o) {
         std::string a = argv[k], v = argv[k + 1];
         if (a == "--relay")
             o.relay = v;
-        else if (a == "--host" || a == "--join")
-            o.host = a == "--host", o.codeFile = v;
-        else if (a == "--report")
+        else if (a == "--host" || a == "--join") {
+            o.host = a == "--host";
+            o.codeFile = v;
+        } else if (a == "--report")
             o.report = v;
         else if (a == "--seconds")
             o.seconds = std::atof(v.c_str());
