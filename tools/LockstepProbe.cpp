@@ -158,6 +158,10 @@ int main(int argc, char** argv) {
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
     double seconds = running ? double(msSince(*running)) / 1000.0 : 0.0;
+    for (int k = 0; k < 500 && link->draining(); ++k) {  // the goodbye, 5 s at most
+        link->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     nlohmann::json out = report(session, *link, duel.get(), seconds);
     out["ended_unix_ms"] = endedUnixMs;
     std::ofstream(o.report) << out.dump(1) << "\n";

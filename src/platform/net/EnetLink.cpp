@@ -137,11 +137,38 @@ EnetLink::EnetLink(const RelayAddress& relay, std::optional<::net::RoomCode> joi
 }
 
 EnetLink::~EnetLink() {
-    if (peer_ && connected_) {
-        enet_peer_disconnect(peer_, ::net::kClientGoodbye);
-        enet_host_flush(host_);
-    }
+    if (peer_ && connected_) startGoodbye();
+    // A link dropped right after its last words still gets them out, within a tenth of a second.
+    for (int k = 0; k < 10 && draining_; ++k) drain(10);
+    if (peer_ && draining_) enet_peer_reset(peer_);
     if (host_) enet_host_destroy(host_);
+}
+
+void EnetLink::startGoodbye() {
+    // Later, not now: ENet's plain disconnect throws away what is still queued, which would be
+    // the last result or quit the friend must hear.
+    enet_peer_disconnect_later(peer_, ::net::kClientGoodbye);
+    enet_host_flush(host_);
+    connected_ = false;
+    draining_ = true;
+    drainUntilMs_ = steadyMs() + kConnectTimeoutMs;
+}
+
+void EnetLink::drain(uint32_t waitMs) {
+    ENetEvent event;
+    while (draining_ && enet_host_service(host_, &event, waitMs) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            draining_ = false;
+            peer_ = nullptr;
+        }
+        waitMs = 0;
+    }
+    if (draining_ && steadyMs() > drainUntilMs_) {
+        enet_peer_reset(peer_);
+        peer_ = nullptr;
+        draining_ = false;
+    }
 }
 
 void EnetLink::startConnect(uint32_t address) {
@@ -159,7 +186,10 @@ void EnetLink::startConnect(uint32_t address) {
 }
 
 void EnetLink::poll() {
-    if (state_ == LinkState::Closed) return;
+    if (state_ == LinkState::Closed) {
+        if (draining_) drain(0);
+        return;
+    }
     if (!host_) {
         if (resolution_ && resolution_->done.load(std::memory_order_acquire)) {
             uint32_t address = resolution_->address;
@@ -291,11 +321,7 @@ bool EnetLink::receive(std::vector<uint8_t>& payload) {
 
 void EnetLink::close() {
     if (state_ == LinkState::Closed) return;
-    if (peer_ && connected_) {
-        enet_peer_disconnect(peer_, ::net::kClientGoodbye);
-        enet_host_flush(host_);
-        connected_ = false;
-    }
+    if (peer_ && connected_) startGoodbye();
     finish(LinkEnd::ClosedHere);
 }
 

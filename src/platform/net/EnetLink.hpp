@@ -43,6 +43,9 @@ class EnetLink final : public PeerLink {
     bool receive(std::vector<uint8_t>& payload) override;
     void close() override;
     LinkCounters counters() const override;
+    // Closed here, and still handing the relay what was queued before the goodbye. Polling goes
+    // on doing that; destroying the link waits for it a tenth of a second at most.
+    bool draining() const { return draining_; }
 
   private:
     struct Resolution;
@@ -50,6 +53,8 @@ class EnetLink final : public PeerLink {
     void startConnect(uint32_t address);
     void onReceive(std::span<const uint8_t> packet);
     void finish(LinkEnd end);
+    void startGoodbye();
+    void drain(uint32_t waitMs);
 
     RelayAddress relay_;
     std::optional<::net::RoomCode> join_;
@@ -57,6 +62,8 @@ class EnetLink final : public PeerLink {
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
     bool connected_ = false;
+    bool draining_ = false;
+    uint64_t drainUntilMs_ = 0;
     uint64_t deadlineMs_ = 0;  // for resolving and connecting
     LinkState state_ = LinkState::Connecting;
     LinkEnd end_ = LinkEnd::None;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/EnetLink.hpp"
+#include "support/LossyUdpProxy.hpp"
 #include "support/MutedLog.hpp"
 #include "support/RelayOnLoopback.hpp"
 
@@ -85,6 +86,36 @@ TEST(EnetLink, EndsWithTheRelaysReasonOrAsUnreachable) {
     std::unique_ptr<EnetLink> third = EnetLink::joinRoom(relay.address(), code);
     ASSERT_TRUE(pollUntil({third.get()}, [&] { return third->state() == LinkState::Closed; }));
     EXPECT_EQ(third->end(), LinkEnd::RoomFull);
+}
+
+// The last thing said before closing (a result, a quit) must reach the friend even when the
+// packet carrying it is lost: the goodbye waits for it to be acknowledged.
+TEST(EnetLink, LastWordsBeforeClosingSurviveALostPacket) {
+    MutedLog muted;
+    RelayOnLoopback relay;
+    ASSERT_TRUE(relay.running());
+    LossyUdpProxy proxy(relay.address().port);
+    std::unique_ptr<EnetLink> host = EnetLink::hostRoom({"127.0.0.1", proxy.port()});
+    ASSERT_TRUE(pollUntil({host.get()}, [&] { return !host->roomCode().empty(); }));
+    std::unique_ptr<EnetLink> guest =
+        EnetLink::joinRoom(relay.address(), *net::parseRoomCode(host->roomCode()));
+    ASSERT_TRUE(pollUntil({host.get(), guest.get()}, [&] {
+        return host->state() == LinkState::Paired && guest->state() == LinkState::Paired;
+    }));
+    proxy.dropFromClient(1);
+    EXPECT_TRUE(host->send(bytes({7, 7, 7}), Delivery::Reliable));
+    host->close();
+    std::vector<uint8_t> got, p;
+    ASSERT_TRUE(pollUntil(
+        {host.get(), guest.get()},
+        [&] {
+            while (guest->receive(p)) got = p;
+            return guest->state() == LinkState::Closed && !host->draining();
+        },
+        5000));
+    EXPECT_EQ(proxy.dropped(), 1);
+    EXPECT_EQ(got, bytes({7, 7, 7}));
+    EXPECT_EQ(guest->end(), LinkEnd::FriendLeft);
 }
 
 TEST(EnetLink, GivesUpWhereNoRelayAnswersOrTheAddressIsNoAddress) {

@@ -66,8 +66,8 @@ LockstepSession::LockstepSession(plat::net::PeerLink& link, SessionConfig config
 }
 
 void LockstepSession::poll(uint64_t nowMs) {
+    link_.poll();  // after the end too: the link may still be handing over our last words
     if (phase_ == Phase::Ended) return;
-    link_.poll();
     receive(nowMs);  // a friend's last words come before its link's end
     if (phase_ == Phase::Ended) return;
     if (link_.state() == LinkState::Closed) {
