@@ -44,6 +44,7 @@ cleanup() {
     if [ "${keep_work:-0}" = 1 ]; then echo "logs kept in $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP  # so that the clean-up runs on these too
 in_ns() { local ns=$1; shift; ip netns exec "$ns" "$@"; }
 
 # The network: one bridge in the switch namespace, a veth pair to each host.
