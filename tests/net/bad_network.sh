@@ -109,16 +109,18 @@ grep -q "listening on" "$work/relay.log" || { cat "$work/relay.log"; exit 1; }
 relay_cpu_start=$(awk '{print $14 + $15}' "/proc/$relay_pid/stat")
 
 limit=$((seconds + 40))
-probe() {
-    local ns=$1 role=$2
-    ip netns exec "$ns" "$probe_bin" --relay "$relay_ip:7420" "--$role" "$work/code" --seconds "$seconds" \
-        --limit-seconds "$limit" --report "$work/$role.json" </dev/null >"$work/$role.log" 2>&1 &
-    pids+=($!)
-    echo $!
+probe_args() {
+    echo --relay "$relay_ip:7420" "--$1" "$work/code" --seconds "$seconds" --limit-seconds "$limit" \
+        --report "$work/$1.json"
 }
 started=$(date +%s.%N)
-host_pid=$(probe "$ns_a" host)
-guest_pid=$(probe "$ns_b" join)
+# shellcheck disable=SC2046  # the arguments are words without spaces
+ip netns exec "$ns_a" "$probe_bin" $(probe_args host) </dev/null >"$work/host.log" 2>&1 &
+host_pid=$!
+# shellcheck disable=SC2046
+ip netns exec "$ns_b" "$probe_bin" $(probe_args join) </dev/null >"$work/join.log" 2>&1 &
+guest_pid=$!
+pids+=("$host_pid" "$guest_pid")
 
 # Waits (bounded) for a probe to end; prints when it did, in seconds since `started`.
 wait_end() {
@@ -131,7 +133,7 @@ wait_end() {
     done
     awk -v now="$(date +%s.%N)" -v s="$started" 'BEGIN { printf "%.2f", now - s }'
 }
-deadline=$(awk -v s="$started" -v l="$limit" 'BEGIN { print s + l + 5 }')
+deadline=$(awk -v s="$started" -v l="$limit" 'BEGIN { printf "%.3f", s + l + 5 }')
 if [ "$scenario" = cut ]; then
     sleep 20
     cut_at=$(awk -v now="$(date +%s.%N)" -v s="$started" 'BEGIN { printf "%.2f", now - s }')
@@ -140,7 +142,7 @@ if [ "$scenario" = cut ]; then
     for hook in input output; do
         in_ns "$ns_a" nft "add chain inet hfcut $hook { type filter hook $hook priority -10; policy drop; }"
     done
-    deadline=$(awk -v s="$started" 'BEGIN { print s + 40 }')
+    deadline=$(awk -v s="$started" 'BEGIN { printf "%.3f", s + 40 }')
 fi
 host_end=$(wait_end "$host_pid" "$deadline")
 guest_end=$(wait_end "$guest_pid" "$deadline")
