@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   desktop-file-utils appstream lintian
+  libenet-dev iproute2 vde-switch vde-wirefilter nftables
 )
 missing=()
 for p in "${packages[@]}"; do
