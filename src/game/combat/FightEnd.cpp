@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/World.hpp"
-#include "game/state/Names.hpp"
 
 namespace hf {
 namespace {
@@ -19,12 +18,6 @@ FightEndRoutine& slot(FightEndMode mode) {
 
 }  // namespace
 
-FightEndMode fightEndModeFor(std::string_view scene) {
-    if (scene == scenes::kZombie) return FightEndMode::Zombie;
-    if (scene == scenes::kDefence) return FightEndMode::Defence;
-    return FightEndMode::Campaign;
-}
-
 void setFightEndRoutine(FightEndMode mode, FightEndRoutine routine) {
     slot(mode) = std::move(routine);
 }
@@ -35,7 +28,7 @@ bool hasFightEndRoutine(FightEndMode mode) {
 
 bool callFightEnd(eng::World& world) {
     // A copy, so that a routine may replace itself while it runs.
-    FightEndRoutine routine = slot(fightEndModeFor(world.activeScene()));
+    FightEndRoutine routine = slot(activeRules(world).fightEnd);
     if (!routine) return false;
     routine(world);
     return true;

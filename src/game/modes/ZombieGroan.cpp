@@ -5,8 +5,8 @@
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/combat/EnemyHealth.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Settings.hpp"
-#include "game/state/SharedFlags.hpp"
 
 namespace hf {
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/GameObject.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "game/combat/ContactPush.hpp"
-#include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
 
 void DamagedBonus::onContactBegun(const eng::Collision& contact) {
-    if (!match().fightOf(CountdownKind::Bonus) || match().bonus.isTimeEnd) return;
+    if (!fightOn(&ModeRules::goldField) || match().bonus.isTimeEnd) return;
     const eng::GameObject* other = contact.other.get();
     if (!other || !(other->compareTag(tags::kPlayerBody) || other->compareTag(tags::kPlayer)))
         return;

@@ -141,15 +141,6 @@ void clearMatchStart(eng::World& world) {
     world.time().timeScale = 1;
 }
 
-bool anyEnemyFight() {
-    const MatchState& m = match();
-    for (CountdownKind kind :
-         {CountdownKind::Campaign, CountdownKind::Campaign2P, CountdownKind::Defence,
-          CountdownKind::Zombie, CountdownKind::Zombie2P})
-        if (m.fightOf(kind)) return true;
-    return false;
-}
-
 bool anyFightOn() {
     return anyRaised(FlagRole::Fight);
 }

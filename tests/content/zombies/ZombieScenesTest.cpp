@@ -19,8 +19,8 @@
 #include "game/modes/InvModeUIMenu.hpp"
 #include "game/modes/Zom2PModeUI.hpp"
 #include "game/modes/ZombieGroan.hpp"
-#include "game/state/FightSides.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 

@@ -7,6 +7,7 @@
 #include "engine/Flags.hpp"
 #include "engine/World.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace hf {
