@@ -11,7 +11,6 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/campaign/WeaponLVL.hpp"
 #include "game/frontend/RewardRise.hpp"
 #include "game/modes/FightExit.hpp"
 #include "game/services/AdBreaks.hpp"
@@ -64,7 +63,7 @@ void BonusMenu::registerHandlers() {
 void BonusMenu::onCreated() {
     // The weapon switcher puts the pickaxe in the fighter's hand.
     MatchState::Bonus& bonus = match().bonus;
-    bonus.SetWeapon = WeaponLVL::kBonusWeapon;
+    bonus.SetWeapon = MatchState::Bonus::kPickaxe;
     match().level.equipWeapon = true;
     End = false;
     bonus.isTime = bonus.isTimeEnd = false;

@@ -74,10 +74,12 @@ struct MatchState {
     } defence;
 
     struct Bonus {
+        static constexpr int kPickaxe = 3;  // the gold mode always digs with weapon 3
+
         bool isStart;    // "BonusMenu.isStart"
         bool isTime;     // "BonusMenu.isTime": the bonus timer runs
         bool isTimeEnd;  // "BonusMenu.isTimeEnd": the bonus time ran out
-        int SetWeapon;   // "BonusMenu.SetWeapon": always 3 in the bonus game
+        int SetWeapon;   // "BonusMenu.SetWeapon": always kPickaxe in the bonus game
         int CoinWin;     // "BonusMenu.CoinWin": coins collected in this bonus game
     } bonus;
 
