@@ -1,4 +1,4 @@
-#include "game/modes/P2GameSelected.hpp"
+#include "game/campaign/P2GameSelected.hpp"
 
 #include <vector>
 
