@@ -118,7 +118,7 @@ void readyPanel(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match, Onl
                "MPModeUI.PanelReadyF", ui::colour::kGo);
     ui::button(w, c, "ReadyLeaveButton", centred({-200, 176}, kSmall), "online.leave",
                "MPModeUI.Disconnect", ui::colour::kSecondary);
-    match.PanelReady = &o;
+    match.StartPanel = &o;
 }
 
 // A title, a line under it and a leave control, with room for one more control.
@@ -178,7 +178,7 @@ void pausePanel(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match) {
                "MPModeUI.Continue", ui::colour::kGo);
     ui::button(w, c, "PauseLeaveButton", centred({-200, 110}, kSmall), "online.leave",
                "MPModeUI.Disconnect", ui::colour::kSecondary);
-    match.PanelPause = &o;
+    match.PausePanel = &o;
 }
 
 // The search for another opponent: its dots while it runs, and the notice when there is no way

@@ -142,7 +142,7 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
                "InvUIMenu.CloseToStart", ui::colour::kGo);
     ui::button(w, c, "StartBackToMenuButton", centred({-200, 238}, kSmall), "button.menu",
                "InvUIMenu.BackToMenu", ui::colour::kSecondary);
-    duel.PanelToStart = &o;
+    duel.StartPanel = &o;
 }
 
 void pausePanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {

@@ -70,7 +70,7 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     for (const auto& t : kTall)
         if (eng::GameObject* o = c.findChild(t.name))
             o->getComponent<eng::UIRect>()->tall = centred(t.at, t.size);
-    game.PanelToStart = &o;
+    game.StartPanel = &o;
 }
 
 // The field plays on in slow motion behind it, so it dims the screen less than the others and

@@ -11,18 +11,6 @@ class GameObject;
 
 namespace hf {
 
-// What one member reads and writes: its controller's start flag, its own Fight flag and, for the
-// three modes with an on-screen clock, the controller's clock flag.
-// All three point into the match state.
-struct CountDownWiring {
-    const char* member;  // class name, for log lines
-    const bool* start;
-    bool* fight;
-    bool* clock;  // null when the mode has no clock
-};
-
-CountDownWiring countDownWiring(CountdownKind kind);
-
 // The pre-fight count-in shared by all eight members. It waits for its controller's start flag,
 // then counts scaled time in `i`: the joysticks come back just after 3.7 s and the fight opens
 // just after 4.0 s, when the script switches its own object off for the rest of the scene.

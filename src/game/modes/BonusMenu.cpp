@@ -5,32 +5,19 @@
 #include <sstream>
 
 #include "engine/GameObject.hpp"
-#include "engine/Handlers.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/RewardRise.hpp"
-#include "game/modes/FightExit.hpp"
 #include "game/services/AdBreaks.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
-#include "game/state/Names.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
 namespace hf {
 namespace {
-
-void setShown(const eng::ObjectRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-bool isShown(const eng::ObjectRef& o) {
-    return o && o->activeSelf();
-}
 
 int saturated(long long v) {
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
@@ -46,21 +33,16 @@ std::string formatAmount(double amount) {
 
 void BonusMenu::registerHandlers() {
     using C = BonusMenu;
-    constexpr const char* kType = "BonusMenu";
-    struct Op {
-        const char* name;
-        void (C::*method)();
-    };
-    static constexpr Op kOps[] = {
+    static constexpr Handler<C> kHandlers[] = {
         {"CloseToStart1", &C::CloseToStart1}, {"DontShow", &C::DontShow},
         {"CloseToStart2", &C::CloseToStart2}, {"Pause", &C::Pause},
         {"Continue", &C::Continue},           {"X2MoneyWin", &C::X2MoneyWin},
         {"BackToMenu", &C::BackToMenu},       {"OpenMoneyWin", &C::OpenMoneyWin},
     };
-    for (const Op& op : kOps) eng::Handlers::add<C>(kType, op.name, op.method);
+    addHandlers("BonusMenu", kHandlers);
 }
 
-void BonusMenu::onCreated() {
+void BonusMenu::prepareMatch() {
     // The weapon switcher puts the pickaxe in the fighter's hand.
     MatchState::Bonus& bonus = match().bonus;
     bonus.SetWeapon = MatchState::Bonus::kPickaxe;
@@ -68,35 +50,17 @@ void BonusMenu::onCreated() {
     End = false;
     bonus.isTime = bonus.isTimeEnd = false;
     bonus.CoinWin = 0;
-    clearMatchStart(world());  // every start and fight flag, this one's too, and time scale 1
-    for (auto* o : {&ImgTimer, &PanelInfo, &PausePanel, &PanelMoney, &X2BTN}) setShown(*o, false);
-    bool skipIntro = world().store() && world().store()->getInt(keys::kDShow) != 0;
-    // Exactly one of the two opening panels, whichever the scene had shown.
-    setShown(StartPanel, !skipIntro);
-    setShown(PanelInfo, skipIntro);
-    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
-void BonusMenu::onAppFocus(bool focused) {
-    away_.focus(
-        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
+// The money panel and its doubling control wait for the end of the clock.
+void BonusMenu::openMatch() {
+    setShown(PanelMoney, false);
+    setShown(X2BTN, false);
 }
 
-void BonusMenu::onAppPause(bool paused) {
-    onAppFocus(!paused);
-}
-
-void BonusMenu::onFrame() {
-    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
-    const eng::Input* input = world().input();
-    if (input && input->keyDown(eng::Key::Escape)) {
-        if (isShown(PausePanel))
-            Continue();
-        else
-            Pause();
-    }
+void BonusMenu::matchFrame() {
     MatchState::Bonus& bonus = match().bonus;
-    if (bonus.isTime && !bonus.isTimeEnd) runClock();
+    if (bonus.isTime && !bonus.isTimeEnd) runDown();
     if (!End && bonus.isTimeEnd) {
         bonus.CoinWin = saturated((long long)bonus.CoinWin * kCoinsPerPoint);
         OpenMoneyWin();
@@ -104,9 +68,8 @@ void BonusMenu::onFrame() {
     }
 }
 
-void BonusMenu::runClock() {
-    timer -= world().time().deltaTime;
-    if (TimeText) TimeText->text = std::to_string(int(timer));  // truncated toward zero
+void BonusMenu::runDown() {
+    runClock(-1);
     if (timer <= MaxTime) match().bonus.isTimeEnd = true;
 }
 
@@ -127,42 +90,9 @@ void BonusMenu::showWinnings(int coins) {
     if (TextMoneyWin) TextMoneyWin->text = std::to_string(coins);
 }
 
-void BonusMenu::CloseToStart1() {
-    world().time().timeScale = 1;
-    setShown(StartPanel, false);
-    setShown(PanelInfo, true);
-}
-
-void BonusMenu::DontShow() {
-    if (auto* store = world().store()) store->setInt(keys::kDShow, 1);
-    CloseToStart1();
-}
-
-void BonusMenu::CloseToStart2() {
-    setShown(PanelInfo, false);
-    match().bonus.isStart = true;
-    setShown(ImgTimer, true);
-}
-
-void BonusMenu::Pause() {
-    if (!match().fightOf(CountdownKind::Bonus)) return;
-    setShown(PausePanel, true);
-    world().time().timeScale = 0;
-}
-
-void BonusMenu::Continue() {
-    world().time().timeScale = 1;
-    setShown(PausePanel, false);
-}
-
 void BonusMenu::X2MoneyWin() {
     setShown(PanelMoney, false);
     watchDoubleRewardVideo();
-}
-
-void BonusMenu::BackToMenu() {
-    match().bonus.SetWeapon = 0;
-    leaveFight(world(), scenes::kMenu);
 }
 
 bool BonusMenu::doubleRewardOffered() const {

@@ -1,9 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.hpp"
-#include "engine/Handle.hpp"
-#include "game/state/AwayPause.hpp"
+#include "game/modes/MatchScreen.hpp"
 
 namespace eng {
 class Text;
@@ -17,34 +15,30 @@ namespace hf {
 // with weapon 3 throughout. What the other scripts of the mode read lives in the match state
 // ("BonusMenu.isStart", "isTime", "isTimeEnd", "SetWeapon", "CoinWin": the gold points, coins
 // once settled).
-class BonusMenu : public eng::Component {
+class BonusMenu : public MatchScreen {
   public:
     static constexpr int kCoinsPerPoint = 50;
 
+    // The clock counts down from here (`timer`, shown in TimeText).
+    static constexpr float kRoundSeconds = 60;
+
+    BonusMenu()
+        : MatchScreen({.countIn = CountdownKind::Bonus,
+                       .rulesPanel = true,
+                       .weaponChoice = &match().bonus.SetWeapon}) {
+        timer = kRoundSeconds;
+    }
+
     // Scene objects.
-    eng::ObjectRef StartPanel, PanelInfo, PanelMoney, X2BTN, ImgTimer, PausePanel;
-    eng::Ref<eng::Text> TimeText;      // remaining whole seconds
+    eng::ObjectRef PanelMoney, X2BTN;
     eng::Ref<eng::Text> TextMoneyWin;  // the winnings
-    float timer = 60;                  // remaining time, seconds
     float MaxTime = 0;                 // the game ends when `timer` falls to this
     bool End = false;                  // the winnings are settled
 
     // Registers the argument-less operations as "BonusMenu.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void onCreated() override;
-    void onFrame() override;
-    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
-    void onAppFocus(bool focused) override;
-    void onAppPause(bool paused) override;
-
-    void CloseToStart1();
-    void DontShow();
-    void CloseToStart2();
-    void Pause();
-    void Continue();
     void X2MoneyWin();
-    void BackToMenu();
     void OpenMoneyWin();
 
     // Rewarded-video reports.
@@ -62,8 +56,10 @@ class BonusMenu : public eng::Component {
     bool doubleRewardPaid() const { return doublePaid_; }
 
   private:
-    AwayPause away_;
-    void runClock();
+    void prepareMatch() override;
+    void openMatch() override;
+    void matchFrame() override;
+    void runDown();
     void watchDoubleRewardVideo();
     void showWinnings(int coins);
 

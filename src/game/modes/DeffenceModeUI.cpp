@@ -4,19 +4,15 @@
 #include <string>
 
 #include "engine/GameObject.hpp"
-#include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/PlayerHealth.hpp"
-#include "game/modes/FightExit.hpp"
 #include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
@@ -25,29 +21,11 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
-void setShown(const eng::ObjectRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-bool isShown(const eng::ObjectRef& o) {
-    return o && o->activeSelf();
-}
-
-int readInt(const eng::World& w, std::string_view key) {
-    return w.store() ? w.store()->getInt(key) : 0;
-}
-
 }  // namespace
 
 void DeffenceModeUI::registerHandlers() {
-    using H = eng::Handlers;
     using C = DeffenceModeUI;
-    constexpr const char* kType = "DeffenceModeUI";
-    struct Op {
-        const char* name;
-        void (C::*method)();
-    };
-    static constexpr Op kOps[] = {
+    static constexpr Handler<C> kHandlers[] = {
         {"CloseToStart1", &C::CloseToStart1},
         {"Pause", &C::Pause},
         {"Continue", &C::Continue},
@@ -68,10 +46,10 @@ void DeffenceModeUI::registerHandlers() {
         {"Weapon8", &C::Weapon8},
         {"Weapon9", &C::Weapon9},
     };
-    for (const Op& op : kOps) H::add<C>(kType, op.name, op.method);
+    addHandlers("DeffenceModeUI", kHandlers);
 }
 
-void DeffenceModeUI::onCreated() {
+void DeffenceModeUI::prepareMatch() {
     // The attackers may crowd the object without piling onto each other.
     world().physics().ignoreLayerCollision(layers::kLayer8, layers::kLayer8);
     m = s = 0;
@@ -80,49 +58,16 @@ void DeffenceModeUI::onCreated() {
     setMoney = false;
     stopGame = false;
     match().defence.SetWeapon = 0;
-    clearMatchStart(world());  // every start and fight flag, this one's too, and time scale 1
-    setShown(StartPanel, true);
-    for (auto* o : {&ImgTimer, &PausePanel, &PanelLose}) setShown(*o, false);
-    offerOwned();
+}
+
+void DeffenceModeUI::openMatch() {
+    setShown(PanelLose, false);
+    offerOwned(Boosters, kBoosterSlots, Weapons);
     player = {};
     setFightEndRoutine(FightEndMode::Defence, [](eng::World& w) { DeffenceModeUI::WinLose(w); });
-    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
-// Hide every control, then offer what the player owns.
-void DeffenceModeUI::offerOwned() {
-    for (auto& control : Boosters) setShown(control, false);
-    for (auto& control : Weapons) setShown(control, false);
-    for (int slot = 0; slot < kBoosterSlots; ++slot) {
-        int count = readInt(world(), *keys::boosterKeyForSlot(slot));
-        // Invulnerability is offered on any count but 0, the others on a positive one.
-        bool offer =
-            keys::kBoosterSlots[size_t(slot)] == keys::kInvulnerability ? count != 0 : count > 0;
-        if (offer) setShown(Boosters[size_t(slot)], true);
-    }
-    for (int slot = 0; slot < kWeaponSlots; ++slot)
-        if (readInt(world(), *keys::weaponKeyForSlot(slot)) > 0)
-            setShown(Weapons[size_t(slot)], true);
-}
-
-void DeffenceModeUI::onAppFocus(bool focused) {
-    away_.focus(
-        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
-}
-
-void DeffenceModeUI::onAppPause(bool paused) {
-    onAppFocus(!paused);
-}
-
-void DeffenceModeUI::onFrame() {
-    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
-    const eng::Input* input = world().input();
-    if (input && input->keyDown(eng::Key::Escape)) {
-        if (isShown(PausePanel))
-            Continue();
-        else
-            Pause();
-    }
+void DeffenceModeUI::matchFrame() {
     if (!player) player = world().findWithTag(tags::kPlayer);
     if (stopGame) {
         // The clock stands still from the end of the game; the reward is paid once.
@@ -132,7 +77,7 @@ void DeffenceModeUI::onFrame() {
             if (MoneyWinText) MoneyWinText->text = std::to_string(coins);
             setMoney = true;
         }
-    } else if (match().fightOf(CountdownKind::Defence)) {
+    } else if (fightOn()) {
         advanceClock();
     }
     seconds = s;
@@ -197,34 +142,6 @@ void DeffenceModeUI::writeRecord() {
     if (!better) return;
     store->setInt(keys::kDeffTimeMin, minuts);
     store->setInt(keys::kDeffTimeSec, seconds);
-}
-
-void DeffenceModeUI::CloseToStart1() {
-    world().time().timeScale = 1;
-    setShown(StartPanel, false);
-    match().defence.isStart = true;
-    setShown(ImgTimer, true);
-}
-
-void DeffenceModeUI::Pause() {
-    if (!match().fightOf(CountdownKind::Defence)) return;
-    setShown(PausePanel, true);
-    world().time().timeScale = 0;
-}
-
-void DeffenceModeUI::Continue() {
-    world().time().timeScale = 1;
-    setShown(PausePanel, false);
-}
-
-void DeffenceModeUI::Restart() {
-    setShown(PanelLose, false);
-    leaveFight(world(), scenes::kDefence);
-}
-
-void DeffenceModeUI::BackToMenu() {
-    match().defence.SetWeapon = 0;
-    leaveFight(world(), scenes::kMenu);
 }
 
 void DeffenceModeUI::useBooster(int slot) {

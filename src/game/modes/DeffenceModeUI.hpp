@@ -1,9 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Component.hpp"
-#include "engine/Handle.hpp"
-#include "game/state/AwayPause.hpp"
+#include "game/modes/MatchScreen.hpp"
 
 namespace eng {
 class Text;
@@ -17,15 +15,19 @@ namespace hf {
 // pause, the end of the game when the defended object or the player is beaten, the reward of
 // 2 coins a second survived and the mode's record. Its start flag and chosen weapon live in the
 // match state ("DeffenceModeUI.isStart", "DeffenceModeUI.SetWeapon").
-class DeffenceModeUI : public eng::Component {
+class DeffenceModeUI : public MatchScreen {
   public:
     static constexpr int kBoosterSlots = 5;
     static constexpr int kWeaponSlots = 9;
     static constexpr int kCoinsPerMinute = 120;
     static constexpr int kCoinsPerSecond = 2;
 
+    DeffenceModeUI()
+        : MatchScreen(
+              {.countIn = CountdownKind::Defence, .weaponChoice = &match().defence.SetWeapon}) {}
+
     // Scene objects.
-    eng::ObjectRef StartPanel, ImgTimer, PausePanel, PanelLose;
+    eng::ObjectRef PanelLose;
     std::array<eng::ObjectRef, kBoosterSlots> Boosters;  // shield, power, force, health, invuln.
     std::array<eng::ObjectRef, kWeaponSlots> Weapons;
     eng::Ref<eng::Text> TimeText1, TimeText2;  // the survival clock, twice
@@ -43,17 +45,6 @@ class DeffenceModeUI : public eng::Component {
     // Registers the argument-less operations as "DeffenceModeUI.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void onCreated() override;
-    void onFrame() override;
-    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
-    void onAppFocus(bool focused) override;
-    void onAppPause(bool paused) override;
-
-    void CloseToStart1();
-    void Pause();
-    void Continue();
-    void Restart();
-    void BackToMenu();
     void Booster1() { useBooster(1); }
     void Booster2() { useBooster(2); }
     void Booster3() { useBooster(3); }
@@ -79,8 +70,10 @@ class DeffenceModeUI : public eng::Component {
     static int reward(int minutes, int seconds);
 
   private:
-    AwayPause away_;
-    void offerOwned();
+    void prepareMatch() override;
+    void openMatch() override;
+    void matchFrame() override;
+    eng::ObjectRef restartCloses() const override { return PanelLose; }
     void advanceClock();
     void endGame();
     bool playerAlive() const;

@@ -1,9 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Component.hpp"
-#include "engine/Handle.hpp"
-#include "game/state/AwayPause.hpp"
+#include "game/modes/MatchScreen.hpp"
 
 namespace eng {
 class Text;
@@ -18,15 +16,20 @@ namespace hf {
 // and the way back to the hub. Each kill (counted by AIDes in "InvModeUIMenu.CountAIDes") is worth
 // 100 coins, paid at the end. Its shared flags ("InvModeUIMenu.isStart", ".SetWeapon",
 // ".CountAIDes") live in the match state.
-class InvModeUIMenu : public eng::Component {
+class InvModeUIMenu : public MatchScreen {
   public:
     static constexpr int kBoosterSlots = 6;  // the sixth is never offered at the scene start
     static constexpr int kOfferedBoosters = 5;
     static constexpr int kWeaponSlots = 9;
     static constexpr int kCoinsPerKill = 100;
 
+    InvModeUIMenu()
+        : MatchScreen({.countIn = CountdownKind::Zombie,
+                       .menuThroughFader = true,
+                       .weaponChoice = &match().zombie.SetWeapon}) {}
+
     // Scene objects.
-    eng::ObjectRef StartPanel, ImgTimer, PausePanel, PanelLose;
+    eng::ObjectRef PanelLose;
     // 0 shield, 1 power, 2 force, 3 health, 4 invulnerability, 5 never shown at the start.
     std::array<eng::ObjectRef, kBoosterSlots> Boosters;
     std::array<eng::ObjectRef, kWeaponSlots> Weapons;  // in the order of the weapon keys
@@ -40,18 +43,8 @@ class InvModeUIMenu : public eng::Component {
     // Registers the argument-less operations as "InvModeUIMenu.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void onCreated() override;
-    void onFrame() override;
-    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
-    void onAppFocus(bool focused) override;
-    void onAppPause(bool paused) override;
     void onDestroyed() override;
 
-    void CloseToStart1();
-    void Pause();
-    void Continue();
-    void Restart();
-    void BackToMenu();
     void Booster1() { useBooster(1); }
     void Booster2() { useBooster(2); }
     void Booster3() { useBooster(3); }
@@ -75,8 +68,13 @@ class InvModeUIMenu : public eng::Component {
     void endOfGame();
 
   private:
-    AwayPause away_;
-    void offerOwned();
+    void prepareMatch() override;
+    void openMatch() override;
+    void matchFrame() override;
+    // Not over the game-over panel: continuing from there would set time running behind it, and
+    // the dead fighter's next physics step would end the game a second time.
+    bool mayPause() const override { return fightOn() && !isShown(PanelLose); }
+    eng::ObjectRef restartCloses() const override { return PanelLose; }
     void useBooster(int slot);
     void chooseWeapon(int slot);
 };

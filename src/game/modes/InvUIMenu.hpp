@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.hpp"
-#include "engine/Handle.hpp"
 #include "engine/render/Texture.hpp"
-#include "game/state/AwayPause.hpp"
+#include "game/modes/MatchScreen.hpp"
 
 namespace eng {
 class Image;
@@ -21,18 +19,15 @@ namespace hf {
 // The winner is decided on the first frame a fighter is seen beaten (both at once: "P1") and kept
 // from then on; the slow motion behind the result is set again on every frame, as it must outlast
 // a pause.
-class InvUIMenu : public eng::Component {
+class InvUIMenu : public MatchScreen {
   public:
     static constexpr float kResultTimeScale = 0.4f;
 
-    eng::ObjectRef ImgTimer;       // the count-in picture, shown when the duel is started
-    eng::ObjectRef PausePanel;     // pause panel
-    eng::ObjectRef PanelToStart;   // start panel, shown when the scene opens
-    eng::ObjectRef PanelWin;       // result panel
-    eng::Ref<eng::Text> TimeText;  // the match clock, whole seconds
-    eng::Ref<eng::Text> P1P2;      // winner's side on the result panel: "P1" or "P2"
-    float timer = 0;               // the match clock, seconds
-    bool isAdShown = false;        // the end-of-duel interstitial was asked for
+    InvUIMenu() : MatchScreen({.countIn = CountdownKind::Duel}) {}
+
+    eng::ObjectRef PanelWin;   // result panel
+    eng::Ref<eng::Text> P1P2;  // winner's side on the result panel: "P1" or "P2"
+    bool isAdShown = false;    // the end-of-duel interstitial was asked for
 
     // The winner's skin and a line in the player's language beside the side; both optional.
     eng::Ref<eng::Image> WinnerSkin;
@@ -42,23 +37,13 @@ class InvUIMenu : public eng::Component {
     // Registers the operations as "InvUIMenu.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void onCreated() override;
-    void onFrame() override;
-    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
-    void onAppFocus(bool focused) override;
-    void onAppPause(bool paused) override;
-
-    void CloseToStart();
-    void Pause();
-    void Continue();
-    void Restart();
-    void BackToMenu();
-
     // "P1" or "P2" once a fighter is beaten; empty before.
     const std::string& winner() const { return winner_; }
 
   private:
-    AwayPause away_;
+    void prepareMatch() override;
+    void matchFrame() override;
+    eng::ObjectRef restartCloses() const override { return PanelWin; }
     void declareWinner();
     void showWinner();
 

@@ -1,47 +1,24 @@
 #include "game/modes/MPModeUI.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/Handlers.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/modes/OnlineNetwork.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
 namespace hf {
 namespace {
 
-struct Handler {
-    const char* name;
-    void (MPModeUI::*method)();
-};
-
-constexpr Handler kHandlers[] = {
-    {"PanelReadyF", &MPModeUI::PanelReadyF},
-    {"PauseBTN", &MPModeUI::PauseBTN},
-    {"Continue", &MPModeUI::Continue},
-    {"Disconnect", &MPModeUI::Disconnect},
-};
-
 // The opponent gets ready at once on 7 draws of r1 in 10; after a wait, it stays on 6 of r2.
 constexpr int kReadyAtOnceAbove = 2;
 constexpr int kStaysBelow = 6;
-
-void setShown(const eng::ObjectRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-bool isShown(const eng::ObjectRef& o) {
-    return o && o->activeSelf();
-}
 
 bool inside(float v, float low, float high) {
     return low < v && v < high;
@@ -54,10 +31,17 @@ bool playerHoldsP1() {
 }  // namespace
 
 void MPModeUI::registerHandlers() {
-    for (const Handler& h : kHandlers) eng::Handlers::add<MPModeUI>("MPModeUI", h.name, h.method);
+    using M = MPModeUI;
+    static constexpr Handler<M> kHandlers[] = {
+        {"PanelReadyF", &M::PanelReadyF},
+        {"PauseBTN", &M::PauseBTN},
+        {"Continue", &M::Continue},
+        {"Disconnect", &M::Disconnect},
+    };
+    addHandlers("MPModeUI", kHandlers);
 }
 
-void MPModeUI::onCreated() {
+void MPModeUI::prepareMatch() {
     isActivePlayer = isWaitOp = isOpDisconected = false;
     match().online.Win = false;
     match().online.nameB = false;
@@ -71,39 +55,24 @@ void MPModeUI::onCreated() {
     r1 = eng::Random::range(0, 10);
     r2 = eng::Random::range(0, 10);
     eng::Log::info(std::to_string(r2));
-    clearMatchStart(world());  // every start and fight flag, this mode's too, and time scale 1
+}
+
+void MPModeUI::openMatch() {
     if (WinM) WinM->gameObject().setActive(false);
-    for (auto* o : {&ImgTimer, &PanelPause, &PanelWin, &PanelToReadyOpponent, &PanelOpDisconected})
-        setShown(*o, false);
-    setShown(PanelReady, true);
-}
-
-void MPModeUI::onAppFocus(bool focused) {
-    away_.focus(
-        focused, [this] { pauseWhileAway(); },
-        [this] { return isShown(PanelPause) && world().time().timeScale == 0; });
-}
-
-void MPModeUI::onAppPause(bool paused) {
-    onAppFocus(!paused);
+    for (auto* o : {&PanelWin, &PanelToReadyOpponent, &PanelOpDisconected}) setShown(*o, false);
 }
 
 void MPModeUI::pauseWhileAway() {
-    if (!match().fightOf(CountdownKind::Online)) return;
-    PauseBTN();
+    if (!fightOn()) return;
+    Pause();
     world().time().timeScale = 0;
 }
 
-void MPModeUI::onFrame() {
-    away_.tick([this] { pauseWhileAway(); },
-               [this] { return isShown(PanelPause) && world().time().timeScale == 0; });
-    const eng::Input* input = world().input();
-    if (input && input->keyDown(eng::Key::Escape)) {
-        if (isShown(PanelPause))
-            Continue();
-        else
-            PauseBTN();
-    }
+bool MPModeUI::pausedWhileAway() const {
+    return isShown(PausePanel) && world().time().timeScale == 0;
+}
+
+void MPModeUI::matchFrame() {
     if (match().online.Win) {
         WinLoseF();
         match().online.Win = false;
@@ -160,8 +129,7 @@ void MPModeUI::idleLimit() {
 
 void MPModeUI::waitForOpponent() {
     if (r1 > kReadyAtOnceAbove) {
-        setShown(PanelToReadyOpponent, false);
-        startCountIn();
+        startCountIn(PanelToReadyOpponent);
         isWaitOp = false;
         return;
     }
@@ -191,34 +159,22 @@ void MPModeUI::animateDots() {
 
 void MPModeUI::settleWaitOutcome() {
     if (r2 < kStaysBelow) {
-        setShown(PanelOpDisconected, false);
-        startCountIn();
+        startCountIn(PanelOpDisconected);
     } else {
         OpponentDisconected();
     }
     isOpDisconected = false;
 }
 
-void MPModeUI::startCountIn() {
-    match().online.isStart = true;
-    setShown(ImgTimer, true);
-}
-
 void MPModeUI::PanelReadyF() {
-    setShown(PanelReady, false);
+    setShown(StartPanel, false);
     setShown(PanelToReadyOpponent, true);
     isActivePlayer = true;
     isWaitOp = true;
 }
 
-// The match runs on behind the pause panel: an opponent far away would not wait.
-void MPModeUI::PauseBTN() {
-    setShown(PanelPause, true);
-}
-
-void MPModeUI::Continue() {
-    world().time().timeScale = 1;
-    setShown(PanelPause, false);
+void MPModeUI::Pause() {
+    setShown(PausePanel, true);
 }
 
 void MPModeUI::Disconnect() {
@@ -228,7 +184,7 @@ void MPModeUI::Disconnect() {
 
 // The panels of the handshake go, so that the one way on, leaving, is all that shows.
 void MPModeUI::OpponentDisconected() {
-    setShown(PanelReady, false);
+    setShown(StartPanel, false);
     setShown(PanelToReadyOpponent, false);
     setShown(PanelOpDisconected, true);
 }

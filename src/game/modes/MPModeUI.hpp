@@ -2,9 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.hpp"
-#include "engine/Handle.hpp"
-#include "game/state/AwayPause.hpp"
+#include "game/modes/MatchScreen.hpp"
 
 namespace eng {
 class Text;
@@ -23,16 +21,18 @@ namespace hf {
 // The result is settled once, on the first death reported: the first fighter to die loses, and
 // when both die in the same report the player wins. Only a player named winner is paid, once;
 // later reports (a winner falling apart behind the result panel) change nothing.
-class MPModeUI : public eng::Component {
+class MPModeUI : public MatchScreen {
   public:
     static constexpr int kPrize = 500;
     static constexpr int kNameDraws = 120;  // names drawn from when the table has none
 
-    eng::ObjectRef PanelReady;            // the ready control, shown at scene start
+    // No interstitial at the start: the player has just come through the search.
+    MPModeUI() : MatchScreen({.countIn = CountdownKind::Online, .adAtStart = false}) {}
+
+    // StartPanel is the ready control.
     eng::ObjectRef PanelToReadyOpponent;  // while the opponent is getting ready
     eng::ObjectRef PanelOpDisconected;    // the opponent has left
-    eng::ObjectRef PanelPause, PanelWin;
-    eng::ObjectRef ImgTimer;    // the count-in picture
+    eng::ObjectRef PanelWin;
     eng::Ref<eng::Text> Winer;  // the winner's name on the result panel
     eng::Ref<eng::Text> WinM;   // the reward line; its object shows only when the player wins
     eng::Ref<eng::Text> Name1, Name2;   // name labels of fighter "P1" and fighter "P2"
@@ -53,15 +53,10 @@ class MPModeUI : public eng::Component {
     // Registers the operations as "MPModeUI.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void onCreated() override;
-    void onFrame() override;
-    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
-    void onAppFocus(bool focused) override;
-    void onAppPause(bool paused) override;
-
     void PanelReadyF();
-    void PauseBTN();
-    void Continue();
+    // The match runs on behind the pause panel: an opponent far away would not wait.
+    void Pause() override;
+    void PauseBTN() { Pause(); }
     void Disconnect();
     void OpponentDisconected();
     void WinLoseF();
@@ -75,16 +70,18 @@ class MPModeUI : public eng::Component {
     std::string opponentName() const;
 
   private:
-    AwayPause away_;
+    void prepareMatch() override;
+    void openMatch() override;
+    void matchFrame() override;
     // The online duel's own pause control only shows its panel; a player who looks away
     // finds the fight stopped all the same.
-    void pauseWhileAway();
+    void pauseWhileAway() override;
+    bool pausedWhileAway() const override;
     void writeNames();
     void idleLimit();
     void waitForOpponent();
     void animateDots();
     void settleWaitOutcome();
-    void startCountIn();
     void settle();
     void showPlayerName(eng::Text& label) const;
 

@@ -123,4 +123,16 @@ struct MatchState {
 // The one match state of the process.
 MatchState& match();
 
+// What one count-in reads and writes: its mode screen's start flag, its own Fight flag and, for
+// the three modes with an on-screen clock, the screen's clock flag. All three point into the match
+// state.
+struct CountDownWiring {
+    const char* member;  // class name, for log lines
+    bool* start;
+    bool* fight;
+    bool* clock;  // null when the mode has no clock
+};
+
+CountDownWiring countDownWiring(CountdownKind kind);
+
 }  // namespace hf

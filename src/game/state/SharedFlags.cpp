@@ -126,6 +126,31 @@ MatchState& match() {
     return state;
 }
 
+// The two campaign members wait for the same controller.
+CountDownWiring countDownWiring(CountdownKind kind) {
+    MatchState& m = match();
+    bool* fight = &m.fightOf(kind);
+    switch (kind) {
+        case CountdownKind::Campaign:
+            return {"CountDown", &m.level.isStart, fight, nullptr};
+        case CountdownKind::Campaign2P:
+            return {"CounDown2PGame", &m.level.isStart, fight, nullptr};
+        case CountdownKind::Bonus:
+            return {"CountDounBonus", &m.bonus.isStart, fight, &m.bonus.isTime};
+        case CountdownKind::Defence:
+            return {"CountDownDeff", &m.defence.isStart, fight, nullptr};
+        case CountdownKind::Duel:
+            return {"CountDownInv", &m.duel.isStart, fight, &m.duel.isTime};
+        case CountdownKind::Zombie:
+            return {"CountDownInvMode", &m.zombie.isStart, fight, nullptr};
+        case CountdownKind::Zombie2P:
+            return {"CountDownZombie2P", &m.zombie2P.isStart, fight, &m.zombie2P.isTime};
+        case CountdownKind::Online:
+            break;
+    }
+    return {"MPCountDown", &m.online.isStart, fight, nullptr};
+}
+
 void resetSharedFlags() {
     for (const MatchFlag& flag : matchFlags()) putBack(flag, match());
 }

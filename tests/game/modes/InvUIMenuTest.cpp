@@ -25,7 +25,7 @@ class Duel : public test::ModeWorld {
             duel = &ui.addComponent<InvUIMenu>();
             duel->ImgTimer = &timer;
             duel->PausePanel = &part(w, "PausePanel", &ui);
-            duel->PanelToStart = &part(w, "PanelToStart", &ui);
+            duel->StartPanel = &part(w, "PanelToStart", &ui);
             duel->PanelWin = &part(w, "PanelWin", &ui);
             duel->PanelWin->setActive(false);
             duel->PausePanel->setActive(false);
@@ -59,7 +59,7 @@ TEST_F(Duel, OpensOnTheStartPanelWithEveryFlagOfAnEarlierMatchCleared) {
     world.time().timeScale = 0.4f;
     load();
     frames(1);
-    EXPECT_TRUE(shown(duel->PanelToStart));
+    EXPECT_TRUE(shown(duel->StartPanel));
     EXPECT_FALSE(shown(duel->ImgTimer));
     EXPECT_FALSE(anyControllerStarted());
     EXPECT_FALSE(anyFightOn());
@@ -75,7 +75,7 @@ TEST_F(Duel, TheStartPanelOpensTheCountInAndItsEndStartsTheClock) {
     EXPECT_FALSE(countIn->gameObject().activeSelf());
     EXPECT_EQ(duel->timer, 0) << "no clock behind the start panel";
     duel->CloseToStart();
-    EXPECT_FALSE(shown(duel->PanelToStart));
+    EXPECT_FALSE(shown(duel->StartPanel));
     EXPECT_TRUE(match().duel.isStart);
     EXPECT_TRUE(shown(duel->ImgTimer));
     seconds(3.9f);

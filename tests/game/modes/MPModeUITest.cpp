@@ -40,14 +40,14 @@ class OnlineMatch : public test::ModeWorld {
             if (fighters && spawnerFirst) buildSpawner(w);
             eng::GameObject& ui = w.create("UI");
             online = &ui.addComponent<MPModeUI>();
-            for (auto [ref, name] : {std::pair{&online->PanelReady, "PanelReady"},
+            for (auto [ref, name] : {std::pair{&online->StartPanel, "PanelReady"},
                                      {&online->PanelToReadyOpponent, "PanelToReadyOpponent"},
                                      {&online->PanelOpDisconected, "PanelOpDisconected"},
-                                     {&online->PanelPause, "PanelPause"},
+                                     {&online->PausePanel, "PanelPause"},
                                      {&online->PanelWin, "PanelWin"},
                                      {&online->ImgTimer, "ImgTimer"}})
                 *ref = &part(w, name, &ui);
-            online->PanelReady->setActive(false);
+            online->StartPanel->setActive(false);
             for (auto [ref, name] : {std::pair{&online->Winer, "Winer"},
                                      {&online->WinM, "WinM"},
                                      {&online->Name1, "Name1"},
@@ -99,9 +99,9 @@ TEST_F(OnlineMatch, OpensOnTheReadyPromptWithItsDrawsInRange) {
         match().level.isStart = true;
         eng::Log::takeSinceMark();
         load();
-        EXPECT_TRUE(shown(online->PanelReady));
+        EXPECT_TRUE(shown(online->StartPanel));
         for (const eng::ObjectRef* o : {&online->PanelToReadyOpponent, &online->PanelOpDisconected,
-                                        &online->PanelPause, &online->PanelWin, &online->ImgTimer})
+                                        &online->PausePanel, &online->PanelWin, &online->ImgTimer})
             EXPECT_FALSE(shown(*o));
         EXPECT_FALSE(online->WinM->gameObject().activeSelf());
         EXPECT_FALSE(anyControllerStarted());
@@ -143,7 +143,7 @@ TEST_P(Handshake, EndsInTheCountInOrWithTheOpponentGone) {
     online->TimeToWaiteOp = c.waitSeconds;
     frames(1);
     online->PanelReadyF();
-    EXPECT_FALSE(shown(online->PanelReady));
+    EXPECT_FALSE(shown(online->StartPanel));
     EXPECT_TRUE(shown(online->PanelToReadyOpponent));
     float waited = 0;
     while (!match().online.isStart && !shown(online->PanelOpDisconected) && waited < 15) {
@@ -194,7 +194,7 @@ TEST_F(OnlineMatch, APlayerWhoNeverPressesReadyIsToldTheOpponentLeft) {
         EXPECT_EQ(shown(online->PanelOpDisconected), limit == 0) << "at once when the limit is 0";
         seconds(float(limit));
         EXPECT_TRUE(shown(online->PanelOpDisconected));
-        EXPECT_FALSE(shown(online->PanelReady));
+        EXPECT_FALSE(shown(online->StartPanel));
         EXPECT_TRUE(online->isActivePlayer);
         seconds(10);
         EXPECT_FALSE(match().online.isStart) << "from there the only way is to leave";
@@ -215,16 +215,16 @@ TEST_F(OnlineMatch, PauseLetsTheMatchRunOnBehindIt) {
     playMatch(0);
     input.pressKey(eng::Key::Escape);
     frames(1);
-    EXPECT_TRUE(shown(online->PanelPause));
+    EXPECT_TRUE(shown(online->PausePanel));
     EXPECT_EQ(world.time().timeScale, 1);
     input.pressKey(eng::Key::Escape);
     frames(1);
-    EXPECT_FALSE(shown(online->PanelPause));
+    EXPECT_FALSE(shown(online->PausePanel));
     online->PauseBTN();
     world.time().timeScale = 0.5f;
     online->Continue();
     EXPECT_EQ(world.time().timeScale, 1);
-    EXPECT_FALSE(shown(online->PanelPause));
+    EXPECT_FALSE(shown(online->PausePanel));
 }
 
 // The result, settled on the first death reported; the reports in order, each a pair of health

@@ -28,11 +28,11 @@ TEST_F(Zom2PModeUITest, SceneStartClearsTheLastGameAndOpensOnTheStartPanel) {
     EXPECT_EQ(match().zombie2P.CountAIDes, 0);
     EXPECT_FALSE(match().zombie2P.isTime || match().zombie2P.isStart ||
                  match().fightOf(CountdownKind::Zombie2P));
-    EXPECT_TRUE(shown(game2->PanelToStart));
+    EXPECT_TRUE(shown(game2->StartPanel));
     EXPECT_FALSE(shown(game2->ImgTimer));
     game2->CloseToStart();
     EXPECT_TRUE(match().zombie2P.isStart);
-    EXPECT_FALSE(shown(game2->PanelToStart));
+    EXPECT_FALSE(shown(game2->StartPanel));
     EXPECT_TRUE(shown(game2->ImgTimer));
 }
 

@@ -151,7 +151,7 @@ class ZombieWorld : public ::testing::Test, public GameWorld {
             game2 = &ui.addComponent<Zom2PModeUI>();
             for (auto [ref, name] : {std::pair{&game2->ImgTimer, "ImgTimer"},
                                      {&game2->PausePanel, "PausePanel"},
-                                     {&game2->PanelToStart, "PanelToStart"},
+                                     {&game2->StartPanel, "PanelToStart"},
                                      {&game2->PanelWin, "PanelWin"}})
                 *ref = &part(w, name, &ui);
             game2->PausePanel->setActive(false);
