@@ -29,25 +29,25 @@ struct ModeRules {
     const char* name;        // for log lines and test traces
     std::string_view scene;  // the scene it is played in; empty: a campaign level, or any scene
                              // no mode claims (the sandboxes)
-    Players players;
+    Players players = Players::One;
     // Computer enemies come at the fighters once the count-in is over, and what they chase.
-    bool enemies;
-    Chase chase;
+    bool enemies = false;
+    Chase chase = Chase::Fighters;
     // An enemy's blow also takes the touched fighter's own health (its PlayerHealth). The
     // campaign's second count-in leaves this to the first, which runs beside it in every level.
-    bool fighterHealth;
+    bool fighterHealth = false;
     // The two fighters' limbs hurt each other, from the first contact.
-    bool duel;
+    bool duel = false;
     // The other side is the computer's, the player's side is drawn, and the one joystick steers.
-    bool computerSide;
+    bool computerSide = false;
     // The fighters' shield pictures stay hidden even while the campaign is played by two.
-    bool shieldsHidden;
-    FightEndMode fightEnd;
+    bool shieldsHidden = false;
+    FightEndMode fightEnd = FightEndMode::Campaign;
     // In its fight: moving platforms and swinging rings run, bouncers are held at full strength,
     // blocks break and the bumper pays.
-    bool arenaMoves;
-    bool fullBounce;
-    bool goldField;
+    bool arenaMoves = false;
+    bool fullBounce = false;
+    bool goldField = false;
 };
 
 inline constexpr int kModeCount = kCountdownKinds;
