@@ -38,22 +38,9 @@ void UIPlayMode::registerHandlers() {
         {"Next", &M::Next},
         {"RestartLose", &M::RestartLose},
         {"BackToMenuLose", &M::BackToMenuLose},
-        {"Booster1", &M::Booster1},
-        {"Booster2", &M::Booster2},
-        {"Booster3", &M::Booster3},
-        {"Booster4", &M::Booster4},
-        {"Booster5", &M::Booster5},
-        {"Weapon1", &M::Weapon1},
-        {"Weapon2", &M::Weapon2},
-        {"Weapon3", &M::Weapon3},
-        {"Weapon4", &M::Weapon4},
-        {"Weapon5", &M::Weapon5},
-        {"Weapon6", &M::Weapon6},
-        {"Weapon7", &M::Weapon7},
-        {"Weapon8", &M::Weapon8},
-        {"Weapon9", &M::Weapon9},
     };
     addHandlers("UIPlayMode", kHandlers);
+    addSlotHandlers<M>("UIPlayMode", kBoosterSlots);
 }
 
 bool UIPlayMode::twoPlayer() const {
@@ -64,7 +51,7 @@ void UIPlayMode::prepareMatch() {
     isAdShown = false;
     prize_.showPrize();
     match().level.SetWeapon = 0;
-    offerOwned(Boosters, twoPlayer() ? kTwoPlayerBoosterSlots : kBoosterSlots, Weapons);
+    offerOwned(twoPlayer() ? kTwoPlayerBoosterSlots : kBoosterSlots);
     isBooster = false;
 }
 
@@ -141,7 +128,7 @@ std::string UIPlayMode::levelScene() const {
 }
 
 void UIPlayMode::useBooster(int slot) {
-    setShown(Boosters[size_t(slot - 1)], false);
+    MatchScreen::useBooster(slot);
     isBooster = true;
 }
 

@@ -70,21 +70,6 @@ class UIPlayMode : public MatchScreen {
     void Next();
     void RestartLose();
     void BackToMenuLose();
-    // Booster and weapon controls.
-    void Booster1() { useBooster(1); }
-    void Booster2() { useBooster(2); }
-    void Booster3() { useBooster(3); }
-    void Booster4() { useBooster(4); }
-    void Booster5() { useBooster(5); }
-    void Weapon1() { chooseWeapon(1); }
-    void Weapon2() { chooseWeapon(2); }
-    void Weapon3() { chooseWeapon(3); }
-    void Weapon4() { chooseWeapon(4); }
-    void Weapon5() { chooseWeapon(5); }
-    void Weapon6() { chooseWeapon(6); }
-    void Weapon7() { chooseWeapon(7); }
-    void Weapon8() { chooseWeapon(8); }
-    void Weapon9() { chooseWeapon(9); }
 
     // The end of the fight, reported by the player's death, by the outcome watchers and, with two
     // players, by this controller: the level controller of `world` stops time, shows the result
@@ -121,8 +106,10 @@ class UIPlayMode : public MatchScreen {
     bool fightOn() const override;
     std::string restartScene() const override { return levelScene(); }
     void findFighters();
-    void useBooster(int slot);
-    void chooseWeapon(int slot);
+    std::span<eng::ObjectRef> boosterControls() override { return Boosters; }
+    std::span<eng::ObjectRef> weaponControls() override { return Weapons; }
+    void useBooster(int slot) override;
+    void chooseWeapon(int slot) override;
 
     LevelResult result_{*this};
     LevelPrize prize_{*this};

@@ -26,27 +26,12 @@ constexpr int kSecondsPerMinute = 60;
 void DeffenceModeUI::registerHandlers() {
     using C = DeffenceModeUI;
     static constexpr Handler<C> kHandlers[] = {
-        {"CloseToStart1", &C::CloseToStart1},
-        {"Pause", &C::Pause},
-        {"Continue", &C::Continue},
-        {"Restart", &C::Restart},
+        {"CloseToStart1", &C::CloseToStart1}, {"Pause", &C::Pause},
+        {"Continue", &C::Continue},           {"Restart", &C::Restart},
         {"BackToMenu", &C::BackToMenu},
-        {"Booster1", &C::Booster1},
-        {"Booster2", &C::Booster2},
-        {"Booster3", &C::Booster3},
-        {"Booster4", &C::Booster4},
-        {"Booster5", &C::Booster5},
-        {"Weapon1", &C::Weapon1},
-        {"Weapon2", &C::Weapon2},
-        {"Weapon3", &C::Weapon3},
-        {"Weapon4", &C::Weapon4},
-        {"Weapon5", &C::Weapon5},
-        {"Weapon6", &C::Weapon6},
-        {"Weapon7", &C::Weapon7},
-        {"Weapon8", &C::Weapon8},
-        {"Weapon9", &C::Weapon9},
     };
     addHandlers("DeffenceModeUI", kHandlers);
+    addSlotHandlers<C>("DeffenceModeUI", kBoosterSlots);
 }
 
 void DeffenceModeUI::prepareMatch() {
@@ -62,7 +47,7 @@ void DeffenceModeUI::prepareMatch() {
 
 void DeffenceModeUI::openMatch() {
     setShown(PanelLose, false);
-    offerOwned(Boosters, kBoosterSlots, Weapons);
+    offerOwned(kBoosterSlots);
     player = {};
     setFightEndRoutine(FightEndMode::Defence, [](eng::World& w) { DeffenceModeUI::WinLose(w); });
 }
@@ -142,16 +127,6 @@ void DeffenceModeUI::writeRecord() {
     if (!better) return;
     store->setInt(keys::kDeffTimeMin, minuts);
     store->setInt(keys::kDeffTimeSec, seconds);
-}
-
-void DeffenceModeUI::useBooster(int slot) {
-    setShown(Boosters[size_t(slot - 1)], false);
-}
-
-void DeffenceModeUI::chooseWeapon(int slot) {
-    setShown(Weapons[size_t(slot - 1)], false);
-    match().defence.SetWeapon = slot;
-    match().level.equipWeapon = true;
 }
 
 }  // namespace hf

@@ -45,21 +45,6 @@ class DeffenceModeUI : public MatchScreen {
     // Registers the argument-less operations as "DeffenceModeUI.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void Booster1() { useBooster(1); }
-    void Booster2() { useBooster(2); }
-    void Booster3() { useBooster(3); }
-    void Booster4() { useBooster(4); }
-    void Booster5() { useBooster(5); }
-    void Weapon1() { chooseWeapon(1); }
-    void Weapon2() { chooseWeapon(2); }
-    void Weapon3() { chooseWeapon(3); }
-    void Weapon4() { chooseWeapon(4); }
-    void Weapon5() { chooseWeapon(5); }
-    void Weapon6() { chooseWeapon(6); }
-    void Weapon7() { chooseWeapon(7); }
-    void Weapon8() { chooseWeapon(8); }
-    void Weapon9() { chooseWeapon(9); }
-
     // The end of the game, reported every frame by the defended object while it has no health
     // left and every physics step by the player's fighter while it lies dead. Acts once.
     static void WinLose(eng::World& world);
@@ -78,8 +63,8 @@ class DeffenceModeUI : public MatchScreen {
     void endGame();
     bool playerAlive() const;
     void writeRecord();
-    void useBooster(int slot);
-    void chooseWeapon(int slot);
+    std::span<eng::ObjectRef> boosterControls() override { return Boosters; }
+    std::span<eng::ObjectRef> weaponControls() override { return Weapons; }
 };
 
 }  // namespace hf

@@ -32,28 +32,12 @@ void keepRecord(eng::ProgressStore& store, int kills) {
 void InvModeUIMenu::registerHandlers() {
     using M = InvModeUIMenu;
     static constexpr Handler<M> kHandlers[] = {
-        {"CloseToStart1", &M::CloseToStart1},
-        {"Pause", &M::Pause},
-        {"Continue", &M::Continue},
-        {"Restart", &M::Restart},
+        {"CloseToStart1", &M::CloseToStart1}, {"Pause", &M::Pause},
+        {"Continue", &M::Continue},           {"Restart", &M::Restart},
         {"BackToMenu", &M::BackToMenu},
-        {"Booster1", &M::Booster1},
-        {"Booster2", &M::Booster2},
-        {"Booster3", &M::Booster3},
-        {"Booster4", &M::Booster4},
-        {"Booster5", &M::Booster5},
-        {"Booster6", &M::Booster6},
-        {"Weapon1", &M::Weapon1},
-        {"Weapon2", &M::Weapon2},
-        {"Weapon3", &M::Weapon3},
-        {"Weapon4", &M::Weapon4},
-        {"Weapon5", &M::Weapon5},
-        {"Weapon6", &M::Weapon6},
-        {"Weapon7", &M::Weapon7},
-        {"Weapon8", &M::Weapon8},
-        {"Weapon9", &M::Weapon9},
     };
     addHandlers("InvModeUIMenu", kHandlers);
+    addSlotHandlers<M>("InvModeUIMenu", kBoosterSlots);
 }
 
 void InvModeUIMenu::prepareMatch() {
@@ -61,7 +45,7 @@ void InvModeUIMenu::prepareMatch() {
     match().zombie.CountAIDes = 0;
     match().zombie.SetWeapon = 0;
     // The sixth booster control is never offered here.
-    offerOwned(Boosters, kOfferedBoosters, Weapons);
+    offerOwned(kOfferedBoosters);
     isMoneySet = false;
 }
 
@@ -80,16 +64,6 @@ void InvModeUIMenu::matchFrame() {
     const int kills = match().zombie.CountAIDes;
     writeNumber(MoneyWinText, kills * kCoinsPerKill);
     writeNumber(CountAIText, kills);
-}
-
-void InvModeUIMenu::useBooster(int slot) {
-    setShown(Boosters[size_t(slot - 1)], false);
-}
-
-void InvModeUIMenu::chooseWeapon(int slot) {
-    setShown(Weapons[size_t(slot - 1)], false);
-    match().zombie.SetWeapon = slot;
-    match().level.equipWeapon = true;
 }
 
 void InvModeUIMenu::WinLose(eng::World& w) {

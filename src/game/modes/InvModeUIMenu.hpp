@@ -45,22 +45,6 @@ class InvModeUIMenu : public MatchScreen {
 
     void onDestroyed() override;
 
-    void Booster1() { useBooster(1); }
-    void Booster2() { useBooster(2); }
-    void Booster3() { useBooster(3); }
-    void Booster4() { useBooster(4); }
-    void Booster5() { useBooster(5); }
-    void Booster6() { useBooster(6); }
-    void Weapon1() { chooseWeapon(1); }
-    void Weapon2() { chooseWeapon(2); }
-    void Weapon3() { chooseWeapon(3); }
-    void Weapon4() { chooseWeapon(4); }
-    void Weapon5() { chooseWeapon(5); }
-    void Weapon6() { chooseWeapon(6); }
-    void Weapon7() { chooseWeapon(7); }
-    void Weapon8() { chooseWeapon(8); }
-    void Weapon9() { chooseWeapon(9); }
-
     // The end-of-game check of the scene's controller, called by the player's health on every
     // physics step while the fighter lies dead: stops time, shows the game-over panel, keeps the
     // record and pays the kills once.
@@ -75,8 +59,8 @@ class InvModeUIMenu : public MatchScreen {
     // the dead fighter's next physics step would end the game a second time.
     bool mayPause() const override { return fightOn() && !isShown(PanelLose); }
     eng::ObjectRef restartCloses() const override { return PanelLose; }
-    void useBooster(int slot);
-    void chooseWeapon(int slot);
+    std::span<eng::ObjectRef> boosterControls() override { return Boosters; }
+    std::span<eng::ObjectRef> weaponControls() override { return Weapons; }
 };
 
 }  // namespace hf

@@ -1,5 +1,8 @@
 #include "game/modes/MatchScreen.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
@@ -99,18 +102,45 @@ void MatchScreen::runClock(float direction) {
 }
 
 // Invulnerability is offered on any count but 0, the other boosters on a positive one.
-void MatchScreen::offerOwned(std::span<eng::ObjectRef> boosters, size_t offered,
-                             std::span<eng::ObjectRef> weapons) {
+void MatchScreen::offerOwned(size_t offered) {
+    std::span<eng::ObjectRef> boosters = boosterControls(), weapons = weaponControls();
     for (auto& control : boosters) setShown(control, false);
     for (auto& control : weapons) setShown(control, false);
     for (size_t slot = 0; slot < weapons.size(); ++slot)
         if (storedInt(world(), *keys::weaponKeyForSlot(int(slot))) > 0)
             setShown(weapons[slot], true);
-    for (size_t slot = 0; slot < offered; ++slot) {
+    for (size_t slot = 0; slot < std::min(offered, boosters.size()); ++slot) {
         int count = storedInt(world(), *keys::boosterKeyForSlot(int(slot)));
         bool offer = keys::kBoosterSlots[slot] == keys::kInvulnerability ? count != 0 : count > 0;
         if (offer) setShown(boosters[slot], true);
     }
+}
+
+void MatchScreen::useBooster(int slot) {
+    std::span<eng::ObjectRef> controls = boosterControls();
+    if (slot >= 1 && size_t(slot) <= controls.size()) setShown(controls[size_t(slot - 1)], false);
+}
+
+void MatchScreen::chooseWeapon(int slot) {
+    std::span<eng::ObjectRef> controls = weaponControls();
+    if (slot >= 1 && size_t(slot) <= controls.size()) setShown(controls[size_t(slot - 1)], false);
+    if (def_.weaponChoice) *def_.weaponChoice = slot;
+    match().level.equipWeapon = true;
+}
+
+void MatchScreen::forEachSlotHandler(int boosters, const SlotHandler& add) {
+    using Method = void (MatchScreen::*)();
+    static constexpr Method kBoosters[] = {&MatchScreen::Booster1, &MatchScreen::Booster2,
+                                           &MatchScreen::Booster3, &MatchScreen::Booster4,
+                                           &MatchScreen::Booster5, &MatchScreen::Booster6};
+    static constexpr Method kWeapons[] = {
+        &MatchScreen::Weapon1, &MatchScreen::Weapon2, &MatchScreen::Weapon3,
+        &MatchScreen::Weapon4, &MatchScreen::Weapon5, &MatchScreen::Weapon6,
+        &MatchScreen::Weapon7, &MatchScreen::Weapon8, &MatchScreen::Weapon9};
+    for (int slot = 1; slot <= boosters && slot <= int(std::size(kBoosters)); ++slot)
+        add("Booster" + std::to_string(slot), kBoosters[slot - 1]);
+    for (int slot = 1; slot <= int(std::size(kWeapons)); ++slot)
+        add("Weapon" + std::to_string(slot), kWeapons[slot - 1]);
 }
 
 void MatchScreen::Pause() {

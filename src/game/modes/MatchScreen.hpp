@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 
@@ -63,6 +64,22 @@ class MatchScreen : public eng::Component {
     // The mode again, from its scene start.
     virtual void Restart();
     void BackToMenu();
+    // Booster and weapon controls, as their slots number them.
+    void Booster1() { useBooster(1); }
+    void Booster2() { useBooster(2); }
+    void Booster3() { useBooster(3); }
+    void Booster4() { useBooster(4); }
+    void Booster5() { useBooster(5); }
+    void Booster6() { useBooster(6); }
+    void Weapon1() { chooseWeapon(1); }
+    void Weapon2() { chooseWeapon(2); }
+    void Weapon3() { chooseWeapon(3); }
+    void Weapon4() { chooseWeapon(4); }
+    void Weapon5() { chooseWeapon(5); }
+    void Weapon6() { chooseWeapon(6); }
+    void Weapon7() { chooseWeapon(7); }
+    void Weapon8() { chooseWeapon(8); }
+    void Weapon9() { chooseWeapon(9); }
 
     // Shows or hides a scene object that may be missing.
     static void setShown(const eng::ObjectRef& object, bool shown);
@@ -81,6 +98,14 @@ class MatchScreen : public eng::Component {
     static void addHandlers(const char* type, const Handler<Screen> (&handlers)[N]) {
         for (const Handler<Screen>& h : handlers)
             eng::Handlers::add<Screen>(type, h.name, h.method);
+    }
+    // "<type>.Booster1" to "Booster<boosters>" and "<type>.Weapon1" to "Weapon9".
+    template <class Screen>
+    static void addSlotHandlers(const char* type, int boosters) {
+        forEachSlotHandler(
+            boosters, [type](const std::string& name, void (MatchScreen::*method)()) {
+                eng::Handlers::add<Screen>(type, name, static_cast<void (Screen::*)()>(method));
+            });
     }
 
     // The scene start, around what the base does (the flags of the last match back, the count-in
@@ -107,12 +132,21 @@ class MatchScreen : public eng::Component {
     void startCountIn(const eng::ObjectRef& panel);
     // Moves the clock on by this frame's time, forwards or (-1) backwards, and shows it.
     void runClock(float direction = 1);
-    // Hides every booster and weapon control, then shows the owned weapons and the first
-    // `offered` boosters the player owns.
-    void offerOwned(std::span<eng::ObjectRef> boosters, size_t offered,
-                    std::span<eng::ObjectRef> weapons);
+    // The screen's booster and weapon controls, in slot order; none where the mode has none.
+    virtual std::span<eng::ObjectRef> boosterControls() { return {}; }
+    virtual std::span<eng::ObjectRef> weaponControls() { return {}; }
+    // Hides every booster and weapon control, then shows the owned weapons and those of the
+    // first `offered` boosters the player owns.
+    void offerOwned(size_t offered);
+    // A used booster's control goes.
+    virtual void useBooster(int slot);
+    // A chosen weapon's control goes, the mode's weapon slot names it, and the first fighter to
+    // see the request takes it.
+    virtual void chooseWeapon(int slot);
 
   private:
+    using SlotHandler = std::function<void(const std::string&, void (MatchScreen::*)())>;
+    static void forEachSlotHandler(int boosters, const SlotHandler& add);
     bool startsOnRules() const;
 
     MatchScreenDef def_;
