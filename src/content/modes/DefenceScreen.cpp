@@ -7,6 +7,7 @@
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/modes/ModeArt.hpp"
 #include "content/modes/ModeScreens.hpp"
 #include "content/modes/ModeScripts.hpp"
@@ -28,25 +29,16 @@ using eng::RectDef;
 using eng::Vec2;
 using ui::centred;
 
+using matchkit::kSmall;
+using matchkit::kWide;
+using matchkit::leftLabel;
+
 constexpr const char* kOwner = "DeffenceModeUI";
-constexpr eng::Color kPlayerColour = eng::Color::rgb(0x43D15A);
+constexpr eng::Color kPlayerColour = matchkit::kSideOne;
 constexpr eng::Color kChestColour = eng::Color::rgb(0xFFC928);
-constexpr Vec2 kWide{300, 78};
-constexpr Vec2 kSmall{220, 64};
 
-// Appended piece by piece: GCC 12 warns falsely on the same join written with operator+.
 std::string handler(const char* op) {
-    std::string name = kOwner;
-    name += '.';
-    name += op;
-    return name;
-}
-
-eng::Text& leftLine(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                    float fontSize, eng::Color colour, const char* id) {
-    eng::Text& t = ui::label(w, parent, name, centred(at, size), fontSize, colour, id);
-    t.align = eng::TextAlign::Left;
-    return t;
+    return matchkit::handler(kOwner, op);
 }
 
 void healthBars(eng::World& w, eng::GameObject& canvas, hf::DeffObj& chest) {
@@ -67,10 +59,7 @@ void healthBars(eng::World& w, eng::GameObject& canvas, hf::DeffObj& chest) {
 
 // The clock under the pause control, its icon just left of the digits.
 void clock(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& controller) {
-    eng::GameObject& pause =
-        ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::top, {0, 18}, {64, 64}), "",
-                   handler("Pause"), ui::colour::kSecondary);
-    ui::picture(w, pause, "Icon", RectDef::fill(8), levelart::pauseIcon());
+    matchkit::buildPauseButton(w, canvas, handler("Pause"));
     ui::picture(w, canvas, "ClockIcon", RectDef::at(eng::anchor::top, {-70, 120}, {52, 52}),
                 modeart::clockIcon());
     eng::Text& time =
@@ -94,27 +83,27 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& cont
     constexpr float kLeft = -260, kRight = 230;
     size_t left = c.children().size();
     ui::picture(w, c, "Chest", centred({kLeft, -100}, {230, 184}), modeart::chest(0));
-    leftLine(w, c, "Task", {kLeft, 80}, {400, 150}, 22, ui::colour::kMuted, "defence.task").wrap =
+    leftLabel(w, c, "Task", {kLeft, 80}, {400, 150}, 22, ui::colour::kMuted, "defence.task").wrap =
         true;
     eng::moveWhenTall(c, left, {-kLeft - 20, -190});
     size_t right = c.children().size();
     bool boosters = buildOwnedBoosters(w, c, {kRight - 190, -120}, false);
-    leftLine(w, c, "BoostersHeading", {kRight, -170}, {440, 34}, 26, ui::colour::kGold,
-             "panel.info.boosters")
+    leftLabel(w, c, "BoostersHeading", {kRight, -170}, {440, 34}, 26, ui::colour::kGold,
+              "panel.info.boosters")
         .gameObject()
         .setActive(boosters);
     float weaponsAt = boosters ? -60 : -170;
     bool weapons =
         buildWeaponControls(w, c, {kRight - 146, weaponsAt + 46}, controller.Weapons, kOwner);
-    leftLine(w, c, "WeaponsHeading", {kRight, weaponsAt}, {440, 34}, 26, ui::colour::kGold,
-             "panel.info.weapons")
+    leftLabel(w, c, "WeaponsHeading", {kRight, weaponsAt}, {440, 34}, 26, ui::colour::kGold,
+              "panel.info.weapons")
         .gameObject()
         .setActive(weapons);
     if (!weapons || !boosters)
-        leftLine(w, c, "Shop", {kRight, !weapons && !boosters ? -120.0f : 130.0f}, {440, 60}, 22,
-                 ui::colour::kMuted, "panel.info.none_owned")
+        leftLabel(w, c, "Shop", {kRight, !weapons && !boosters ? -120.0f : 130.0f}, {440, 60}, 22,
+                  ui::colour::kMuted, "panel.info.none_owned")
             .wrap = true;
-    leftLine(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "hint.controls")
+    leftLabel(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "hint.controls")
         .wrap = true;
     eng::moveWhenTall(c, right, {-kRight, 170});
     size_t buttons = c.children().size();

@@ -6,6 +6,7 @@
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/modes/ModeArt.hpp"
 #include "content/modes/ModeScreens.hpp"
 #include "content/modes/ModeScripts.hpp"
@@ -26,30 +27,17 @@ using eng::RectDef;
 using eng::Vec2;
 using ui::centred;
 
-constexpr const char* kOwner = "BonusMenu";
-constexpr Vec2 kWide{300, 78};
-constexpr Vec2 kSmall{220, 64};
+using matchkit::kSmall;
+using matchkit::kWide;
+using matchkit::wrappedLabel;
 
-// Appended piece by piece: GCC 12 warns falsely on the same join written with operator+.
 std::string handler(const char* op) {
-    std::string name = kOwner;
-    name += '.';
-    name += op;
-    return name;
-}
-
-eng::Text& wrapped(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                   float fontSize, eng::Color colour, const char* id) {
-    eng::Text& t = ui::label(w, parent, name, centred(at, size), fontSize, colour, id);
-    t.wrap = true;
-    return t;
+    return matchkit::handler("BonusMenu", op);
 }
 
 void hud(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game) {
-    eng::GameObject& pause =
-        ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::topLeft, {58, 52}, {64, 64}),
-                   "", handler("Pause"), ui::colour::kSecondary);
-    ui::picture(w, pause, "Icon", RectDef::fill(8), levelart::pauseIcon());
+    matchkit::buildPauseButton(w, canvas, RectDef::at(eng::anchor::topLeft, {58, 52}, {64, 64}),
+                               handler("Pause"));
     ui::picture(w, canvas, "ClockIcon", RectDef::at(eng::anchor::top, {-70, 52}, {64, 64}),
                 modeart::clockIcon());
     eng::Text& time =
@@ -76,7 +64,7 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game) {
     eng::GameObject& c = ui::card(w, o, {760, 480}, ui::colour::kGold);
     ui::label(w, c, "Title", centred({0, -180}, {700, 64}), 54, ui::colour::kGold, "gold.title");
     ui::picture(w, c, "Gold", centred({-250, -40}, {150, 150}), blockPicture(BlockKind::Gold));
-    wrapped(w, c, "Intro", {90, -40}, {460, 160}, 26, eng::Color::white(), "gold.intro");
+    wrappedLabel(w, c, "Intro", {90, -40}, {460, 160}, 26, eng::Color::white(), "gold.intro");
     ui::button(w, c, "CloseToStart1Button", centred({0, 90}, kWide), "button.next",
                handler("CloseToStart1"), ui::colour::kGo);
     ui::button(w, c, "DontShowButton", centred({170, 180}, {400, 56}), "panel.start.dont_show",
@@ -89,7 +77,7 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game) {
 // One rule of the info panel: a picture and its line.
 void rule(eng::World& w, eng::GameObject& c, float y, eng::TexturePtr art, const char* id) {
     ui::picture(w, c, "RuleIcon", centred({-330, y}, {64, 64}), std::move(art));
-    eng::Text& t = wrapped(w, c, "Rule", {40, y}, {640, 70}, 24, eng::Color::white(), id);
+    eng::Text& t = wrappedLabel(w, c, "Rule", {40, y}, {640, 70}, 24, eng::Color::white(), id);
     t.align = eng::TextAlign::Left;
 }
 

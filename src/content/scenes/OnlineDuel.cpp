@@ -9,6 +9,7 @@
 #include "content/fighters/Fighters.hpp"
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/scenes/OpponentNames.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
@@ -18,8 +19,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/DuelFighter.hpp"
-#include "game/combat/P1Health.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/modes/Connecting.hpp"
 #include "game/modes/MPMain.hpp"
 #include "game/modes/MPModeUI.hpp"
@@ -33,14 +33,13 @@ namespace {
 namespace ui = levelui;
 using eng::RectDef;
 using eng::Vec2;
+using matchkit::kSmall;
+using matchkit::kWide;
 using ui::centred;
 
 constexpr float kSpawnX = 4.5f;
-constexpr float kWaistHeight = 1.1f;  // the soles hang 1 unit below the waist
-constexpr eng::Color kPlayerColour = eng::Color::rgb(0x43D15A);
-constexpr eng::Color kComputerColour = eng::Color::rgb(0xE5483B);
-constexpr Vec2 kWide{300, 78};
-constexpr Vec2 kSmall{220, 64};
+constexpr eng::Color kPlayerColour = matchkit::kSideOne;
+constexpr eng::Color kComputerColour = matchkit::kSideTwo;
 
 // Once the spawner has dealt the sides: the player's bar green and the opponent's red, as the
 // default skin is tinted, and the opponent's portrait on the ready prompt.
@@ -59,47 +58,22 @@ class OnlineSides : public eng::Component {
     }
 };
 
-eng::GameObject& spawnPoint(eng::World& w, const char* name, float x) {
-    eng::GameObject& p = w.create(name);
-    p.setPosition({x, kWaistHeight});
-    return p;
-}
-
-// After the controller: its creation step clears the name request that the spawner's raises.
-void buildSpawner(eng::World& w) {
-    auto& spawner = w.create("Spawner").addComponent<hf::Spawner>();
-    for (int skin = 0; skin < hf::keys::kSkinCount; ++skin)
-        spawner.Skins.push_back(fighterTemplateName(skin));
-    spawner.P1S = &spawnPoint(w, "P1S", -kSpawnX);
-    spawner.P2S = &spawnPoint(w, "P2S", kSpawnX);
-}
-
 // The two bars with the sides' names under them, and the pause control between them.
 void buildHud(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match, OnlineSides& sides) {
-    for (bool left : {true, false}) {
-        Vec2 anchor = left ? eng::anchor::topLeft : eng::anchor::topRight;
-        eng::GameObject& bar =
-            buildHealthBar(w, canvas, RectDef::at(anchor, {left ? 30.0f : -30.0f, 24}, {440, 44}),
-                           eng::Color::white(), left ? "P1HealthBar" : "P2HealthBar");
-        auto& fill = *bar.getComponent<eng::Image>();
-        if (left) {
-            bar.addComponent<hf::P1Health>();
-            sides.p1Fill = &fill;
-        } else {
-            bar.addComponent<hf::P2Health>();
-            fill.fillOrigin = eng::FillOrigin::End;  // empties towards the middle
-            sides.p2Fill = &fill;
-        }
-        eng::Text& name =
-            ui::label(w, *bar.parent(), left ? "Name1" : "Name2",
-                      RectDef::at(anchor, {0, 56}, {440, 36}), 28, eng::Color::white(), "");
-        name.align = left ? eng::TextAlign::Left : eng::TextAlign::Right;
-        (left ? match.Name1 : match.Name2) = &name;
+    for (int side : {1, 2}) {
+        const bool left = side == 1;
+        matchkit::SideBar bar =
+            matchkit::buildSideBar(w, canvas,
+                                   {.name = left ? "P1HealthBar" : "P2HealthBar",
+                                    .left = left,
+                                    .fill = eng::Color::white(),
+                                    .line = left ? "Name1" : "Name2",
+                                    .lineHeight = 36});
+        bar.fill->addComponent<hf::SideHealth>(side);
+        (left ? sides.p1Fill : sides.p2Fill) = bar.fill->getComponent<eng::Image>();
+        (left ? match.Name1 : match.Name2) = bar.line;
     }
-    eng::GameObject& pause =
-        ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::top, {0, 18}, {64, 64}), "",
-                   "MPModeUI.PauseBTN", ui::colour::kSecondary);
-    ui::picture(w, pause, "Icon", RectDef::fill(8), levelart::pauseIcon());
+    matchkit::buildPauseButton(w, canvas, "MPModeUI.PauseBTN");
 }
 
 void readyPanel(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match, OnlineSides& sides) {
@@ -237,7 +211,8 @@ void buildOnlineDuel(eng::World& w) {
     readyPanel(w, canvas, match, sides);
     pausePanel(w, canvas, match);
     searchPanels(w, canvas);
-    buildSpawner(w);
+    // After the controller: its creation step clears the name request that the spawner raises.
+    matchkit::buildDuelSpawner(w, kSpawnX);
 }
 
 }  // namespace content

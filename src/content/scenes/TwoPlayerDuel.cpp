@@ -10,6 +10,7 @@
 #include "content/fighters/Fighters.hpp"
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
@@ -19,8 +20,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/DuelFighter.hpp"
-#include "game/combat/P1Health.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/modes/InvUIMenu.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -31,14 +31,11 @@ namespace {
 namespace ui = levelui;
 using eng::RectDef;
 using eng::Vec2;
+using matchkit::kSmall;
+using matchkit::kWide;
 using ui::centred;
 
 constexpr float kSpawnX = 4.5f;
-constexpr float kWaistHeight = 1.1f;  // the soles hang 1 unit below the waist
-constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
-constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
-constexpr Vec2 kWide{300, 78};
-constexpr Vec2 kSmall{220, 64};
 
 struct Side {
     const char* mark;  // "P1", "P2"
@@ -48,15 +45,9 @@ struct Side {
     const char* controlsId;
 };
 constexpr Side kSides[] = {
-    {"P1", true, kPlayerOne, hf::keys::kP1, "duel.controls.p1"},
-    {"P2", false, kPlayerTwo, hf::keys::kP2, "duel.controls.p2"},
+    {"P1", true, matchkit::kSideOne, hf::keys::kP1, "duel.controls.p1"},
+    {"P2", false, matchkit::kSideTwo, hf::keys::kP2, "duel.controls.p2"},
 };
-
-eng::GameObject& spawnPoint(eng::World& w, const char* name, float x) {
-    eng::GameObject& p = w.create(name);
-    p.setPosition({x, kWaistHeight});
-    return p;
-}
 
 // The skin a side fights in, as the spawner reads it: one outside the list is the default skin.
 int sideSkin(const eng::World& w, const Side& side) {
@@ -75,44 +66,26 @@ eng::GameObject& portrait(eng::World& w, eng::GameObject& parent, const Side& si
     return p;
 }
 
-void buildSpawner(eng::World& w) {
-    auto& spawner = w.create("Spawner").addComponent<hf::Spawner>();
-    for (int skin = 0; skin < kFighterSkinCount; ++skin)
-        spawner.Skins.push_back(fighterTemplateName(skin));
-    spawner.P1S = &spawnPoint(w, "P1S", -kSpawnX);
-    spawner.P2S = &spawnPoint(w, "P2S", kSpawnX);
-    spawner.splitKeys = true;
-}
-
 // Along the top: the two bars with their sides' marks, the clock between them and the pause
 // control under it.
 void buildHud(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
     for (const Side& side : kSides) {
-        Vec2 anchor = side.left ? eng::anchor::topLeft : eng::anchor::topRight;
-        eng::GameObject& bar = buildHealthBar(
-            w, canvas, RectDef::at(anchor, {side.left ? 30.0f : -30.0f, 24}, {440, 44}),
-            side.colour, std::string(side.mark) + "HealthBar");
-        if (side.left) {
-            bar.addComponent<hf::P1Health>();
-        } else {
-            bar.addComponent<hf::P2Health>();
-            // Empties towards the middle, mirroring the first bar.
-            bar.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
-        }
-        eng::Text& mark = ui::label(w, *bar.parent(), "Mark",
-                                    RectDef::at(anchor, {0, 56}, {440, 34}), 28, side.colour, "");
-        mark.text = side.mark;
-        mark.align = side.left ? eng::TextAlign::Left : eng::TextAlign::Right;
+        std::string name = std::string(side.mark) + "HealthBar";
+        matchkit::SideBar bar = matchkit::buildSideBar(w, canvas,
+                                                       {.name = name.c_str(),
+                                                        .left = side.left,
+                                                        .fill = side.colour,
+                                                        .text = side.mark,
+                                                        .lineColour = side.colour});
+        bar.fill->addComponent<hf::SideHealth>(side.left ? 1 : 2);
     }
     eng::Text& clock =
         ui::label(w, canvas, "TimeText", RectDef::at(eng::anchor::top, {0, 14}, {200, 60}), 48,
                   eng::Color::white(), "");
     clock.text = "0";
     duel.TimeText = &clock;
-    eng::GameObject& pause =
-        ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::top, {0, 82}, {60, 60}), "",
-                   "InvUIMenu.Pause", ui::colour::kSecondary);
-    ui::picture(w, pause, "Icon", RectDef::fill(8), levelart::pauseIcon());
+    matchkit::buildPauseButton(w, canvas, RectDef::at(eng::anchor::top, {0, 82}, {60, 60}),
+                               "InvUIMenu.Pause");
 }
 
 // Both fighters, how each is steered, and the way into the count-in.
@@ -196,7 +169,7 @@ void buildTwoPlayerDuel(eng::World& w) {
     camera.addComponent<FrameDuelists>();
     camera.addComponent<KeepViewAboveFloor>();
     buildFightEffects(w, camera);
-    buildSpawner(w);
+    matchkit::buildDuelSpawner(w, kSpawnX).splitKeys = true;
 
     eng::GameObject& canvas = eng::createCanvas(w, "DuelCanvas");
     buildSideLabels(w, canvas);

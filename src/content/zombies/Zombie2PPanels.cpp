@@ -5,6 +5,7 @@
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/zombies/ZombieArt.hpp"
 #include "content/zombies/ZombieScreens.hpp"
 #include "content/zombies/ZombieScripts.hpp"
@@ -19,35 +20,27 @@ namespace {
 
 namespace ui = levelui;
 using eng::Vec2;
+using matchkit::kWide;
+using matchkit::wrappedLabel;
 using ui::centred;
-
-constexpr eng::Color kZombieGreen = eng::Color::rgb(0x9CCC65);
-constexpr Vec2 kWide{300, 78};
-
-eng::Text& line(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                float fontSize, eng::Color colour, const char* id, hf::TextArgs args = {}) {
-    eng::Text& t = ui::label(w, parent, name, centred(at, size), fontSize, colour, id, args);
-    t.wrap = true;
-    return t;
-}
 
 void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelToStart");
-    eng::GameObject& c = ui::card(w, o, {900, 540}, kZombieGreen);
+    eng::GameObject& c = ui::card(w, o, {900, 540}, zombieart::kGreen);
     ui::picture(w, c, "Skull", centred({-340, -206}, {70, 70}), zombieart::skull());
     ui::picture(w, c, "Skull2", centred({340, -206}, {70, 70}), zombieart::skull());
     // One line between the skulls, a long translation drawn smaller.
-    line(w, c, "Title", {0, -206}, {580, 64}, 52, kZombieGreen, "zombie2p.title").shrinkToFit =
-        true;
-    line(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), "zombie2p.rules",
-         {{"coins", game.WinMoney}});
-    line(w, c, "Faster", {0, -76}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
-    eng::Text& one = line(w, c, "ControlsP1", {0, -8}, {800, 40}, 24, eng::Color::rgb(0x43D15A),
-                          "zombie2p.controls1");
-    eng::Text& two = line(w, c, "ControlsP2", {0, 42}, {800, 40}, 24, eng::Color::rgb(0xFF6B5E),
-                          "zombie2p.controls2");
+    wrappedLabel(w, c, "Title", {0, -206}, {580, 64}, 52, zombieart::kGreen, "zombie2p.title")
+        .shrinkToFit = true;
+    wrappedLabel(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), "zombie2p.rules",
+                 {{"coins", game.WinMoney}});
+    wrappedLabel(w, c, "Faster", {0, -76}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
+    eng::Text& one = wrappedLabel(w, c, "ControlsP1", {0, -8}, {800, 40}, 24,
+                                  eng::Color::rgb(0x43D15A), "zombie2p.controls1");
+    eng::Text& two = wrappedLabel(w, c, "ControlsP2", {0, 42}, {800, 40}, 24,
+                                  eng::Color::rgb(0xFF6B5E), "zombie2p.controls2");
     one.outlineWidth = two.outlineWidth = 3;
-    line(w, c, "Pause", {0, 92}, {800, 34}, 22, ui::colour::kMuted, "hint.pause");
+    wrappedLabel(w, c, "Pause", {0, 92}, {800, 34}, 22, ui::colour::kMuted, "hint.pause");
     ui::button(w, c, "BackToMenuButton", centred({-200, 200}, {200, 64}), "button.menu",
                "Zom2PModeUI.BackToMenu", ui::colour::kSecondary);
     ui::button(w, c, "CloseToStartButton", centred({110, 200}, kWide), "panel.start.play",
@@ -80,9 +73,9 @@ void endPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     o.getComponent<eng::Panel>()->color = eng::Color{0.03f, 0.04f, 0.08f, 0.3f};
     eng::GameObject& c = ui::card(w, o, {760, 420}, ui::colour::kRed);
     c.getComponent<eng::UIRect>()->position = {0, 110};
-    line(w, c, "Title", {0, -160}, {700, 70}, 58, ui::colour::kRed, "zombie.gameover");
-    eng::Text& fallen = line(w, c, "Fallen", {0, -104}, {700, 36}, 28, eng::Color::white(),
-                             "zombie2p.fell", {{"n", 1}});
+    wrappedLabel(w, c, "Title", {0, -160}, {700, 70}, 58, ui::colour::kRed, "zombie.gameover");
+    eng::Text& fallen = wrappedLabel(w, c, "Fallen", {0, -104}, {700, 36}, 28, eng::Color::white(),
+                                     "zombie2p.fell", {{"n", 1}});
     ui::picture(w, c, "Skull", centred({-230, -30}, {70, 70}), zombieart::skull());
     eng::Text& kills =
         ui::label(w, c, "Kills", centred({-120, -30}, {130, 76}), 64, eng::Color::white(), "");
@@ -92,7 +85,7 @@ void endPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
         ui::label(w, c, "MoneyWin", centred({180, -30}, {180, 76}), 64, ui::colour::kGold, "");
     coins.align = eng::TextAlign::Left;
     game.MoneyWin = &coins;
-    line(w, c, "Shared", {0, 40}, {700, 34}, 24, ui::colour::kMuted, "zombie2p.shared");
+    wrappedLabel(w, c, "Shared", {0, 40}, {700, 34}, 24, ui::colour::kMuted, "zombie2p.shared");
     ui::button(w, c, "RestartButton", centred({110, 130}, kWide), "panel.lose.retry",
                "Zom2PModeUI.Restart", ui::colour::kGo);
     ui::button(w, c, "BackToMenuWinButton", centred({-200, 130}, {200, 64}), "button.menu",

@@ -4,6 +4,7 @@
 #include "content/countin/CountIn.hpp"
 #include "content/enemies/PaintAhead.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/scenes/SideLabels.hpp"
 #include "content/services/AdFront.hpp"
@@ -22,14 +23,7 @@
 namespace content {
 namespace {
 
-constexpr float kWaistHeight = 1.1f;  // the soles hang 1 unit below the waist
 constexpr float kSpawnX = 2;
-
-eng::GameObject& spawnPoint(eng::World& w, const char* name, float x) {
-    eng::GameObject& p = w.create(name);
-    p.setPosition({x, kWaistHeight});
-    return p;
-}
 
 // The camera frames both heads; the spawner creates the two fighters from the skins chosen on
 // the two-player page ("P1", "P2"), and each gets a keyboard half and a gamepad of its own.
@@ -40,11 +34,7 @@ void buildPair(eng::World& w) {
     camera.addComponent<KeepViewAboveFloor>();
     buildFightEffects(w, camera);
     paintAheadOn(camera).addLooks({EnemyLook::Zombie});
-    auto& spawner = w.create("Spawner").addComponent<hf::Spawner>();
-    for (int skin = 0; skin < kFighterSkinCount; ++skin)
-        spawner.Skins.push_back(fighterTemplateName(skin));
-    spawner.P1S = &spawnPoint(w, "P1S", -kSpawnX);
-    spawner.P2S = &spawnPoint(w, "P2S", kSpawnX);
+    matchkit::buildDuelSpawner(w, kSpawnX);
     w.create("SplitKeyboard").addComponent<SplitKeyboard>();
 }
 

@@ -4,6 +4,7 @@
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/zombies/ZombieArt.hpp"
 #include "content/zombies/ZombieScreens.hpp"
@@ -14,8 +15,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
-#include "game/combat/P1Health.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/modes/InvModeUIMenu.hpp"
 #include "game/modes/Zom2PModeUI.hpp"
 #include "game/state/MatchState.hpp"
@@ -27,17 +27,6 @@ namespace {
 namespace ui = levelui;
 using eng::RectDef;
 using eng::Vec2;
-
-constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
-constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
-
-eng::GameObject& pauseControl(eng::World& w, eng::GameObject& canvas, const std::string& handler) {
-    eng::GameObject& pause =
-        ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::top, {0, 18}, {64, 64}), "",
-                   handler, ui::colour::kSecondary);
-    ui::picture(w, pause, "Icon", RectDef::fill(8), levelart::pauseIcon());
-    return pause;
-}
 
 // A dark rounded tile holding a picture and a number beside it.
 eng::Text& counterTile(eng::World& w, eng::GameObject& canvas, const char* name, const RectDef& at,
@@ -58,22 +47,20 @@ eng::Text& counterTile(eng::World& w, eng::GameObject& canvas, const char* name,
                                           .size = {-side - 28, 0}},
                                   at.size.y * 0.62f, colour, "");
     number.align = eng::TextAlign::Right;
-    number.text = "0";
+    number.text = std::to_string(0);  // GCC 12 warns falsely on assigning the literal "0" here
     return number;
 }
 
-// A bar along the top with its side's mark under it.
-eng::GameObject& sideBar(eng::World& w, eng::GameObject& canvas, const char* name, bool left,
-                         eng::Color fill, const char* mark) {
-    eng::Vec2 anchor = left ? eng::anchor::topLeft : eng::anchor::topRight;
-    eng::GameObject& bar = buildHealthBar(
-        w, canvas, RectDef::at(anchor, {left ? 30.0f : -30.0f, 24}, {440, 44}), fill, name);
-    if (!left) bar.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
-    eng::Text& text = ui::label(w, *bar.parent(), "Mark", RectDef::at(anchor, {0, 56}, {440, 34}),
-                                28, eng::Color::white(), "");
-    text.text = mark;
-    text.align = left ? eng::TextAlign::Left : eng::TextAlign::Right;
-    return bar;
+// A bar along the top with its side's mark under it, driven by the side's health.
+void sideBar(eng::World& w, eng::GameObject& canvas, const char* name, int side) {
+    bool left = side == 1;
+    matchkit::SideBar bar =
+        matchkit::buildSideBar(w, canvas,
+                               {.name = name,
+                                .left = left,
+                                .fill = left ? matchkit::kSideOne : matchkit::kSideTwo,
+                                .text = left ? "P1" : "P2"});
+    bar.fill->addComponent<hf::SideHealth>(side);
 }
 
 }  // namespace
@@ -81,9 +68,9 @@ eng::GameObject& sideBar(eng::World& w, eng::GameObject& canvas, const char* nam
 eng::GameObject& buildZombieHud(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) {
     eng::GameObject& bar =
         buildHealthBar(w, canvas, RectDef::at(eng::anchor::topLeft, {30, 24}, {440, 44}),
-                       kPlayerOne, "PlayerHealthBar");
+                       matchkit::kSideOne, "PlayerHealthBar");
     bar.addComponent<hf::HealthPlayerSlider>();
-    pauseControl(w, canvas, "InvModeUIMenu.Pause");
+    matchkit::buildPauseButton(w, canvas, "InvModeUIMenu.Pause");
 
     std::array<eng::ObjectRef, 5> slots;
     buildBoosterRow(w, canvas, slots, "InvModeUIMenu", false, false);
@@ -106,9 +93,9 @@ eng::GameObject& buildZombieHud(eng::World& w, eng::GameObject& canvas, hf::InvM
 }
 
 TwoPlayerSticks buildZombie2PHud(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
-    sideBar(w, canvas, "HealthP1", true, kPlayerOne, "P1").addComponent<hf::P1Health>();
-    sideBar(w, canvas, "HealthP2", false, kPlayerTwo, "P2").addComponent<hf::P2Health>();
-    pauseControl(w, canvas, "Zom2PModeUI.Pause");
+    sideBar(w, canvas, "HealthP1", 1);
+    sideBar(w, canvas, "HealthP2", 2);
+    matchkit::buildPauseButton(w, canvas, "Zom2PModeUI.Pause");
     game.TimeText =
         &counterTile(w, canvas, "Clock", RectDef::at(eng::anchor::top, {-100, 96}, {180, 56}),
                      zombieart::clock(), eng::Color::white());

@@ -6,6 +6,7 @@
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/modes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/zombies/ZombieArt.hpp"
 #include "content/zombies/ZombieScreens.hpp"
@@ -21,34 +22,27 @@ namespace {
 
 namespace ui = levelui;
 using eng::Vec2;
+using matchkit::kSmall;
+using matchkit::kWide;
+using matchkit::wrappedLabel;
 using ui::centred;
-
-constexpr eng::Color kZombieGreen = eng::Color::rgb(0x9CCC65);
-constexpr Vec2 kWide{300, 78};
-constexpr Vec2 kSmall{220, 64};
-
-eng::Text& line(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                float fontSize, eng::Color colour, const char* id, hf::TextArgs args = {}) {
-    eng::Text& t = ui::label(w, parent, name, centred(at, size), fontSize, colour, id, args);
-    t.wrap = true;
-    return t;
-}
 
 void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) {
     eng::GameObject& o = ui::overlay(w, canvas, "StartPanel");
-    eng::GameObject& c = ui::card(w, o, {900, 580}, kZombieGreen);
+    eng::GameObject& c = ui::card(w, o, {900, 580}, zombieart::kGreen);
     // On an upright phone the card narrows, its lines wrap, and the buttons take two rows.
     eng::resizeWhenTall(c, {680, 700});
     size_t top = c.children().size();
     ui::picture(w, c, "Skull", centred({-330, -236}, {70, 70}), zombieart::skull());
     ui::picture(w, c, "Skull2", centred({330, -236}, {70, 70}), zombieart::skull());
-    line(w, c, "Title", {0, -236}, {560, 64}, 52, kZombieGreen, "zombie.title");
-    line(w, c, "Record", {0, -186}, {700, 36}, 28, ui::colour::kGold, "zombie.record",
-         {{"n", storedSetting(w, hf::keys::kInvScore)}});
-    line(w, c, "Rules", {0, -128}, {800, 64}, 25, eng::Color::white(), "zombie.rules",
-         {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
-    line(w, c, "Faster", {0, -80}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
-    line(w, c, "WeaponsHeading", {0, -36}, {800, 34}, 26, ui::colour::kGold, "panel.info.weapons");
+    wrappedLabel(w, c, "Title", {0, -236}, {560, 64}, 52, zombieart::kGreen, "zombie.title");
+    wrappedLabel(w, c, "Record", {0, -186}, {700, 36}, 28, ui::colour::kGold, "zombie.record",
+                 {{"n", storedSetting(w, hf::keys::kInvScore)}});
+    wrappedLabel(w, c, "Rules", {0, -128}, {800, 64}, 25, eng::Color::white(), "zombie.rules",
+                 {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
+    wrappedLabel(w, c, "Faster", {0, -80}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
+    wrappedLabel(w, c, "WeaponsHeading", {0, -36}, {800, 34}, 26, ui::colour::kGold,
+                 "panel.info.weapons");
     // The owned weapons in rows of three, centred.
     int count = 0;
     for (int slot = 0; slot < hf::InvModeUIMenu::kWeaponSlots; ++slot)
@@ -56,7 +50,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
     float firstX = -75.0f * float(std::min(count, 3) - 1);
     bool owned = buildWeaponControls(w, c, {firstX, 14}, game.Weapons, "InvModeUIMenu");
     if (!owned)
-        line(w, c, "Shop", {0, 14}, {800, 34}, 22, ui::colour::kMuted, "panel.info.none_owned");
+        wrappedLabel(w, c, "Shop", {0, 14}, {800, 34}, 22, ui::colour::kMuted,
+                     "panel.info.none_owned");
     eng::moveWhenTall(c, top, {0, -60});
     for (const char* name : {"Title", "Record", "Rules", "Faster", "WeaponsHeading", "Shop"})
         if (eng::GameObject* l = c.findChild(name))
@@ -82,14 +77,14 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
 // Over the start panel: what the game asks of the player, then back.
 eng::GameObject& infoPanel(eng::World& w, eng::GameObject& canvas) {
     eng::GameObject& o = ui::overlay(w, canvas, "InfoPanel");
-    eng::GameObject& c = ui::card(w, o, {880, 560}, kZombieGreen);
-    line(w, c, "Title", {0, -222}, {800, 60}, 48, eng::Color::white(), "zombie.info.title");
+    eng::GameObject& c = ui::card(w, o, {880, 560}, zombieart::kGreen);
+    wrappedLabel(w, c, "Title", {0, -222}, {800, 60}, 48, eng::Color::white(), "zombie.info.title");
     const char* lines[] = {"hint.controls",      "zombie.info.hits",     "zombie.info.coins",
                            "zombie.info.faster", "zombie.info.boosters", "hint.pause"};
     float y = -150;
     for (const char* id : lines) {
-        eng::Text& t = line(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id,
-                            {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
+        eng::Text& t = wrappedLabel(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id,
+                                    {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
         t.align = eng::TextAlign::Left;
         ui::picture(w, c, "Bullet", centred({-370, y}, {28, 28}), zombieart::skull());
         y += 62;
@@ -102,8 +97,8 @@ eng::GameObject& infoPanel(eng::World& w, eng::GameObject& canvas) {
 void losePanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelLose");
     eng::GameObject& c = ui::card(w, o, {720, 580}, ui::colour::kRed);
-    line(w, c, "Title", {0, -226}, {660, 76}, 64, ui::colour::kRed, "zombie.gameover");
-    line(w, c, "Killed", {0, -158}, {660, 36}, 28, ui::colour::kMuted, "zombie.killed");
+    wrappedLabel(w, c, "Title", {0, -226}, {660, 76}, 64, ui::colour::kRed, "zombie.gameover");
+    wrappedLabel(w, c, "Killed", {0, -158}, {660, 36}, 28, ui::colour::kMuted, "zombie.killed");
     ui::picture(w, c, "Skull", centred({-90, -72}, {100, 100}), zombieart::skull());
     eng::Text& score =
         ui::label(w, c, "Score", centred({60, -72}, {200, 110}), 100, eng::Color::white(), "");
@@ -113,8 +108,8 @@ void losePanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) 
     eng::Text& coins =
         ui::label(w, c, "Coins", centred({70, 32}, {220, 56}), 46, ui::colour::kGold, "");
     coins.align = eng::TextAlign::Left;
-    eng::Text& record = line(w, c, "Record", {0, 98}, {660, 40}, 30, ui::colour::kGold,
-                             "zombie.record", {{"n", 0}});
+    eng::Text& record = wrappedLabel(w, c, "Record", {0, 98}, {660, 40}, 30, ui::colour::kGold,
+                                     "zombie.record", {{"n", 0}});
     ui::button(w, c, "RestartButton", centred({110, 200}, kWide), "panel.lose.retry",
                "InvModeUIMenu.Restart", ui::colour::kGo);
     ui::button(w, c, "BackToMenuLoseButton", centred({-200, 200}, {200, 64}), "button.menu",

@@ -8,7 +8,7 @@
 #include "game/campaign/CountDown.hpp"
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/Settings.hpp"
@@ -59,9 +59,9 @@ void P2GameSelected::onCreated() {
 void P2GameSelected::switchBars(bool twoPlayers) {
     if (twoPlayers) {
         switchInChildren<HealthPlayerSlider>(HealthP2, false);
-        switchInChildren<P2Health>(HealthP2, true);
+        switchInChildren<SideHealth>(HealthP2, true);
     } else {
-        switchInChildren<P2Health>(HealthP2, false);
+        switchInChildren<SideHealth>(HealthP2, false);
         switchInChildren<HealthPlayerSlider>(HealthP2, true);
     }
     setShown(HealthP1, twoPlayers);

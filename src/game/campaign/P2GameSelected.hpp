@@ -11,7 +11,7 @@ namespace hf {
 class P2GameSelected : public eng::Component {
   public:
     eng::ObjectRef HealthP1;  // player one's bar, two players only
-    // The second bar: the one player's HealthPlayerSlider, or player two's P2Health, in its
+    // The second bar: the one player's HealthPlayerSlider, or player two's SideHealth, in its
     // children.
     eng::ObjectRef HealthP2;
     eng::ObjectRef JoyP1, JoyP2;

@@ -10,7 +10,7 @@
 #include "game/campaign/P2GameSelected.hpp"
 #include "game/combat/CameraPos.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -28,7 +28,7 @@ class LevelSetUp : public ::testing::TestWithParam<bool>, public test::GameWorld
     eng::GameObject *healthP1 = nullptr, *joyP1 = nullptr, *joyP2 = nullptr;
     eng::GameObject *spawnP1 = nullptr, *spawnP2 = nullptr;
     HealthPlayerSlider* slider = nullptr;
-    P2Health* p2Bar = nullptr;
+    SideHealth* p2Bar = nullptr;
     CountDown* countDown = nullptr;
     CounDown2PGame* countDown2P = nullptr;
     SmoothCamera* follow = nullptr;
@@ -44,7 +44,7 @@ class LevelSetUp : public ::testing::TestWithParam<bool>, public test::GameWorld
             eng::GameObject& healthP2 = w.create("HealthP2");
             eng::GameObject& fill = w.create("Fill", &healthP2);
             slider = &fill.addComponent<HealthPlayerSlider>();
-            p2Bar = &fill.addComponent<P2Health>();
+            p2Bar = &fill.addComponent<SideHealth>(2);
             joyP1 = &w.create("JoyP1");
             joyP2 = &w.create("JoyP2");
             eng::GameObject& timer = w.create("ImgTimer");

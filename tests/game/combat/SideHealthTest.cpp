@@ -3,23 +3,22 @@
 #include "CombatFixture.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/P1.hpp"
-#include "game/combat/P1Health.hpp"
 #include "game/combat/P2.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace hf::test {
 namespace {
 
-TEST(P1Health, BarsShowTheirSideClampedToEmptyAndFull) {
+TEST(SideHealth, BarsShowTheirSideClampedToEmptyAndFull) {
     resetSharedFlags();
     eng::World world;
     eng::GameObject& one = world.create("P1Bar");
     auto& oneImage = one.addComponent<eng::Image>();
-    auto& oneBar = one.addComponent<P1Health>();
+    auto& oneBar = one.addComponent<SideHealth>(1);
     eng::GameObject& two = world.create("P2Bar");
     auto& twoImage = two.addComponent<eng::Image>();
-    auto& twoBar = two.addComponent<P2Health>();
+    auto& twoBar = two.addComponent<SideHealth>(2);
     EXPECT_EQ(oneImage.fillMethod, eng::FillMethod::Horizontal) << "a bar fills along its length";
 
     struct Row {

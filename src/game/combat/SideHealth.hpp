@@ -8,9 +8,13 @@ class Image;
 
 namespace hf {
 
-// The health bar of fighter one: fills the image on its object with P1.Health / 100.
-class P1Health : public eng::Component {
+// The health bar of one side wherever two fighters share the screen: fills the image on its
+// object with that side's health in the match state ("P1.Health" or "P2.Health") over 100.
+class SideHealth : public eng::Component {
   public:
+    explicit SideHealth(int side = 1) : side(side) {}
+
+    int side;                  // 1 or 2
     eng::Ref<eng::Image> img;  // the bar, taken from this object at creation
     float i = 0;               // last fill written
 

@@ -1,4 +1,4 @@
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
@@ -7,14 +7,14 @@
 
 namespace hf {
 
-void P2Health::onCreated() {
+void SideHealth::onCreated() {
     img = gameObject().getComponent<eng::Image>();
     if (img && img->fillMethod == eng::FillMethod::None)
         img->fillMethod = eng::FillMethod::Horizontal;
 }
 
-void P2Health::onFrame() {
-    i = healthFill(match().p2Health);
+void SideHealth::onFrame() {
+    i = healthFill(side == 2 ? match().p2Health : match().p1Health);
     if (img) img->fillAmount = i;
 }
 
