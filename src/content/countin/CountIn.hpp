@@ -11,6 +11,9 @@ class World;
 
 namespace content {
 
+// Adds the count-in of `kind`'s mode to an object: the scene builders pick it by mode.
+hf::CountDownBase& addCountDown(eng::GameObject& object, hf::CountdownKind kind);
+
 // The count-in of a fight scene: a full-canvas object "ImgTimer" under `canvas` carrying the
 // countdown member of `kind` and the animated "3, 2, 1, fight" drawn from its time. `joysticks`
 // become its Joy list (the first four are hidden until just before the fight). Returns the object

@@ -7,14 +7,6 @@
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "game/campaign/CounDown2PGame.hpp"
-#include "game/campaign/CountDounBonus.hpp"
-#include "game/campaign/CountDown.hpp"
-#include "game/campaign/CountDownDeff.hpp"
-#include "game/campaign/CountDownInv.hpp"
-#include "game/campaign/CountDownInvMode.hpp"
-#include "game/campaign/CountDownZombie2P.hpp"
-#include "game/campaign/MPCountDown.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace hf {
@@ -56,28 +48,6 @@ void CountDownBase::switchJoysticks(bool on) {
             warnedJoy_ = true;
         }
     }
-}
-
-CountDownBase& addCountDown(eng::GameObject& object, CountdownKind kind) {
-    switch (kind) {
-        case CountdownKind::Campaign:
-            return object.addComponent<CountDown>();
-        case CountdownKind::Campaign2P:
-            return object.addComponent<CounDown2PGame>();
-        case CountdownKind::Bonus:
-            return object.addComponent<CountDounBonus>();
-        case CountdownKind::Defence:
-            return object.addComponent<CountDownDeff>();
-        case CountdownKind::Duel:
-            return object.addComponent<CountDownInv>();
-        case CountdownKind::Zombie:
-            return object.addComponent<CountDownInvMode>();
-        case CountdownKind::Zombie2P:
-            return object.addComponent<CountDownZombie2P>();
-        case CountdownKind::Online:
-            break;
-    }
-    return object.addComponent<MPCountDown>();
 }
 
 }  // namespace hf

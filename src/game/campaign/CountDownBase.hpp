@@ -40,7 +40,4 @@ class CountDownBase : public eng::Component {
     bool warnedJoy_ = false;
 };
 
-// Adds the family member of `kind` to an object, as a scene builder picks it by mode.
-CountDownBase& addCountDown(eng::GameObject& object, CountdownKind kind);
-
 }  // namespace hf

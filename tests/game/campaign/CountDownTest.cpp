@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/countin/CountIn.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
@@ -24,6 +25,8 @@
 
 namespace hf {
 namespace {
+
+using content::addCountDown;
 
 // Joystick parts that note when their image is switched off, to see the order of the switching.
 struct NotingImage : eng::Image {
