@@ -9,14 +9,14 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "game/campaign/CounDown2PGame.hpp"
-#include "game/campaign/CountDounBonus.hpp"
 #include "game/campaign/CountDown.hpp"
-#include "game/campaign/CountDownDeff.hpp"
-#include "game/campaign/CountDownInv.hpp"
-#include "game/campaign/CountDownInvMode.hpp"
-#include "game/campaign/CountDownZombie2P.hpp"
-#include "game/campaign/MPCountDown.hpp"
-#include "game/campaign/SOUND321.hpp"
+#include "game/modes/SOUND321.hpp"
+#include "game/modes/defence/CountDownDeff.hpp"
+#include "game/modes/duel/CountDownInv.hpp"
+#include "game/modes/gold/CountDounBonus.hpp"
+#include "game/modes/online/MPCountDown.hpp"
+#include "game/modes/zombies/CountDownInvMode.hpp"
+#include "game/modes/zombies/CountDownZombie2P.hpp"
 
 namespace content {
 

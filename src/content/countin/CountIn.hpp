@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Handle.hpp"
-#include "game/campaign/CountDownBase.hpp"
+#include "game/modes/CountDownBase.hpp"
 
 namespace eng {
 class GameObject;

@@ -5,12 +5,12 @@
 
 #include "engine/Handlers.hpp"
 #include "game/campaign/UIPlayMode.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
-#include "game/modes/InvUIMenu.hpp"
-#include "game/modes/MPModeUI.hpp"
-#include "game/modes/Zom2PModeUI.hpp"
+#include "game/modes/defence/DeffenceModeUI.hpp"
+#include "game/modes/duel/InvUIMenu.hpp"
+#include "game/modes/gold/BonusMenu.hpp"
+#include "game/modes/online/MPModeUI.hpp"
+#include "game/modes/zombies/InvModeUIMenu.hpp"
+#include "game/modes/zombies/Zom2PModeUI.hpp"
 
 namespace hf::test {
 namespace {
