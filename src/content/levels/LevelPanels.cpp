@@ -6,7 +6,7 @@
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
-#include "content/modes/MatchKit.hpp"
+#include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"

@@ -10,7 +10,7 @@
 #include "content/fighters/Fighters.hpp"
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUiKit.hpp"
-#include "content/modes/MatchKit.hpp"
+#include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"

@@ -1,4 +1,4 @@
-#include "content/modes/MatchKit.hpp"
+#include "content/scenes/MatchKit.hpp"
 
 #include "content/effects/HealthBars.hpp"
 #include "content/fighters/Fighters.hpp"
