@@ -18,7 +18,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/combat/CameraPos.hpp"
 #include "game/combat/DuelFighter.hpp"
 #include "game/combat/SideHealth.hpp"
 #include "game/modes/Spawner.hpp"
@@ -164,11 +163,7 @@ void buildTwoPlayerDuel(eng::World& w) {
     registerTwoPlayerDuelHandlers();
     createAdFront(w);
     buildArena(w, {.width = 16, .height = 10});
-    eng::GameObject& camera = buildMainCamera(w, 5);
-    camera.addComponent<hf::CameraPos>().baseSize = 2;
-    camera.addComponent<FrameDuelists>();
-    camera.addComponent<KeepViewAboveFloor>();
-    buildFightEffects(w, camera);
+    buildDuelCamera(w, 2);
     matchkit::buildDuelSpawner(w, kSpawnX).splitKeys = true;
 
     eng::GameObject& canvas = eng::createCanvas(w, "DuelCanvas");

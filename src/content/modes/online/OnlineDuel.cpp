@@ -17,7 +17,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/combat/CameraPos.hpp"
 #include "game/combat/DuelFighter.hpp"
 #include "game/combat/SideHealth.hpp"
 #include "game/modes/Spawner.hpp"
@@ -185,12 +184,8 @@ void registerOnlineDuelHandlers() {
 void buildOnlineDuel(eng::World& w) {
     registerOnlineDuelHandlers();
     buildArena(w, {.width = 16, .height = 10});
-    eng::GameObject& camera = buildMainCamera(w, 5);
     // Closer than the framing's default, so the fighters read large on a phone.
-    camera.addComponent<hf::CameraPos>().baseSize = 2;
-    camera.addComponent<FrameDuelists>();
-    camera.addComponent<KeepViewAboveFloor>();
-    buildFightEffects(w, camera);
+    buildDuelCamera(w, 2);
 
     eng::GameObject& canvas = eng::createCanvas(w);
     buildSideLabels(w, canvas, true);

@@ -16,7 +16,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "game/combat/CameraPos.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/modes/zombies/Zom2PModeUI.hpp"
 
@@ -28,11 +27,7 @@ constexpr float kSpawnX = 2;
 // The camera frames both heads; the spawner creates the two fighters from the skins chosen on
 // the two-player page ("P1", "P2"), and each gets a keyboard half and a gamepad of its own.
 void buildPair(eng::World& w) {
-    eng::GameObject& camera = buildMainCamera(w, 5);
-    camera.addComponent<hf::CameraPos>().baseSize = 3;
-    camera.addComponent<FrameDuelists>();
-    camera.addComponent<KeepViewAboveFloor>();
-    buildFightEffects(w, camera);
+    eng::GameObject& camera = buildDuelCamera(w, 3);
     paintAheadOn(camera).addLooks({EnemyLook::Zombie});
     matchkit::buildDuelSpawner(w, kSpawnX);
     w.create("SplitKeyboard").addComponent<SplitKeyboard>();
