@@ -31,7 +31,7 @@
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/combat/PlayerHealth.hpp"
-#include "game/modes/MPModeUI.hpp"
+#include "game/modes/online/MPModeUI.hpp"
 #include "game/state/SharedFlags.hpp"
 #include "platform/device/Reachability.hpp"
 

@@ -35,7 +35,7 @@
 #include "engine/ui/UIAutomation.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/FightBot.hpp"
-#include "game/modes/InvModeUIMenu.hpp"
+#include "game/modes/zombies/InvModeUIMenu.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"

@@ -30,14 +30,14 @@ runs=(
     "hub/shop_tour.play|--scene Menu --seed 1 --date 2024-03-15"
     "levels/level1_bot.play|--bot --scene LVL_1 --seed 1"
     "levelselect/campaign_start.play|--bot --seed 1"
-    "modes/defence_bot.play|--bot --seed 1"
-    "modes/gold_bot.play|--bot --seed 1"
-    "scenes/duel_bot.play|--bot --scene 2PMode --seed 1"
-    "scenes/duel_labels.play|--bot --scene 2PMode --seed 1"
-    "scenes/online_bot.play|--bot --seed 7 --date 2024-03-15 --network on"
+    "modes/defence/defence_bot.play|--bot --seed 1"
+    "modes/gold/gold_bot.play|--bot --seed 1"
+    "modes/duel/duel_bot.play|--bot --scene 2PMode --seed 1"
+    "modes/duel/duel_labels.play|--bot --scene 2PMode --seed 1"
+    "modes/online/online_bot.play|--bot --seed 7 --date 2024-03-15 --network on"
     "services/startup.play|--seed 1 --date 2024-03-15"
-    "zombies/zombie_hub.play|--bot --scene Menu --seed 2 --date 2024-03-15"
-    "zombies/zombies_bot.play|--bot --scene 2PModeZombie --seed 4"
+    "modes/zombies/zombie_hub.play|--bot --scene Menu --seed 2 --date 2024-03-15"
+    "modes/zombies/zombies_bot.play|--bot --scene 2PModeZombie --seed 4"
 )
 
 play() {

@@ -13,7 +13,7 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "game/combat/FightEnd.hpp"
-#include "game/modes/DeffWaves.hpp"
+#include "game/modes/defence/DeffWaves.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace fuzz {

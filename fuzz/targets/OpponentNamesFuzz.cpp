@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "FuzzTargets.hpp"
-#include "content/scenes/OpponentNames.hpp"
+#include "content/modes/online/OpponentNames.hpp"
 #include "engine/Log.hpp"
 
 namespace fuzz {

@@ -6,8 +6,8 @@
 
 #include "FuzzTargets.hpp"
 #include "content/Content.hpp"
-#include "content/zombies/ZombieTable.hpp"
-#include "content/zombies/Zombies.hpp"
+#include "content/modes/zombies/ZombieTable.hpp"
+#include "content/modes/zombies/Zombies.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Handle.hpp"
-#include "game/campaign/CountDownBase.hpp"
+#include "game/modes/CountDownBase.hpp"
 
 namespace eng {
 class GameObject;
@@ -10,6 +10,9 @@ class World;
 }  // namespace eng
 
 namespace content {
+
+// Adds the count-in of `kind`'s mode to an object: the scene builders pick it by mode.
+hf::CountDownBase& addCountDown(eng::GameObject& object, hf::CountdownKind kind);
 
 // The count-in of a fight scene: a full-canvas object "ImgTimer" under `canvas` carrying the
 // countdown member of `kind` and the animated "3, 2, 1, fight" drawn from its time. `joysticks`

@@ -10,8 +10,8 @@
 #include "engine/World.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shape.hpp"
-#include "game/campaign/CountDownBase.hpp"
 #include "game/frontend/ControlsMenu.hpp"
+#include "game/modes/CountDownBase.hpp"
 
 namespace content {
 namespace {

@@ -17,7 +17,7 @@ namespace content {
 
 // A screen health bar under `parent` (a canvas or a panel): a dark rounded frame with a glossy
 // fill inside. Returns the fill object, whose Image fills from the left; the caller adds the
-// display that drives it (P1Health, P2Health or HealthPlayerSlider).
+// display that drives it (SideHealth or HealthPlayerSlider).
 eng::GameObject& buildHealthBar(eng::World& world, eng::GameObject& parent,
                                 const eng::RectDef& rect, eng::Color fill,
                                 std::string name = "HealthBar");

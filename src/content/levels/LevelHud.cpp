@@ -5,6 +5,7 @@
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Handlers.hpp"
@@ -14,8 +15,7 @@
 #include "engine/ui/Panel.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
-#include "game/combat/P1Health.hpp"
-#include "game/combat/P2Health.hpp"
+#include "game/combat/SideHealth.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
@@ -24,8 +24,8 @@ namespace {
 using levelart::BoosterIcon;
 namespace ui = levelui;
 
-constexpr eng::Color kPlayerOne = eng::Color::rgb(0x43D15A);
-constexpr eng::Color kPlayerTwo = eng::Color::rgb(0xE5483B);
+constexpr eng::Color kPlayerOne = matchkit::kSideOne;
+constexpr eng::Color kPlayerTwo = matchkit::kSideTwo;
 constexpr float kBoosterSize = 68;
 constexpr float kBoosterGap = 12;
 
@@ -39,24 +39,6 @@ const std::array<BoosterKind, 7> kKinds{{
     {hf::keys::kSpeed, "BoostersLVL.SetSpeed", 0, true, BoosterIcon::Speed, "booster.speed"},
     {hf::keys::kDead, "BoostersLVL.SetDead", 0, false, BoosterIcon::Dead, "booster.dead"},
 }};
-
-// A bar along the top with its side's mark under it ("P1", "P2"); one player has no mark. Returns
-// the fill, whose parent is the bar's frame.
-eng::GameObject& healthBar(eng::World& w, eng::GameObject& canvas, const char* name, bool left,
-                           eng::Color fill, const char* mark) {
-    eng::Vec2 anchor = left ? eng::anchor::topLeft : eng::anchor::topRight;
-    eng::GameObject& bar = buildHealthBar(
-        w, canvas, eng::RectDef::at(anchor, {left ? 30.0f : -30.0f, 24}, {440, 44}), fill, name);
-    eng::GameObject& frame = *bar.parent();
-    if (!left) bar.getComponent<eng::Image>()->fillOrigin = eng::FillOrigin::End;
-    if (mark) {
-        eng::Text& text = ui::label(w, frame, "Mark", eng::RectDef::at(anchor, {0, 56}, {440, 34}),
-                                    28, eng::Color::white(), "");
-        text.text = mark;
-        text.align = left ? eng::TextAlign::Left : eng::TextAlign::Right;
-    }
-    return bar;
-}
 
 // The controls, in one row under the top edge: the five slots first, then the kinds beside them.
 // What is shown is decided when the level starts, so only owned kinds take a place in the row.
@@ -159,21 +141,25 @@ const std::array<BoosterKind, 7>& boosterKinds() {
 LevelHud buildLevelHud(eng::World& w, eng::GameObject& canvas, const LevelRow& /*row*/,
                        hf::UIPlayMode& level, bool twoPlayers) {
     LevelHud hud;
-    // Player one's bar for two; the second bar is the one player's own, or player two's.
-    eng::GameObject& p1 = healthBar(w, canvas, "HealthP1", true, kPlayerOne, "P1");
-    p1.addComponent<hf::P1Health>();
+    // Player one's bar for two; the second bar is the one player's own (without a mark), or
+    // player two's.
+    eng::GameObject& p1 =
+        *matchkit::buildSideBar(w, canvas, {.name = "HealthP1", .fill = kPlayerOne, .text = "P1"})
+             .fill;
+    p1.addComponent<hf::SideHealth>(1);
     hud.healthP1 = p1.parent();
-    eng::GameObject& p2 =
-        healthBar(w, canvas, "HealthP2", !twoPlayers, twoPlayers ? kPlayerTwo : kPlayerOne,
-                  twoPlayers ? "P2" : nullptr);
+    eng::GameObject& p2 = *matchkit::buildSideBar(w, canvas,
+                                                  {.name = "HealthP2",
+                                                   .left = !twoPlayers,
+                                                   .fill = twoPlayers ? kPlayerTwo : kPlayerOne,
+                                                   .line = twoPlayers ? "Mark" : nullptr,
+                                                   .text = "P2"})
+                               .fill;
     p2.addComponent<hf::HealthPlayerSlider>();
-    p2.addComponent<hf::P2Health>();
+    p2.addComponent<hf::SideHealth>(2);
     hud.healthP2 = p2.parent();
 
-    eng::GameObject& pause =
-        ui::button(w, canvas, "PauseButton", eng::RectDef::at(eng::anchor::top, {0, 18}, {64, 64}),
-                   "", "UIPlayMode.Pause", ui::colour::kSecondary);
-    ui::picture(w, pause, "Icon", eng::RectDef::fill(8), levelart::pauseIcon());
+    matchkit::buildPauseButton(w, canvas, "UIPlayMode.Pause");
     buildBoosterRow(w, canvas, level.Boosters, "UIPlayMode", twoPlayers, true);
 
     // Two players hold a stick each, one on either side; one player has it where "Joy" says.

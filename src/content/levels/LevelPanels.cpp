@@ -6,6 +6,7 @@
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
@@ -23,10 +24,9 @@ namespace {
 namespace ui = levelui;
 using eng::RectDef;
 using eng::Vec2;
+using matchkit::kSmall;
+using matchkit::kWide;
 using ui::centred;
-
-constexpr Vec2 kWide{300, 78};   // the main button of a panel
-constexpr Vec2 kSmall{220, 64};  // the others
 
 // Weapon ids of the translation table, in weapon-slot order.
 constexpr std::array<const char*, 9> kWeaponNames = {

@@ -12,7 +12,7 @@
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/combat/SmoothCamera.hpp"
 #include "game/frontend/TextLanguage.hpp"
-#include "game/state/FightSides.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 

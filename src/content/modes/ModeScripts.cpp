@@ -12,9 +12,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/arena/GeneratorMap.hpp"
 #include "game/frontend/TextLanguage.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffWaves.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
+#include "game/modes/defence/DeffWaves.hpp"
+#include "game/modes/defence/DeffenceModeUI.hpp"
+#include "game/modes/gold/BonusMenu.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 

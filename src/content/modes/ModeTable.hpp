@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
-#include "game/modes/DeffWaves.hpp"
+#include "game/modes/defence/DeffWaves.hpp"
 
 // The scene data of the defence and gold modes as data/modes.json gives it.
 namespace content {

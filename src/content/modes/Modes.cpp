@@ -5,8 +5,8 @@
 #include "content/modes/ModeTable.hpp"
 #include "engine/World.hpp"
 #include "game/campaign/BoostersLVL.hpp"
-#include "game/modes/BonusMenu.hpp"
-#include "game/modes/DeffenceModeUI.hpp"
+#include "game/modes/defence/DeffenceModeUI.hpp"
+#include "game/modes/gold/BonusMenu.hpp"
 #include "game/state/Names.hpp"
 
 namespace content {

@@ -11,11 +11,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/arena/BlockDestroyer.hpp"
 #include "game/arena/GeneratorMap.hpp"
+#include "game/arena/pickups/AddGold.hpp"
+#include "game/arena/pickups/AddHealth.hpp"
+#include "game/arena/pickups/DamagedBonus.hpp"
+#include "game/arena/pickups/P50.hpp"
 #include "game/combat/FightBot.hpp"
-#include "game/pickups/AddGold.hpp"
-#include "game/pickups/AddHealth.hpp"
-#include "game/pickups/DamagedBonus.hpp"
-#include "game/pickups/P50.hpp"
 
 namespace content {
 namespace {

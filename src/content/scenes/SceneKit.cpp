@@ -137,6 +137,15 @@ void buildFightEffects(eng::World& w, eng::GameObject& camera) {
     buildGunSound(w);
 }
 
+eng::GameObject& buildDuelCamera(eng::World& w, float baseSize) {
+    eng::GameObject& camera = buildMainCamera(w, 5);
+    camera.addComponent<hf::CameraPos>().baseSize = baseSize;
+    camera.addComponent<FrameDuelists>();
+    camera.addComponent<KeepViewAboveFloor>();
+    buildFightEffects(w, camera);
+    return camera;
+}
+
 ResultPanel buildResultPanel(eng::World& w, eng::GameObject& canvas, const char* name,
                              std::string_view titleId, eng::Color titleColour,
                              std::string_view lineId) {

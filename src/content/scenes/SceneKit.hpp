@@ -64,6 +64,11 @@ ResultPanel buildResultPanel(eng::World& world, eng::GameObject& canvas, const c
                              std::string_view titleId, eng::Color titleColour,
                              std::string_view lineId);
 
+// The main camera of a fight of two fighters: CameraPos frames both heads, from `baseSize` as
+// they close in (FrameDuelists points it at them), the view never sinks below the floor, and the
+// camera carries the fight effects.
+eng::GameObject& buildDuelCamera(eng::World& world, float baseSize);
+
 // Points the main camera's two-target framing at the fighters once they exist: the spawner
 // creates them in the scene's own set-up, after the camera was built.
 class FrameDuelists : public eng::Component {

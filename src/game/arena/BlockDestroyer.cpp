@@ -5,7 +5,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {
@@ -22,7 +22,7 @@ void BlockDestroyer::onCreated() {
 void BlockDestroyer::onContactBegun(const eng::Collision& contact) {
     // A block already breaking this frame may still hear other contacts of the same step; it
     // must not pay its coin twice.
-    if (!match().fightOf(CountdownKind::Bonus) || gameObject().destroyPending()) return;
+    if (!fightOn(&ModeRules::goldField) || gameObject().destroyPending()) return;
     const eng::GameObject* other = contact.other.get();
     bool playerLimb =
         other && (other->compareTag(tags::kPlayer) || other->compareTag(tags::kPlayerBody));

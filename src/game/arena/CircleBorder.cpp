@@ -4,7 +4,7 @@
 #include "engine/Log.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 
 namespace hf {
 
@@ -22,7 +22,7 @@ void CircleBorder::onStarted() {
 }
 
 void CircleBorder::onFrame() {
-    if (!match().fightOf(CountdownKind::Campaign)) return;
+    if (!fightOn(&ModeRules::arenaMoves)) return;
     if (h && !h->enabled()) h->setEnabled(true);
     if (r && r->isKinematic()) r->setKinematic(false);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "game/arena/Bounce.hpp"
-#include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 
 namespace hf {
 
@@ -12,8 +12,7 @@ void DesHingleToStart::onCreated() {
 }
 
 void DesHingleToStart::onFrame() {
-    if (b && (match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Online)))
-        b->force = kForce;
+    if (b && fightOn(&ModeRules::fullBounce)) b->force = kForce;
 }
 
 }  // namespace hf

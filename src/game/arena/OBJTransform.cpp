@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
-#include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 
 namespace hf {
 namespace {
@@ -21,7 +21,7 @@ eng::Vec3 moveTowards(eng::Vec3 from, eng::Vec3 to, float maxStep) {
 }  // namespace
 
 void OBJTransform::onFrame() {
-    if (!match().fightOf(CountdownKind::Campaign)) return;
+    if (!fightOn(&ModeRules::arenaMoves)) return;
     if (i < 0 || i >= int(dot.size())) {
         i = 0;
         return;

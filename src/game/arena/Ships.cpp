@@ -12,8 +12,8 @@
 #include "game/combat/LimbHealth.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
-#include "game/state/FightSides.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 
@@ -33,13 +33,13 @@ void Ships::onContactBegun(const eng::Collision& contact) {
     if (!other) return;
     if (isAiDamaged && other->compareTag(tags::kAIBody)) hurtEnemy(contact, *other);
     if (!isPlayerLimb(*other)) return;
-    const std::string& scene = world().activeScene();
-    if (scene == scenes::kMultiplayer)
+    const ModeRules& rules = activeRules(world());
+    if (rules.computerSide)
         twoPlayerHurt(contact, *other);
     else if (!match().boosters.shieldActive && !match().boosters.InvulnerabilityActive)
         campaignHurt(contact, *other);
-    // The duel scene hurts on top of whatever the campaign rules did, boosters or not.
-    if (scene == scenes::kTwoPlayerDuel) twoPlayerHurt(contact, *other);
+    // The local duel hurts on top of whatever the campaign rules did, boosters or not.
+    if (rules.duel && !rules.computerSide) twoPlayerHurt(contact, *other);
 }
 
 void Ships::hurtEnemy(const eng::Collision& contact, eng::GameObject& limb) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/campaign/CountDownBase.hpp"
+#include "game/modes/CountDownBase.hpp"
 
 namespace hf {
 

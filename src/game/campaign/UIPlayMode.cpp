@@ -1,105 +1,68 @@
 #include "game/campaign/UIPlayMode.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/Handlers.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/campaign/WinLose.hpp"
 #include "game/combat/FightEnd.hpp"
-#include "game/services/AdBreaks.hpp"
+#include "game/modes/FightExit.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
-#include "game/state/SharedFlags.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 
 namespace hf {
-namespace {
-
-struct Handler {
-    const char* name;
-    void (UIPlayMode::*method)();
-};
 
 // Every button of a level scene, by the name its button and the automation scripts call.
-constexpr Handler kHandlers[] = {
-    {"CloseToStart1", &UIPlayMode::CloseToStart1},
-    {"DontShow", &UIPlayMode::DontShow},
-    {"CloseToStart2", &UIPlayMode::CloseToStart2},
-    {"CloseToLVL", &UIPlayMode::CloseToLVL},
-    {"Pause", &UIPlayMode::Pause},
-    {"Continue", &UIPlayMode::Continue},
-    {"Restart", &UIPlayMode::Restart},
-    {"BackToMenu", &UIPlayMode::BackToMenu},
-    {"OpenMoneyWin", &UIPlayMode::OpenMoneyWin},
-    {"CloseMoney", &UIPlayMode::CloseMoney},
-    {"X2MoneyWin", &UIPlayMode::X2MoneyWin},
-    {"NextWin", &UIPlayMode::NextWin},
-    {"BackToMenuWin", &UIPlayMode::BackToMenuWin},
-    {"Next", &UIPlayMode::Next},
-    {"RestartLose", &UIPlayMode::RestartLose},
-    {"BackToMenuLose", &UIPlayMode::BackToMenuLose},
-    {"Booster1", &UIPlayMode::Booster1},
-    {"Booster2", &UIPlayMode::Booster2},
-    {"Booster3", &UIPlayMode::Booster3},
-    {"Booster4", &UIPlayMode::Booster4},
-    {"Booster5", &UIPlayMode::Booster5},
-    {"Weapon1", &UIPlayMode::Weapon1},
-    {"Weapon2", &UIPlayMode::Weapon2},
-    {"Weapon3", &UIPlayMode::Weapon3},
-    {"Weapon4", &UIPlayMode::Weapon4},
-    {"Weapon5", &UIPlayMode::Weapon5},
-    {"Weapon6", &UIPlayMode::Weapon6},
-    {"Weapon7", &UIPlayMode::Weapon7},
-    {"Weapon8", &UIPlayMode::Weapon8},
-    {"Weapon9", &UIPlayMode::Weapon9},
-};
-
-}  // namespace
-
 void UIPlayMode::registerHandlers() {
-    for (const Handler& h : kHandlers)
-        eng::Handlers::add<UIPlayMode>("UIPlayMode", h.name, h.method);
-}
-
-void UIPlayMode::setShown(const eng::ObjectRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-bool UIPlayMode::isShown(const eng::ObjectRef& o) {
-    return o && o->activeSelf();
+    using M = UIPlayMode;
+    static constexpr Handler<M> kHandlers[] = {
+        {"CloseToStart1", &M::CloseToStart1},
+        {"DontShow", &M::DontShow},
+        {"CloseToStart2", &M::CloseToStart2},
+        {"CloseToLVL", &M::CloseToLVL},
+        {"Pause", &M::Pause},
+        {"Continue", &M::Continue},
+        {"Restart", &M::Restart},
+        {"BackToMenu", &M::BackToMenu},
+        {"OpenMoneyWin", &M::OpenMoneyWin},
+        {"CloseMoney", &M::CloseMoney},
+        {"X2MoneyWin", &M::X2MoneyWin},
+        {"NextWin", &M::NextWin},
+        {"BackToMenuWin", &M::BackToMenuWin},
+        {"Next", &M::Next},
+        {"RestartLose", &M::RestartLose},
+        {"BackToMenuLose", &M::BackToMenuLose},
+    };
+    addHandlers("UIPlayMode", kHandlers);
+    addSlotHandlers<M>("UIPlayMode", kBoosterSlots);
 }
 
 bool UIPlayMode::twoPlayer() const {
     return twoPlayerMode(world());
 }
 
-void UIPlayMode::onCreated() {
+void UIPlayMode::prepareMatch() {
     isAdShown = false;
     prize_.showPrize();
     match().level.SetWeapon = 0;
-    offerOwned();
+    offerOwned(twoPlayer() ? kTwoPlayerBoosterSlots : kBoosterSlots);
     isBooster = false;
-    clearMatchStart(world());  // every start and fight flag, and the time scale back to 1
+}
+
+void UIPlayMode::openMatch() {
     match().level.isWin = false;
-    for (auto* o : {&ok1, &ok2, &ok3, &ImgTimer, &PanelInfo, &PausePanel, &PanelWin, &PanelLose,
-                    &PanelMoney, &X2BTN})
+    for (auto* o : {&ok1, &ok2, &ok3, &PanelWin, &PanelLose, &PanelMoney, &X2BTN})
         setShown(*o, false);
-    // Exactly one of the two opening panels, whichever the scene had shown.
-    bool skipIntro = storedInt(world(), keys::kDShow) != 0;
-    setShown(StartPanel, !skipIntro);
-    setShown(PanelInfo, skipIntro);
     // Found below, every frame.
     Player1 = {};
     Player2 = {};
     setFightEndRoutine(FightEndMode::Campaign, [](eng::World& w) { UIPlayMode::WinLose(w); });
-    requestInterstitialAt(AdBreak::SceneStart, &gameObject());
 }
 
 // The routine reaches into this scene's controller; the scenes after it bring their own or none.
@@ -107,39 +70,7 @@ void UIPlayMode::onDestroyed() {
     setFightEndRoutine(FightEndMode::Campaign, {});
 }
 
-// Hide every control, then offer what the player owns.
-void UIPlayMode::offerOwned() {
-    for (auto& control : Boosters) setShown(control, false);
-    for (auto& control : Weapons) setShown(control, false);
-    for (int slot = 0; slot < kWeaponSlots; ++slot)
-        if (storedInt(world(), *keys::weaponKeyForSlot(slot)) > 0) setShown(Weapons[slot], true);
-    int offered = twoPlayer() ? kTwoPlayerBoosterSlots : kBoosterSlots;
-    for (int slot = 0; slot < offered; ++slot) {
-        int count = storedInt(world(), *keys::boosterKeyForSlot(slot));
-        // Invulnerability is offered on any count but 0, the others on a positive one.
-        bool offer = keys::kBoosterSlots[slot] == keys::kInvulnerability ? count != 0 : count > 0;
-        if (offer) setShown(Boosters[slot], true);
-    }
-}
-
-void UIPlayMode::onAppFocus(bool focused) {
-    away_.focus(
-        focused, [this] { Pause(); }, [this] { return isShown(PausePanel); });
-}
-
-void UIPlayMode::onAppPause(bool paused) {
-    onAppFocus(!paused);
-}
-
-void UIPlayMode::onFrame() {
-    away_.tick([this] { Pause(); }, [this] { return isShown(PausePanel); });
-    const eng::Input* input = world().input();
-    if (input && input->keyDown(eng::Key::Escape)) {
-        if (isShown(PausePanel))
-            Continue();
-        else
-            Pause();
-    }
+void UIPlayMode::matchFrame() {
     findFighters();
     if (twoPlayer() && match().p1Health <= 0 && match().p2Health <= 0) result_.report();
     if (match().level.isWin) result_.showStars();
@@ -158,23 +89,10 @@ void UIPlayMode::WinLose(eng::World& w) {
     if (UIPlayMode* level = w.findComponent<UIPlayMode>()) level->result_.report();
 }
 
-void UIPlayMode::CloseToStart1() {
-    world().time().timeScale = 1;
-    setShown(StartPanel, false);
-    setShown(PanelInfo, true);
-}
-
-void UIPlayMode::DontShow() {
-    if (auto* store = world().store()) store->setInt(keys::kDShow, 1);
-    CloseToStart1();
-}
-
 void UIPlayMode::CloseToStart2() {
     if (eng::Camera* camera = eng::Camera::main(world()))
         if (auto* watcher = camera->gameObject().getComponent<hf::WinLose>()) watcher->GetEnemy();
-    setShown(PanelInfo, false);
-    match().level.isStart = true;
-    setShown(ImgTimer, true);
+    MatchScreen::CloseToStart2();
 }
 
 void UIPlayMode::CloseToLVL() {
@@ -182,28 +100,8 @@ void UIPlayMode::CloseToLVL() {
     world().loadScene(scenes::kMenu);
 }
 
-void UIPlayMode::Pause() {
-    CountdownKind own = twoPlayer() ? CountdownKind::Campaign2P : CountdownKind::Campaign;
-    if (!match().fightOf(own)) return;
-    setShown(PausePanel, true);
-    world().time().timeScale = 0;
-}
-
-void UIPlayMode::Continue() {
-    world().time().timeScale = 1;
-    setShown(PausePanel, false);
-}
-
-void UIPlayMode::Restart() {
-    world().time().timeScale = 1;
-    if (auto* store = world().store()) advanceAdsCount(*store);
-    setShown(PausePanel, false);
-    world().loadScene(levelScene());
-}
-
-void UIPlayMode::BackToMenu() {
-    match().level.SetWeapon = 0;
-    leaveTo(std::string(scenes::kMenu));
+bool UIPlayMode::fightOn() const {
+    return match().fightOf(twoPlayer() ? CountdownKind::Campaign2P : CountdownKind::Campaign);
 }
 
 void UIPlayMode::Next() {
@@ -218,14 +116,11 @@ void UIPlayMode::RestartLose() {
 }
 
 void UIPlayMode::BackToMenuLose() {
-    match().level.SetWeapon = 0;
-    leaveTo(std::string(scenes::kMenu));
+    BackToMenu();
 }
 
 void UIPlayMode::leaveTo(const std::string& scene) {
-    world().time().timeScale = 1;
-    if (auto* store = world().store()) advanceAdsCount(*store);
-    world().loadScene(scene);
+    leaveFight(world(), scene);
 }
 
 std::string UIPlayMode::levelScene() const {
@@ -233,7 +128,7 @@ std::string UIPlayMode::levelScene() const {
 }
 
 void UIPlayMode::useBooster(int slot) {
-    setShown(Boosters[size_t(slot - 1)], false);
+    MatchScreen::useBooster(slot);
     isBooster = true;
 }
 

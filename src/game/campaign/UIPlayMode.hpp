@@ -2,11 +2,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Component.hpp"
-#include "engine/Handle.hpp"
 #include "game/campaign/LevelPrize.hpp"
 #include "game/campaign/LevelResult.hpp"
-#include "game/state/AwayPause.hpp"
+#include "game/modes/MatchScreen.hpp"
 
 namespace eng {
 class Text;
@@ -23,16 +21,20 @@ namespace hf {
 // This file pair is the panel flow; the end of the fight is LevelResult's, the prize and the
 // rewarded video LevelPrize's. The handlers of those two parts stay here by name, since the
 // scenes' buttons and the automation scripts know them as "UIPlayMode.<name>".
-class UIPlayMode : public eng::Component {
+class UIPlayMode : public MatchScreen {
   public:
     static constexpr int kBoosterSlots = 5;
     static constexpr int kWeaponSlots = 9;
     static constexpr int kTwoPlayerBoosterSlots = 3;  // health and invulnerability are one-player
     static constexpr int kHealthyAtLeast = 26;        // the third star
 
+    UIPlayMode()
+        : MatchScreen({.countIn = CountdownKind::Campaign,
+                       .rulesPanel = true,
+                       .weaponChoice = &match().level.SetWeapon}) {}
+
     // Scene objects.
-    eng::ObjectRef StartPanel, PanelInfo, PausePanel, PanelMoney, X2BTN, PanelWin, PanelLose;
-    eng::ObjectRef ImgTimer;       // the count-in picture
+    eng::ObjectRef PanelMoney, X2BTN, PanelWin, PanelLose;
     eng::ObjectRef ok1, ok2, ok3;  // the three star pictures of the win panel
     std::array<eng::ObjectRef, kBoosterSlots> Boosters;
     std::array<eng::ObjectRef, kWeaponSlots> Weapons;
@@ -54,23 +56,11 @@ class UIPlayMode : public eng::Component {
     // Registers the argument-less operations as "UIPlayMode.<name>" for the scene's buttons.
     static void registerHandlers();
 
-    void onCreated() override;
-    void onFrame() override;
-    // Looking away (focus lost, minimised, sent to the background) pauses the fight.
-    void onAppFocus(bool focused) override;
-    void onAppPause(bool paused) override;
     void onDestroyed() override;
 
-    // Start and info panels.
-    void CloseToStart1();
-    void DontShow();
+    // Start and info panels: the count-in starts with the level's enemies in place.
     void CloseToStart2();
     void CloseToLVL();
-    // Pause panel.
-    void Pause();
-    void Continue();
-    void Restart();
-    void BackToMenu();
     // Result panels.
     void OpenMoneyWin() { prize_.OpenMoneyWin(); }
     void CloseMoney() { prize_.CloseMoney(); }
@@ -80,21 +70,6 @@ class UIPlayMode : public eng::Component {
     void Next();
     void RestartLose();
     void BackToMenuLose();
-    // Booster and weapon controls.
-    void Booster1() { useBooster(1); }
-    void Booster2() { useBooster(2); }
-    void Booster3() { useBooster(3); }
-    void Booster4() { useBooster(4); }
-    void Booster5() { useBooster(5); }
-    void Weapon1() { chooseWeapon(1); }
-    void Weapon2() { chooseWeapon(2); }
-    void Weapon3() { chooseWeapon(3); }
-    void Weapon4() { chooseWeapon(4); }
-    void Weapon5() { chooseWeapon(5); }
-    void Weapon6() { chooseWeapon(6); }
-    void Weapon7() { chooseWeapon(7); }
-    void Weapon8() { chooseWeapon(8); }
-    void Weapon9() { chooseWeapon(9); }
 
     // The end of the fight, reported by the player's death, by the outcome watchers and, with two
     // players, by this controller: the level controller of `world` stops time, shows the result
@@ -122,16 +97,19 @@ class UIPlayMode : public eng::Component {
     // Loads `scene` as every way out of the level does: time back to 1, the ad counter on.
     void leaveTo(const std::string& scene);
     std::string levelScene() const;
-    // Shows or hides a scene object that may be missing.
-    static void setShown(const eng::ObjectRef& object, bool shown);
-    static bool isShown(const eng::ObjectRef& object);
 
   private:
-    AwayPause away_;
-    void offerOwned();
+    void prepareMatch() override;
+    void openMatch() override;
+    void matchFrame() override;
+    // Its fight is the one of the count-in for as many players as play the level.
+    bool fightOn() const override;
+    std::string restartScene() const override { return levelScene(); }
     void findFighters();
-    void useBooster(int slot);
-    void chooseWeapon(int slot);
+    std::span<eng::ObjectRef> boosterControls() override { return Boosters; }
+    std::span<eng::ObjectRef> weaponControls() override { return Weapons; }
+    void useBooster(int slot) override;
+    void chooseWeapon(int slot) override;
 
     LevelResult result_{*this};
     LevelPrize prize_{*this};

@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 
@@ -13,7 +14,7 @@ namespace hf {
 class WeaponLVL : public eng::Component {
   public:
     static constexpr int kWeaponCount = 9;
-    static constexpr int kBonusWeapon = 3;  // the gold mode always digs with the pickaxe
+    static constexpr int kBonusWeapon = MatchState::Bonus::kPickaxe;
 
     std::array<eng::ObjectRef, kWeaponCount> Weapons;
     bool isActive2 = false;  // this fighter's own request (two players on one device)

@@ -5,9 +5,8 @@
 #include "engine/World.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "game/combat/EnemyHealth.hpp"
-#include "game/state/FightSides.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/SharedFlags.hpp"
 
 namespace hf {
 void AI::onCreated() {
@@ -17,7 +16,7 @@ void AI::onCreated() {
 // Each enemy draws its own side, and draws again whenever its target has to be found anew.
 void AI::chooseTarget() {
     eng::World& w = world();
-    if (w.activeScene() == scenes::kDefence) {
+    if (activeRules(w).chase == Chase::DefendedObject) {
         player = w.findWithTag(tags::kDefObj);
     } else if (twoPlayerFight(w)) {
         j = eng::Random::range(0, 2);
@@ -40,9 +39,7 @@ bool AI::alive() const {
 
 // The two-player count-ins open enemies only when the fight is for two.
 bool AI::fightOpen() const {
-    if (twoPlayerFight(world())) return anyEnemyFight();
-    return match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Zombie) ||
-           match().fightOf(CountdownKind::Defence);
+    return enemiesFight(world());
 }
 
 // The pause timer runs before the distance test, so a pause that ends while the enemy is still

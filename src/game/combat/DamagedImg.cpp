@@ -11,10 +11,9 @@
 #include "game/combat/P2.hpp"
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/SmoothCamera.hpp"
-#include "game/state/FightSides.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
-#include "game/state/SharedFlags.hpp"
 
 namespace hf {
 namespace {
@@ -49,8 +48,7 @@ void DamagedImg::onCreated() {
         NormalSprite = sprite->texture;
     IsPlayer = isPlayerLimb(gameObject());
     if (IsPlayer) PlForse = kPlayerStrike;
-    const std::string& scene = world().activeScene();
-    if (scene == scenes::kTwoPlayerDuel || scene == scenes::kMultiplayer) {
+    if (activeRules(world()).duel) {
         const P1* p1 = gameObject().getComponentInParent<P1>();
         isP1 = p1 && p1->enabled();
     }
@@ -91,13 +89,10 @@ void DamagedImg::onFrame() {
 void DamagedImg::onContactBegun(const eng::Collision& contact) {
     eng::GameObject* other = contact.other.get();
     if (!other) return;
-    const std::string& scene = world().activeScene();
+    const ModeRules& rules = activeRules(world());
     if (twoPlayerFight(world()) && anyEnemyFight()) twoPlayerCampaign(contact, *other);
-    if (scene != scenes::kTwoPlayerDuel &&
-        (match().fightOf(CountdownKind::Campaign) || match().fightOf(CountdownKind::Zombie) ||
-         match().fightOf(CountdownKind::Defence) || match().fightOf(CountdownKind::Zombie2P)))
-        onePlayer(contact, *other);
-    if (scene == scenes::kTwoPlayerDuel || scene == scenes::kMultiplayer) duel(contact, *other);
+    if (!rules.duel && fightOn(&ModeRules::fighterHealth)) onePlayer(contact, *other);
+    if (rules.duel) duel(contact, *other);
 }
 
 void DamagedImg::strikeEnemy(const eng::Collision& contact, int& enemyHealth) {

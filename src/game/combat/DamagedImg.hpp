@@ -13,8 +13,8 @@ class GameObject;
 namespace hf {
 
 // Turns contacts between limbs into damage. Every limb of every fighter and enemy carries one;
-// when its collider starts touching another, the tags and names of the pair, the scene, the
-// "2PMode" key and the match flags decide whose health drops. A hit shows the bruised picture on
+// when its collider starts touching another, the tags and names of the pair, the rules of the mode
+// on screen and the match flags decide whose health drops. A hit shows the bruised picture on
 // the limb for a second, and may splash blood, show a hit picture at the contact point and ask
 // `kick` for a sound.
 class DamagedImg : public eng::Component {

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/combat/PlayerPush.hpp"
-#include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -46,7 +46,7 @@ void DuelFighter::onCreated() {
 }
 
 bool DuelFighter::computerDriven() const {
-    return world().activeScene() == scenes::kMultiplayer &&
+    return activeRules(world()).computerSide &&
            match().online.PlayerCount != side_.humanPlayerCount;
 }
 
@@ -71,18 +71,15 @@ void DuelFighter::setUpShield() {
     eng::GameObject* body = Parts2[9].get();
     s = body ? body->findChild(names::kShield) : nullptr;
     if (!s) return;
-    const std::string& scene = world().activeScene();
-    if (twoPlayerMode(world())) {
-        bool duelScene = scene == scenes::kMultiplayer || scene == scenes::kTwoPlayerDuel ||
-                         scene == scenes::kTwoPlayerZombie;
-        s->setActive(!duelScene);
-    } else if (scene == scenes::kMultiplayer) {
+    const ModeRules& rules = activeRules(world());
+    if (twoPlayerMode(world()))
+        s->setActive(!rules.shieldsHidden);
+    else if (rules.computerSide)
         s->setActive(false);
-    }
 }
 
 void DuelFighter::tintDefaultSkin() {
-    bool online = world().activeScene() == scenes::kMultiplayer;
+    bool online = activeRules(world()).computerSide;
     bool computer = computerDriven();
     std::string_view key = online ? (computer ? keys::kOPCount : keys::kSkin) : side_.menuSkinKey;
     if (storedInt(world(), key) != 0) return;
@@ -107,7 +104,7 @@ void DuelFighter::pushByPlayer(eng::Rigidbody& head) {
     const eng::Input* input = world().input();
     if (!input) return;
     // In the online duel the player's side always listens to the one joystick on screen.
-    bool online = world().activeScene() == scenes::kMultiplayer;
+    bool online = activeRules(world()).computerSide;
     if (splitKeys && !online) {
         hf::pushByOwnHalf(head, *input, side_.splitHorizontal, side_.splitVertical,
                           side_.stickHorizontal, side_.stickVertical, Speed);
@@ -118,7 +115,7 @@ void DuelFighter::pushByPlayer(eng::Rigidbody& head) {
 }
 
 void DuelFighter::steer(eng::Rigidbody& head) {
-    if (!match().fightOf(CountdownKind::Online) || match().p1Health <= 0 || match().p2Health <= 0)
+    if (!fightOn(&ModeRules::computerSide) || match().p1Health <= 0 || match().p2Health <= 0)
         return;
     if (!Opplayer) Opplayer = world().find(side_.opponentHeadName);
     if (!Opplayer) return;

@@ -6,6 +6,7 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "game/combat/LimbHealth.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
 
@@ -20,7 +21,7 @@ eng::Vec2 clampAxes(eng::Vec2 v) {
 
 eng::GameObject* FightBot::ownHead() const {
     const eng::World& w = world();
-    if (w.activeScene() == scenes::kMultiplayer)
+    if (activeRules(w).computerSide)
         return w.find(match().online.PlayerCount == 0 ? names::kP1Head : names::kP2Head);
     if (auto* head = w.findWithTag(tags::kPlayer)) return head;
     return w.find(names::kP1Head);

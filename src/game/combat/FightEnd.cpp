@@ -2,7 +2,6 @@
 
 #include "engine/World.hpp"
 #include "game/state/MatchState.hpp"
-#include "game/state/Names.hpp"
 
 namespace hf {
 namespace {
@@ -15,12 +14,6 @@ FightEndRoutine& slot(FightEndMode mode) {
 
 }  // namespace
 
-FightEndMode fightEndModeFor(std::string_view scene) {
-    if (scene == scenes::kZombie) return FightEndMode::Zombie;
-    if (scene == scenes::kDefence) return FightEndMode::Defence;
-    return FightEndMode::Campaign;
-}
-
 void setFightEndRoutine(FightEndMode mode, FightEndRoutine routine) {
     slot(mode) = std::move(routine);
 }
@@ -31,7 +24,7 @@ bool hasFightEndRoutine(FightEndMode mode) {
 
 bool callFightEnd(eng::World& world) {
     // A copy, so that a routine may replace itself while it runs.
-    FightEndRoutine routine = slot(fightEndModeFor(world.activeScene()));
+    FightEndRoutine routine = slot(activeRules(world).fightEnd);
     if (!routine) return false;
     routine(world);
     return true;

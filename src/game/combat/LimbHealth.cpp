@@ -6,8 +6,8 @@
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/PlayerHealth.hpp"
-#include "game/state/FightSides.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 
 namespace hf {

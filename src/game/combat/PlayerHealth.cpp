@@ -9,13 +9,13 @@
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/P1.hpp"
 #include "game/combat/P2.hpp"
-#include "game/state/Names.hpp"
+#include "game/state/ModeRules.hpp"
 
 namespace hf {
 
 void PlayerHealth::onCreated() {
     // The same fighter templates serve the duels; outside the online duel `move` alone drives them.
-    if (world().activeScene() == scenes::kMultiplayer) return;
+    if (activeRules(world()).computerSide) return;
     if (auto* p1 = gameObject().getComponent<P1>()) p1->setEnabled(false);
     if (auto* p2 = gameObject().getComponent<P2>()) p2->setEnabled(false);
 }

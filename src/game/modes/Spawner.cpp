@@ -11,6 +11,7 @@
 #include "game/combat/PlayerHealth.hpp"
 #include "game/combat/move.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -58,7 +59,7 @@ void Spawner::onCreated() {
     // One batch, so the fighters' own set-up runs after they are named and handed to their scripts.
     world().beginBatch();
     eng::GameObject *first = nullptr, *second = nullptr;
-    if (world().activeScene() == scenes::kMultiplayer) {
+    if (activeRules(world()).computerSide) {
         int player = read(keys::kSkin);
         first = spawn(match().online.PlayerCount == 1 ? OPCount : player, P1S);
         second = spawn(match().online.PlayerCount == 1 ? player : OPCount, P2S);

@@ -93,10 +93,12 @@ struct MatchState {
     } defence;
 
     struct Bonus {
+        static constexpr int kPickaxe = 3;  // the gold mode always digs with weapon 3
+
         bool isStart;    // "BonusMenu.isStart"
         bool isTime;     // "BonusMenu.isTime": the bonus timer runs
         bool isTimeEnd;  // "BonusMenu.isTimeEnd": the bonus time ran out
-        int SetWeapon;   // "BonusMenu.SetWeapon": always 3 in the bonus game
+        int SetWeapon;   // "BonusMenu.SetWeapon": always kPickaxe in the bonus game
         int CoinWin;     // "BonusMenu.CoinWin": coins collected in this bonus game
     } bonus;
 
@@ -159,5 +161,17 @@ struct MatchState {
 
 // The one match state of the process.
 MatchState& match();
+
+// What one count-in reads and writes: its mode screen's start flag, its own Fight flag and, for
+// the three modes with an on-screen clock, the screen's clock flag. All three point into the match
+// state.
+struct CountDownWiring {
+    const char* member;  // class name, for log lines
+    bool* start;
+    bool* fight;
+    bool* clock;  // null when the mode has no clock
+};
+
+CountDownWiring countDownWiring(CountdownKind kind);
 
 }  // namespace hf

@@ -127,6 +127,31 @@ MatchState& match() {
     return state;
 }
 
+// The two campaign members wait for the same controller.
+CountDownWiring countDownWiring(CountdownKind kind) {
+    MatchState& m = match();
+    bool* fight = &m.fightOf(kind);
+    switch (kind) {
+        case CountdownKind::Campaign:
+            return {"CountDown", &m.level.isStart, fight, nullptr};
+        case CountdownKind::Campaign2P:
+            return {"CounDown2PGame", &m.level.isStart, fight, nullptr};
+        case CountdownKind::Bonus:
+            return {"CountDounBonus", &m.bonus.isStart, fight, &m.bonus.isTime};
+        case CountdownKind::Defence:
+            return {"CountDownDeff", &m.defence.isStart, fight, nullptr};
+        case CountdownKind::Duel:
+            return {"CountDownInv", &m.duel.isStart, fight, &m.duel.isTime};
+        case CountdownKind::Zombie:
+            return {"CountDownInvMode", &m.zombie.isStart, fight, nullptr};
+        case CountdownKind::Zombie2P:
+            return {"CountDownZombie2P", &m.zombie2P.isStart, fight, &m.zombie2P.isTime};
+        case CountdownKind::Online:
+            break;
+    }
+    return {"MPCountDown", &m.online.isStart, fight, nullptr};
+}
+
 void resetSharedFlags() {
     for (const MatchFlag& flag : matchFlags()) putBack(flag, match());
 }
@@ -147,15 +172,6 @@ void clearMatchStart(eng::World& world) {
     for (const MatchFlag& flag : matchFlags())
         if (flag.role != FlagRole::Kept) putBack(flag, match());
     world.time().timeScale = 1;
-}
-
-bool anyEnemyFight() {
-    const MatchState& m = match();
-    for (CountdownKind kind :
-         {CountdownKind::Campaign, CountdownKind::Campaign2P, CountdownKind::Defence,
-          CountdownKind::Zombie, CountdownKind::Zombie2P})
-        if (m.fightOf(kind)) return true;
-    return false;
 }
 
 bool anyFightOn() {

@@ -60,10 +60,6 @@ void registerSharedFlags();
 // the time scale back to 1.
 void clearMatchStart(eng::World& world);
 
-// The fight flags that let computer enemies move and limbs do damage: any of the one-player
-// campaign, two-player campaign, defence, zombie and two-player zombie count-ins is over.
-bool anyEnemyFight();
-
 // Any of the eight count-ins is over: a fight of some mode is on.
 bool anyFightOn();
 

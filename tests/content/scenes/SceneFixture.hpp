@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "content/Content.hpp"
-#include "game/modes/MPModeUI.hpp"
+#include "game/modes/online/MPModeUI.hpp"
 #include "platform/device/Reachability.hpp"
 #include "support/GameWorld.hpp"
 

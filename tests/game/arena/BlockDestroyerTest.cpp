@@ -5,7 +5,7 @@
 #include "../combat/CombatFixture.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "game/arena/BlockDestroyer.hpp"
-#include "game/campaign/CountDounBonus.hpp"
+#include "game/modes/gold/CountDounBonus.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace hf::test {

@@ -4,7 +4,7 @@
 #include "game/arena/Bounce.hpp"
 #include "game/arena/DesHingleToStart.hpp"
 #include "game/campaign/CountDown.hpp"
-#include "game/campaign/MPCountDown.hpp"
+#include "game/modes/online/MPCountDown.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace hf::test {

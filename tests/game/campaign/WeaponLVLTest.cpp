@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "../weapons/WeaponFixture.hpp"
+#include "../arena/weapons/WeaponFixture.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "game/arena/GunSound.hpp"
+#include "game/arena/weapons/Egg.hpp"
+#include "game/arena/weapons/Gun.hpp"
+#include "game/arena/weapons/Stick.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/campaign/WeaponLVL.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
-#include "game/weapons/Egg.hpp"
-#include "game/weapons/Gun.hpp"
-#include "game/weapons/Stick.hpp"
 
 namespace hf::test {
 namespace {

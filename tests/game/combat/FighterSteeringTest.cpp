@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "FighterFixture.hpp"
-#include "game/campaign/MPCountDown.hpp"
 #include "game/modes/Spawner.hpp"
+#include "game/modes/online/MPCountDown.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace hf::fighter_test {

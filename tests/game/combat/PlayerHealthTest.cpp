@@ -122,10 +122,11 @@ TEST_F(PlayerDeath, TheDuelScriptsStandDownExceptOnline) {
 }
 
 TEST(FightEnd, SceneDecidesTheMode) {
-    EXPECT_EQ(fightEndModeFor(scenes::kZombie), FightEndMode::Zombie);
-    EXPECT_EQ(fightEndModeFor(scenes::kDefence), FightEndMode::Defence);
-    EXPECT_EQ(fightEndModeFor("LVL_37"), FightEndMode::Campaign);
-    EXPECT_EQ(fightEndModeFor(scenes::kGoldMine), FightEndMode::Campaign);
+    auto modeOf = [](std::string_view scene) { return rulesOfScene(scene, false).fightEnd; };
+    EXPECT_EQ(modeOf(scenes::kZombie), FightEndMode::Zombie);
+    EXPECT_EQ(modeOf(scenes::kDefence), FightEndMode::Defence);
+    EXPECT_EQ(modeOf("LVL_37"), FightEndMode::Campaign);
+    EXPECT_EQ(modeOf(scenes::kGoldMine), FightEndMode::Campaign);
 }
 
 }  // namespace

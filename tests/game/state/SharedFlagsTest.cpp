@@ -9,6 +9,7 @@
 #include "game/combat/FightEnd.hpp"
 #include "game/state/LaunchOptions.hpp"
 #include "game/state/MatchState.hpp"
+#include "game/state/ModeRules.hpp"
 #include "game/state/SharedFlags.hpp"
 
 namespace hf {

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Handle.hpp"
+#include "game/state/MatchState.hpp"
+
+namespace eng {
+class GameObject;
+}
+
+namespace hf {
+
+// The pre-fight count-in shared by all eight members. It waits for its controller's start flag,
+// then counts scaled time in `i`: the joysticks come back just after 3.7 s and the fight opens
+// just after 4.0 s, when the script switches its own object off for the rest of the scene.
+// Both comparisons are strict. A count-in visual reads `i` to draw itself, so it freezes with it.
+class CountDownBase : public eng::Component {
+  public:
+    static constexpr float kShowJoysticksAfter = 3.7f;
+    static constexpr float kFightAfter = 4.0f;
+    static constexpr int kJoysticksUsed = 4;
+
+    float i = 0;                      // seconds counted since the start flag went up
+    std::vector<eng::ObjectRef> Joy;  // joystick parts; the first four are hidden until the end
+
+    CountdownKind kind() const { return kind_; }
+    CountDownWiring wiring() const { return countDownWiring(kind_); }
+
+    void onCreated() override;
+    void onFrame() override;
+
+  protected:
+    explicit CountDownBase(CountdownKind kind) : kind_(kind) {}
+
+  private:
+    void switchJoysticks(bool on);
+
+    CountdownKind kind_;
+    bool warnedJoy_ = false;
+};
+
+}  // namespace hf
