@@ -46,7 +46,9 @@ void BGM::onFrame() {
     const std::string& scene = world().activeScene();
     if (scene == scenes::kSplash) return;
     const auto& playing = Sound2->clip;
-    if ((scene == scenes::kMenu && playing == S2) || (scene != scenes::kMenu && playing == S1))
+    // No clip: the track was still being made; it may be ready now.
+    if (!playing || (scene == scenes::kMenu && playing == S2) ||
+        (scene != scenes::kMenu && playing == S1))
         chooseTrack();
 }
 
@@ -70,7 +72,11 @@ void BGM::chooseTrack() {
     Sound2 = source;
     Sound = source;
     source->pitch = menu ? kMenuPitch : kFightPitch;
-    StartMusic();
+    // Silence until the track is ready, rather than the last scene's going on.
+    if (source->clip)
+        StartMusic();
+    else
+        source->stop();
 }
 
 void BGM::StartMusic() {
@@ -79,7 +85,7 @@ void BGM::StartMusic() {
     const eng::ProgressStore* store = source->world().store();
     if (store && store->getInt(keys::kBGM) != 0)
         source->stop();
-    else
+    else if (source->clip)
         source->play();
 }
 

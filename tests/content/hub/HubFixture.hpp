@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/Content.hpp"
+#include "content/music/Music.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -45,9 +46,12 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
         plat::device::setClock(clock);
         plat::device::setNetworkReachability(network);
         plat::device::overridePreferredLanguages(std::vector<std::string>{});
+        // The tests listen to the music in the frame it starts, not once a worker is done.
+        setMusicMadeAtOnce(true);
         registerAll(world);
     }
     void TearDown() override {
+        setMusicMadeAtOnce(false);
         hf::launchOptions() = {};
         plat::device::setClock(nullptr);
         plat::device::setNetworkReachability(nullptr);
