@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/combat/DamagedImg.hpp"
 #include "game/combat/IgnoreColl.hpp"
@@ -271,11 +272,9 @@ std::shared_ptr<eng::Texture> paintFighterPortrait(int skin) {
 }
 
 eng::TexturePtr fighterPortrait(int skin) {
-    static std::array<eng::TexturePtr, kFighterSkinCount> painted;
     skin = validSkin(skin);
-    eng::TexturePtr& slot = painted[size_t(skin)];
-    if (!slot) slot = paintFighterPortrait(skin);
-    return slot;
+    return eng::paintCache().get("FighterRig/portrait/" + std::to_string(skin),
+                                 [skin] { return paintFighterPortrait(skin); });
 }
 
 std::string fighterTemplateName(int skin) {
