@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/effects/Effects.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/TextRenderer.hpp"
 
 namespace content {
@@ -117,15 +118,13 @@ eng::TexturePtr makeHitPicture(HitWord word) {
 }  // namespace
 
 eng::TexturePtr hitPicture(HitWord word) {
-    static std::array<eng::TexturePtr, 7> cache;
-    auto& slot = cache[size_t(word)];
-    if (!slot) slot = makeHitPicture(word);
-    return slot;
+    return eng::paintCache().get("EffectArt/hit/" + std::to_string(int(word)),
+                                 [word] { return makeHitPicture(word); });
 }
 
 // A splash as it lands: a lumpy pool, tapered spikes thrown out unevenly, loose drops beyond.
 eng::TexturePtr bloodSplat() {
-    static const eng::TexturePtr splat = [] {
+    return eng::paintCache().get("EffectArt/bloodSplat", [] {
         const Color dark = Color::rgb(0x5E0008), red = Color::rgb(0xB3121B);
         auto t = Texture::make("blood-splat", 192, 192);
         Vec2 c{96, 96};
@@ -149,20 +148,45 @@ eng::TexturePtr bloodSplat() {
         t->ellipse(c + Vec2{-10, -12}, {11, 6}, Color::rgb(0xFF6F60, 0.55f));
         t->circle(c + Vec2{-16, -15}, 3.5f, Color::rgb(0xFFFFFF, 0.8f));
         return t;
-    }();
-    return splat;
+    });
 }
 
 eng::TexturePtr bloodDroplet() {
-    static const eng::TexturePtr drop = [] {
+    return eng::paintCache().get("EffectArt/bloodDroplet", [] {
         auto t = Texture::make("blood-drop", 32, 32);
         t->circle({16, 18}, 10, Color::rgb(0xC62828));
         t->polygon({{9, 15}, {16, 2}, {23, 15}}, Color::rgb(0xC62828));
         t->outline(2, Color::rgb(0x7F0000));
         t->circle({13, 16}, 3, Color::rgb(0xFF8A80, 0.8f));
         return t;
-    }();
-    return drop;
+    });
+}
+
+int bloodTurnOf(float degrees) {
+    int turn = int(std::lround(degrees / 360.0f * float(kBloodTurns))) % kBloodTurns;
+    return turn < 0 ? turn + kBloodTurns : turn;
+}
+
+eng::TexturePtr bloodSplat(int turn) {
+    turn = bloodTurnOf(float(turn) * 360.0f / float(kBloodTurns));
+    return eng::paintCache().get("EffectArt/bloodSplat/" + std::to_string(turn), [turn] {
+        // Halved first, by an exact average of each 2x2 square: a splat is shown far smaller
+        // than it is painted, and turning the full picture would keep detail nobody sees.
+        eng::TexturePtr small = eng::paintCache().get("EffectArt/bloodSplat/small", [] {
+            const float side = float(kSplatTurnedFrom);
+            auto t = Texture::make("blood-splat-small", kSplatTurnedFrom, kSplatTurnedFrom);
+            t->stamp(*bloodSplat(), eng::Rect{0, 0, side, side});
+            return t;
+        });
+        return small->turned(float(turn) * 360.0f / float(kBloodTurns));
+    });
+}
+
+eng::TexturePtr bloodDroplet(int turn) {
+    turn = bloodTurnOf(float(turn) * 360.0f / float(kBloodTurns));
+    return eng::paintCache().get("EffectArt/bloodDroplet/" + std::to_string(turn), [turn] {
+        return bloodDroplet()->turned(float(turn) * 360.0f / float(kBloodTurns));
+    });
 }
 
 }  // namespace content

@@ -44,6 +44,16 @@ enum class HitWord { Pow, Wham, Bam, Krak, Bonk, Biff, Thud };
 eng::TexturePtr hitPicture(HitWord word);
 eng::TexturePtr bloodSplat();
 eng::TexturePtr bloodDroplet();
+// The blood turned ahead to one of kBloodTurns angles (turn k is k / kBloodTurns of a full turn),
+// so that a splash is drawn with plain copies: the software renderer turns a sprite at the cost
+// of a fresh copy every frame. The splat is turned from a copy kSplatTurnedFrom pixels wide, the
+// drop from bloodDroplet() itself; a turned picture is wider than that by its added corners.
+inline constexpr int kBloodTurns = 64;
+inline constexpr int kSplatTurnedFrom = 96;
+eng::TexturePtr bloodSplat(int turn);
+eng::TexturePtr bloodDroplet(int turn);
+// The turn nearest `degrees`.
+int bloodTurnOf(float degrees);
 // Two thumps, a sharp punch and a heavy body blow; kick picks one of them at random.
 const std::vector<std::shared_ptr<const eng::AudioClip>>& kickClips();
 
