@@ -1,5 +1,11 @@
 #include "content/music/Music.hpp"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -39,6 +45,14 @@ ScoreFile loadScoreFile() {
     f.scores = music::readScores(content.text, file.string());
     f.text = std::move(content.text);
     return f;
+}
+
+// On a core shared with the game's own thread the frames come first: a track ready a little later
+// is silence for a moment, a frame late is a stutter.
+void yieldToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
 }
 
 class MusicMaker {
@@ -101,6 +115,7 @@ class MusicMaker {
     }
 
     void work() {
+        yieldToTheGame();
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
