@@ -168,15 +168,11 @@ eng::TexturePtr paintFloorTile(int i) {
 }  // namespace
 
 eng::TexturePtr backdrop(int index) {
-    int i = themeIndex(index);
-    return eng::paintCache().get("Arena/backdrop/" + std::to_string(i),
-                                 [i] { return paintBackdrop(i); });
+    return eng::paintCache().get("Arena/backdrop", themeIndex(index), paintBackdrop);
 }
 
 eng::TexturePtr floorTile(int index) {
-    int i = themeIndex(index);
-    return eng::paintCache().get("Arena/floor/" + std::to_string(i),
-                                 [i] { return paintFloorTile(i); });
+    return eng::paintCache().get("Arena/floor", themeIndex(index), paintFloorTile);
 }
 
 eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,

@@ -250,7 +250,7 @@ FighterRig fighterRigOf(eng::GameObject& root) {
 
 // The pose the rig is built in, arms and legs hanging, each limb's picture where its sprite
 // sits, drawn in the rig's own order (far limbs first).
-std::shared_ptr<eng::Texture> paintFighterPortrait(int skin) {
+eng::TexturePtr paintFighterPortrait(int skin) {
     skin = validSkin(skin);
     constexpr float kPpu = layout::kPixelsPerUnit;
     constexpr float kTop = 1.24f, kBottom = -1.1f, kHalfWidth = 0.62f;  // units from the waist
@@ -272,9 +272,7 @@ std::shared_ptr<eng::Texture> paintFighterPortrait(int skin) {
 }
 
 eng::TexturePtr fighterPortrait(int skin) {
-    skin = validSkin(skin);
-    return eng::paintCache().get("FighterRig/portrait/" + std::to_string(skin),
-                                 [skin] { return paintFighterPortrait(skin); });
+    return eng::paintCache().get("FighterRig/portrait", validSkin(skin), paintFighterPortrait);
 }
 
 std::string fighterTemplateName(int skin) {

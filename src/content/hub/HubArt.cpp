@@ -324,15 +324,11 @@ int boxColour(int colour) {
 }  // namespace
 
 eng::TexturePtr giftBox(int colour) {
-    int i = boxColour(colour);
-    return eng::paintCache().get("HubArt/gift/" + std::to_string(i),
-                                 [i] { return paintGiftBox(i); });
+    return eng::paintCache().get("HubArt/gift", boxColour(colour), paintGiftBox);
 }
 
 eng::TexturePtr giftLid(int colour) {
-    int i = boxColour(colour);
-    return eng::paintCache().get("HubArt/lid/" + std::to_string(i),
-                                 [i] { return paintGiftLid(i); });
+    return eng::paintCache().get("HubArt/lid", boxColour(colour), paintGiftLid);
 }
 
 eng::TexturePtr glow() {

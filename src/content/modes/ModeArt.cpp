@@ -191,9 +191,8 @@ eng::TexturePtr paintChest(int stage) {
 }  // namespace
 
 eng::TexturePtr chest(int stage) {
-    int s = std::clamp(stage, 0, kChestStages - 1);
-    return eng::paintCache().get("ModeArt/chest/" + std::to_string(s),
-                                 [s] { return paintChest(s); });
+    return eng::paintCache().get("ModeArt/chest", std::clamp(stage, 0, kChestStages - 1),
+                                 paintChest);
 }
 
 eng::TexturePtr clockIcon() {

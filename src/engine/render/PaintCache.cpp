@@ -25,6 +25,13 @@ TexturePtr PaintCache::get(std::string_view key, const Paint& paint) {
     return texture;
 }
 
+TexturePtr PaintCache::get(std::string_view name, int variant, TexturePtr (*paint)(int)) {
+    std::string key(name);
+    key += '/';
+    key += std::to_string(variant);
+    return get(key, [paint, variant] { return paint(variant); });
+}
+
 void PaintCache::trim() {
     for (auto age = ages_.begin(); bytes_ > budget_ && age != ages_.end();) {
         auto it = entries_.find(*age);

@@ -29,6 +29,8 @@ class PaintCache {
     // The picture kept under `key`, painted by `paint` the first time (a null painting is not
     // kept). Keys name the art and every choice that changes it ("limb/3/12/bruised").
     TexturePtr get(std::string_view key, const Paint& paint);
+    // One painter for a row of art: paint(variant), kept as "<name>/<variant>".
+    TexturePtr get(std::string_view name, int variant, TexturePtr (*paint)(int));
     bool contains(std::string_view key) const { return entries_.contains(key); }
 
     // Lets every picture go (those in use live on with their users).

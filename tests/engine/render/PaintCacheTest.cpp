@@ -61,6 +61,19 @@ TEST(PaintCache, OverItsBudgetItLetsGoTheOldestPicturesNobodyHolds) {
     EXPECT_TRUE(cache.contains("held"));
 }
 
+TEST(PaintCache, ARowOfArtIsKeptByNameAndVariant) {
+    PaintCache cache;
+    static int painted = 0;
+    auto paint = [](int variant) -> TexturePtr {
+        ++painted;
+        return Texture::make("row", 1 + variant, 1);
+    };
+    EXPECT_EQ(cache.get("row", 3, paint)->width(), 4);
+    EXPECT_EQ(cache.get("row", 3, paint), cache.get("row/3", nullptr));
+    EXPECT_EQ(cache.get("row", 1, paint)->width(), 2);
+    EXPECT_EQ(painted, 2);
+}
+
 TEST(PaintCache, APainterThatGivesNothingIsAskedAgain) {
     PaintCache cache;
     int asked = 0;
