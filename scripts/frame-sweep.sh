@@ -12,7 +12,7 @@ shift $(( $# >= 2 ? 2 : 1 ))
 scenes=("$@")
 if [ ${#scenes[@]} -eq 0 ]; then
     # The game lists its scenes when asked for one it does not have.
-    list=$("$game" --headless --scene '?' 2>&1 | sed -n 's/.*Scenes: //p')
+    list=$( ("$game" --headless --scene '?' 2>&1 || true) | sed -n 's/.*Scenes: //p')
     IFS=', ' read -r -a scenes <<<"${list//, /,}"
 fi
 
