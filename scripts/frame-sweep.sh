@@ -2,7 +2,7 @@
 # Frame times of every scene, headless with the bot at the controls: per scene the p50, p99 and
 # worst frame, the first frame and the worst after it against the p50 (the goals: p99 at most
 # 5.6 ms, a phone's frame on one core of this machine, and no frame after the first over twice
-# the p50). The start panels are clicked through as they show. Pin it to one core for figures worth comparing: taskset -c 3 scripts/frame-sweep.sh ...
+# the p50), and the run's peak resident memory (goal: 100 MiB). The start panels are clicked through as they show. Pin it to one core for figures worth comparing: taskset -c 3 scripts/frame-sweep.sh ...
 # Usage: scripts/frame-sweep.sh GAME_BINARY [SECONDS, default 30] [SCENE]...
 set -euo pipefail
 
@@ -25,17 +25,18 @@ for ((s = 0; s < seconds; ++s)); do
     echo "seconds 1"
 done >"$play"
 
-printf '%-24s %7s %7s %7s %8s %9s %7s  %s\n' scene p50 p99 max first worst/p50 p99 'after first'
+printf '%-24s %7s %7s %7s %8s %9s %7s  %-11s %s\n' scene p50 p99 max first worst/p50 p99 'after first' 'peak MiB'
 for scene in "${scenes[@]}"; do
     dir=$(mktemp -d)
-    out=$("$game" --headless --bot --seed 1 --date 2024-03-15 --scene "$scene" --play "$play" \
-        --data-dir "$dir" --frame-report 2>/dev/null </dev/null || true)
+    out=$(/usr/bin/time -f '%M' -o "$dir/rss" "$game" --headless --bot --seed 1 --date 2024-03-15 \
+        --scene "$scene" --play "$play" --data-dir "$dir" --frame-report 2>/dev/null </dev/null || true)
+    rss=$(awk '{ printf "%.1f", $1 / 1024 }' "$dir/rss" 2>/dev/null || echo -)
     rm -rf "$dir"
     read -r p50 p99 max < <(sed -n 's/.*p50 \([0-9.]*\) ms, p90 [0-9.]* ms, p99 \([0-9.]*\) ms, max \([0-9.]*\) ms.*/\1 \2 \3/p' <<<"$out")
     read -r first ratio < <(sed -n 's/.*first frame \([0-9.]*\) ms; worst after it [0-9.]* ms, \([0-9.]*\) x p50.*/\1 \2/p' <<<"$out")
     [ -n "${p50:-}" ] || { echo "$scene: no report"; continue; }
     p99ok=$(awk -v v="$p99" 'BEGIN { print (v <= 5.6) ? "met" : "MISSED" }')
     ratiook=$( [ -n "${ratio:-}" ] && awk -v v="$ratio" 'BEGIN { print (v <= 2) ? "met" : "MISSED" }' || echo -)
-    printf '%-24s %7s %7s %7s %8s %9s %7s  %s\n' "$scene" "$p50" "$p99" "$max" "${first:--}" "${ratio:--}" "$p99ok" "$ratiook"
-    unset p50 p99 max first ratio
+    printf '%-24s %7s %7s %7s %8s %9s %7s  %-11s %s\n' "$scene" "$p50" "$p99" "$max" "${first:--}" "${ratio:--}" "$p99ok" "$ratiook" "$rss"
+    unset p50 p99 max first ratio rss
 done
