@@ -48,7 +48,7 @@ eng::TexturePtr bloodDroplet();
 // so that a splash is drawn with plain copies: the software renderer turns a sprite at the cost
 // of a fresh copy every frame. The splat is turned from a copy kSplatTurnedFrom pixels wide, the
 // drop from bloodDroplet() itself; a turned picture is wider than that by its added corners.
-inline constexpr int kBloodTurns = 64;
+inline constexpr int kBloodTurns = 32;
 inline constexpr int kSplatTurnedFrom = 96;
 eng::TexturePtr bloodSplat(int turn);
 eng::TexturePtr bloodDroplet(int turn);
