@@ -94,8 +94,6 @@ class RunningGame {
         eng::installUISystem(world_, *renderer_);
         renderer_->attach(world_);
         content::registerAll(world_);
-        // Both tracks asked for, as the program does at its start.
-        content::musicClip(content::kFightTrack);
         world_.instantiate(content::kMusicTemplate);
         world_.loadSceneNow("Menu");
         for (int i = 0; i < 30; ++i) world_.runFrame(1.0f / 60);

@@ -158,9 +158,8 @@ void installAnalytics(Session& s) {
 }
 
 int buildWorld(const Options& o, Session& s) {
-    // The tracks are made while the first scenes play, and kept for the next start.
+    // Tracks made once are kept for the next start.
     content::setMusicCacheFolder(s.dataDir);
-    content::prepareMusic();
     s.world = std::make_unique<eng::World>();
     eng::World& world = *s.world;
     content::registerAll(world);

@@ -162,11 +162,6 @@ void setMusicCacheFolder(std::filesystem::path folder) {
     maker().setFolder(std::move(folder));
 }
 
-void prepareMusic() {
-    maker().ask(kMenuTrack);
-    maker().ask(kFightTrack);
-}
-
 std::shared_ptr<const eng::AudioClip> musicClip(std::string_view track) {
     return maker().clip(track);
 }
