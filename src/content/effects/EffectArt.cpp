@@ -167,25 +167,37 @@ int bloodTurnOf(float degrees) {
     return turn < 0 ? turn + kBloodTurns : turn;
 }
 
+namespace {
+
+// The art shrunk to `side` pixels by averaging, kept: blood is shown far smaller than it is
+// painted, and turning the full picture would keep detail nobody sees.
+eng::TexturePtr shrunk(const char* key, const eng::TexturePtr& art, int side) {
+    return eng::paintCache().get(key, [&art, side] {
+        auto t = Texture::make(art->name() + "-small", side, side);
+        t->stamp(*art, eng::Rect{0, 0, float(side), float(side)});
+        return t;
+    });
+}
+
+float turnDegrees(int turn) {
+    return float(turn) * 360.0f / float(kBloodTurns);
+}
+
+}  // namespace
+
 eng::TexturePtr bloodSplat(int turn) {
-    turn = bloodTurnOf(float(turn) * 360.0f / float(kBloodTurns));
-    return eng::paintCache().get("EffectArt/bloodSplat/" + std::to_string(turn), [turn] {
-        // Halved first, by an exact average of each 2x2 square: a splat is shown far smaller
-        // than it is painted, and turning the full picture would keep detail nobody sees.
-        eng::TexturePtr small = eng::paintCache().get("EffectArt/bloodSplat/small", [] {
-            const float side = float(kSplatTurnedFrom);
-            auto t = Texture::make("blood-splat-small", kSplatTurnedFrom, kSplatTurnedFrom);
-            t->stamp(*bloodSplat(), eng::Rect{0, 0, side, side});
-            return t;
-        });
-        return small->turned(float(turn) * 360.0f / float(kBloodTurns));
+    turn = bloodTurnOf(turnDegrees(turn));
+    return eng::paintCache().get("EffectArt/bloodSplat", turn, [](int k) -> eng::TexturePtr {
+        return shrunk("EffectArt/bloodSplat/small", bloodSplat(), kSplatTurnedFrom)
+            ->turned(turnDegrees(k));
     });
 }
 
 eng::TexturePtr bloodDroplet(int turn) {
-    turn = bloodTurnOf(float(turn) * 360.0f / float(kBloodTurns));
-    return eng::paintCache().get("EffectArt/bloodDroplet/" + std::to_string(turn), [turn] {
-        return bloodDroplet()->turned(float(turn) * 360.0f / float(kBloodTurns));
+    turn = bloodTurnOf(turnDegrees(turn));
+    return eng::paintCache().get("EffectArt/bloodDroplet", turn, [](int k) -> eng::TexturePtr {
+        return shrunk("EffectArt/bloodDroplet/small", bloodDroplet(), kDropTurnedFrom)
+            ->turned(turnDegrees(k));
     });
 }
 

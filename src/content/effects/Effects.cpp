@@ -49,13 +49,12 @@ eng::GameObject& buildBlood(eng::World& world) {
         splatArt, turnedSize(*splatArt, kSplatTurnedFrom, kSplatSize));
     sprite.sortingOrder = effects::kBloodOrder;
     spray.splat = &splat;
-    const int dropSide = bloodDroplet()->width();
     for (int k = 0; k < kBloodTurns; ++k) spray.dropTurns.push_back(bloodDroplet(k));
     for (int k = 0; k < kDropCount; ++k) {
         eng::GameObject& drop = world.create("Drop", &root);
         float size = kDropSize * eng::Random::rangeFloat(0.6f, 1.2f);
-        drop.addComponent<eng::SpriteRenderer>(spray.dropTurns[0],
-                                               turnedSize(*spray.dropTurns[0], dropSide, size))
+        drop.addComponent<eng::SpriteRenderer>(
+                spray.dropTurns[0], turnedSize(*spray.dropTurns[0], kDropTurnedFrom, size))
             .sortingOrder = effects::kBloodOrder;
         float angle = eng::Random::rangeFloat(15, 165) * eng::kDegToRad;  // mostly upwards
         float speed = eng::Random::rangeFloat(1.5f, 4.0f);

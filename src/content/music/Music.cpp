@@ -1,5 +1,8 @@
 #include "content/music/Music.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -52,6 +55,14 @@ ScoreFile loadScoreFile() {
 void yieldToTheGame() {
 #ifdef __linux__
     setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
+}
+
+// A render's notes are scratch buffers of a few dozen kilobytes each, by the thousand: freed, they
+// would stay in this thread's heap, megabytes the game never uses again.
+void giveBackScratch() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -126,6 +137,7 @@ class MusicMaker {
             lock.unlock();
             Made made = music::makeTrack(file_->scores.find(working_)->second, file_->text,
                                          working_, kMusicSampleRate, folder, &stop_);
+            giveBackScratch();
             lock.lock();
             // A track that could not be made is handed over all the same, as silence for good:
             // asked for again, it would be made again every frame.
