@@ -21,7 +21,7 @@ namespace eng {
 // would free nothing and the next ask would paint a second copy of it.
 class PaintCache {
   public:
-    static constexpr size_t kDefaultBudget = size_t(48) << 20;
+    static constexpr size_t kDefaultBudget = size_t(24) << 20;
     using Paint = std::function<TexturePtr()>;
 
     explicit PaintCache(size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
