@@ -11,27 +11,35 @@ Color lerpColor(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 
-Color multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // Samples with bilinear filtering in premultiplied space, so transparent neighbours do not
 // bleed their (meaningless) colour into the edge of the art. Beyond the edge the texture goes
 // on as its edge pixels, or as nothing when `clearOutside`.
-Color sampleBilinear(const Texture& t, float u, float v, bool clearOutside = false) {
+// Worked on the stored bytes: a stamp or a turn samples every pixel it paints.
+Texture::Px sampleBilinear(const Texture& t, float u, float v, bool clearOutside = false) {
     int x0 = int(std::floor(u)), y0 = int(std::floor(v));
     float fx = u - float(x0), fy = v - float(y0);
-    float r = 0, g = 0, b = 0, a = 0;
+    float r = 0, g = 0, b = 0, a = 0;  // colours weighed by alpha; alpha, 0..255
     for (int k = 0; k < 4; ++k) {
         int x = x0 + (k & 1), y = y0 + (k >> 1);
         if (!clearOutside)
             x = std::clamp(x, 0, t.width() - 1), y = std::clamp(y, 0, t.height() - 1);
-        float w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
-        Color c = t.pixel(x, y);
-        r += c.r * c.a * w, g += c.g * c.a * w, b += c.b * c.a * w, a += c.a * w;
+        else if (x < 0 || y < 0 || x >= t.width() || y >= t.height())
+            continue;
+        const uint8_t* p = t.data() + (size_t(y) * size_t(t.width()) + size_t(x)) * 4;
+        float wa = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy) * float(p[3]);
+        r += float(p[0]) * wa, g += float(p[1]) * wa, b += float(p[2]) * wa, a += wa;
     }
-    if (a <= 1e-6f) return {0, 0, 0, 0};
-    return {r / a, g / a, b / a, a};
+    if (a <= 255e-6f) return {};
+    auto byte = [](float v) { return uint8_t(std::min(255.0f, v + 0.5f)); };
+    return {byte(r / a), byte(g / a), byte(b / a), byte(a)};
+}
+
+uint8_t times(uint8_t a, uint8_t b) {
+    return uint8_t((uint32_t(a) * b + 127) / 255);
+}
+
+Texture::Px tinted(Texture::Px p, Texture::Px k) {
+    return {times(p.r, k.r), times(p.g, k.g), times(p.b, k.b), times(p.a, k.a)};
 }
 
 }  // namespace
@@ -136,7 +144,7 @@ std::shared_ptr<Texture> Texture::turned(float degrees) const {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             Vec2 q = back(Vec2{float(x) + 0.5f, float(y) + 0.5f} - to) + from;
-            Px px = toPx(sampleBilinear(*this, q.x - 0.5f, q.y - 0.5f, true));
+            Px px = sampleBilinear(*this, q.x - 0.5f, q.y - 0.5f, true);
             uint8_t* p = out->at(x, y);
             p[0] = px.r, p[1] = px.g, p[2] = px.b, p[3] = px.a;
         }
@@ -224,13 +232,10 @@ Texture& Texture::outline(float width, Color c) {
 Texture& Texture::stamp(const Texture& other, Vec2 at, Color tint) {
     const int ox = int(std::lround(at.x)), oy = int(std::lround(at.y));
     const Px k = toPx(tint);
-    auto times = [](uint8_t a, uint8_t b) { return uint8_t((uint32_t(a) * b + 127) / 255); };
     for (int y = std::max(0, -oy); y < other.height_ && oy + y < height_; ++y)
         for (int x = std::max(0, -ox); x < other.width_ && ox + x < width_; ++x) {
             const uint8_t* s = &other.pixels_[(size_t(y) * size_t(other.width_) + size_t(x)) * 4];
-            blendOver(this->at(ox + x, oy + y),
-                      {times(s[0], k.r), times(s[1], k.g), times(s[2], k.b), times(s[3], k.a)},
-                      255);
+            blendOver(this->at(ox + x, oy + y), tinted({s[0], s[1], s[2], s[3]}, k), 255);
         }
     touch();
     return *this;
@@ -239,12 +244,13 @@ Texture& Texture::stamp(const Texture& other, Vec2 at, Color tint) {
 Texture& Texture::stamp(const Texture& other, Rect dest, Color tint) {
     if (dest.w <= 0 || dest.h <= 0) return *this;
     float sx = float(other.width_) / dest.w, sy = float(other.height_) / dest.h;
+    const Px k = toPx(tint);
     paintCoverage(
         dest, [&](Vec2 p) { return dest.contains(p) ? -1.0f : 1.0f; },
         [&](int x, int y) {
             float u = (float(x) + 0.5f - dest.x) * sx - 0.5f;
             float v = (float(y) + 0.5f - dest.y) * sy - 0.5f;
-            return toPx(multiply(sampleBilinear(other, u, v), tint));
+            return tinted(sampleBilinear(other, u, v), k);
         },
         false);
     return *this;
