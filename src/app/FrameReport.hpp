@@ -18,11 +18,12 @@ class FrameReport {
     double percentile(double p) const;
     // The slowest frame but the first (which also builds the scene and paints what it shows).
     double worstAfterFirst() const;
-    // "frames 600: p50 1.20 ms, p90 ..., p99 ..., max ...", then a line with the p50 of the parts
-    // and one with the first frame and the worst after it.
+    // "frames 600: p50 1.20 ms, p90 ..., p99 ..., max ...", then a line with the p50 of the parts,
+    // one with the first frame and the worst after it, and the five worst after it, split.
     std::string summary() const;
 
   private:
+    std::string worstFrames(size_t count) const;
     std::vector<Frame> frames_;
 };
 

@@ -16,6 +16,9 @@ TEST(FrameReport, GivesTheWorstFrameAfterTheFirstAgainstTheMedian) {
     EXPECT_NE(r.summary().find("first frame 300.00 ms; worst after it 30.00 ms, 2.73 x p50"),
               std::string::npos)
         << r.summary();
+    EXPECT_NE(r.summary().find("frame 4: 30.00 ms (scripts 30.00, physics 0.00, drawing 0.00)"),
+              std::string::npos)
+        << "the worst frames after the first, split into their parts";
     EXPECT_DOUBLE_EQ(FrameReport().worstAfterFirst(), 0.0);
 }
 
