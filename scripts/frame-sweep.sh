@@ -18,16 +18,24 @@ fi
 
 # Into the fight as a player goes: the start panels' buttons pressed whenever they show.
 play=$(mktemp)
-trap 'rm -f "$play"' EXIT
 for ((s = 0; s < seconds; ++s)); do
     for b in CloseToStart1Button CloseToStart2Button StartButton CloseToStartButton ReadyButton \
         AdCloseButton; do echo "click-if $b"; done
     echo "seconds 1"
 done >"$play"
 
+# A later start's: the music the game keeps in its data folder is made once, before the sweep,
+# and each scene starts from fresh progress beside it.
+music=$(mktemp -d)
+trap 'rm -f "$play"; rm -rf "$music"' EXIT
+for warm in Menu 2PMode; do
+    "$game" --headless --scene "$warm" --seconds 5 --data-dir "$music" >/dev/null 2>&1 </dev/null || true
+done
+
 printf '%-24s %7s %7s %7s %8s %9s %7s  %-11s %s\n' scene p50 p99 max first worst/p50 p99 'after first' 'peak MiB'
 for scene in "${scenes[@]}"; do
     dir=$(mktemp -d)
+    cp "$music"/*.pcm "$dir"/ 2>/dev/null || true
     out=$(/usr/bin/time -f '%M' -o "$dir/rss" "$game" --headless --bot --seed 1 --date 2024-03-15 \
         --scene "$scene" --play "$play" --data-dir "$dir" --frame-report 2>/dev/null </dev/null || true)
     rss=$(awk '{ printf "%.1f", $1 / 1024 }' "$dir/rss" 2>/dev/null || echo -)
