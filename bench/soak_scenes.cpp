@@ -35,6 +35,7 @@
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "engine/ui/UISystem.hpp"
@@ -180,6 +181,12 @@ class Soak {
     }
 
     int report() const {
+        const eng::PaintCache& art = eng::paintCache();
+        std::printf(
+            "\npainted art kept at the end: %zu pictures, %.1f MiB (budget %.0f MiB), %llu "
+            "paintings in all\n",
+            art.size(), double(art.bytes()) / (1 << 20), double(art.budget()) / (1 << 20),
+            static_cast<unsigned long long>(art.paintCount()));
         std::printf("\n%-16s %6s %6s %19s %15s %21s %9s %10s\n", "scene", "visits", "loads",
                     "objects after load", "visit floors", "visit peak 1st/2nd half", "peak MiB",
                     "NaN bodies");

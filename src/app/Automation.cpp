@@ -70,6 +70,7 @@ const std::map<std::string, Verb>& verbs() {
         {"frames", {1, [](auto& a) { return need("frames", frameCount(a[0]).error); }}},
         {"seconds", {1, [](auto& a) { return need("seconds", secondCount(a[0]).error); }}},
         {"click", {1, nullptr}},
+        {"click-if", {1, nullptr}},
         {"call",
          {1,
           [](auto& a) {
@@ -139,6 +140,7 @@ class Runner {
         if (v == "seconds")
             return advance(std::llround(secondCount(a[0]).value * kFramesPerSecond));
         if (v == "click") return click(c);
+        if (v == "click-if") return clickIfShown(c.args[0]), true;
         if (v == "call")
             return check(c, eng::Handlers::invoke(a[0], *host.world),
                          "no live component runs " + a[0]);
@@ -184,6 +186,11 @@ class Runner {
         std::string why = "clicking is not available";
         bool ok = host.click && host.click(c.args[0], why);
         return check(c, ok, why);
+    }
+    // For scripts that play whatever comes: a button that is not there is passed over.
+    void clickIfShown(const std::string& name) {
+        std::string why;
+        if (host.click) host.click(name, why);
     }
     void print(const std::string& key) {
         out << key << " = " << host.store->getInt(key);

@@ -16,10 +16,14 @@ class FrameReport {
     size_t count() const { return frames_.size(); }
     // Nearest-rank percentile (p in [0, 100]) of the whole frames; 0 with no samples.
     double percentile(double p) const;
-    // "frames 600: p50 1.20 ms, p90 ..., p99 ..., max ...", then a line with the p50 of the parts.
+    // The slowest frame but the first (which also builds the scene and paints what it shows).
+    double worstAfterFirst() const;
+    // "frames 600: p50 1.20 ms, p90 ..., p99 ..., max ...", then a line with the p50 of the parts,
+    // one with the first frame and the worst after it, and the five worst after it, split.
     std::string summary() const;
 
   private:
+    std::string worstFrames(size_t count) const;
     std::vector<Frame> frames_;
 };
 

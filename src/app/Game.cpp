@@ -14,6 +14,7 @@
 #include "app/FrameReport.hpp"
 #include "content/Content.hpp"
 #include "content/hub/MenuScene.hpp"
+#include "content/music/Music.hpp"
 #include "content/services/AdFront.hpp"
 #include "content/services/Purchases.hpp"
 #include "engine/DataFile.hpp"
@@ -170,6 +171,8 @@ void installAnalytics(Session& s) {
 }
 
 int buildWorld(const Options& o, Session& s) {
+    // Tracks made once are kept for the next start.
+    content::setMusicCacheFolder(s.dataDir);
     s.world = std::make_unique<eng::World>();
     eng::World& world = *s.world;
     content::registerAll(world);

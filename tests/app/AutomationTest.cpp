@@ -123,5 +123,18 @@ TEST_F(AutomationRun, StopsAtTheFirstFailedCheckWithItsLine) {
     EXPECT_EQ(run("expect-active Ghost true\n"), 1);
 }
 
+TEST_F(AutomationRun, ClickIfPassesOverAButtonThatIsNotThereAndPressesOneThatIs) {
+    std::vector<std::string> pressed;
+    host.click = [&pressed](const std::string& name, std::string& why) {
+        why = "no button " + name;
+        if (name != "Shown") return false;
+        pressed.push_back(name);
+        return true;
+    };
+    EXPECT_EQ(run("click-if Missing\nclick-if Shown\nexpect Money 0\n"), 0) << err.str();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Shown"});
+    EXPECT_EQ(run("click Missing\n"), 1) << "a plain click still fails";
+}
+
 }  // namespace
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "game/arena/ArenaBounds.hpp"
@@ -122,10 +123,9 @@ void paintPeaks(eng::Texture& tex, const Theme& t, int w, int h, float k, unsign
     }
 }
 
-eng::TexturePtr backdrop(int index) {
-    static std::array<eng::TexturePtr, kBackgroundCount> cache;
-    int i = themeIndex(index);
-    if (cache[size_t(i)]) return cache[size_t(i)];
+namespace {
+
+eng::TexturePtr paintBackdrop(int i) {
     const Theme& t = kThemes[size_t(i)];
     // Painted at 1024x576: the framing camera zooms in far enough for a smaller picture to blur.
     const int w = 1024, h = 576;
@@ -148,14 +148,10 @@ eng::TexturePtr backdrop(int index) {
     else
         tex->polygon(skyline(w, h, 200 * k, 60 * k, city ? 14 : 7, 7u + unsigned(i), city), t.far);
     tex->polygon(skyline(w, h, 245 * k, 40 * k, city ? 9 : 5, 99u + unsigned(i), false), t.near);
-    cache[size_t(i)] = tex;
     return tex;
 }
 
-eng::TexturePtr floorTile(int index) {
-    static std::array<eng::TexturePtr, kBackgroundCount> cache;
-    int i = themeIndex(index);
-    if (cache[size_t(i)]) return cache[size_t(i)];
+eng::TexturePtr paintFloorTile(int i) {
     const Theme& t = kThemes[size_t(i)];
     auto tex = eng::Texture::make(std::string("floor-") + t.name, 256, 32);
     tex->fill(t.floorBody);
@@ -166,8 +162,17 @@ eng::TexturePtr floorTile(int index) {
     if (t.glow.a > 0)  // cracks with the heat showing through
         for (int k = 0; k < 5; ++k)
             tex->line({float(k * 52 + 6), 12}, {float(k * 52 + 30), 26}, 2.5f, t.glow);
-    cache[size_t(i)] = tex;
     return tex;
+}
+
+}  // namespace
+
+eng::TexturePtr backdrop(int index) {
+    return eng::paintCache().get("Arena/backdrop", themeIndex(index), paintBackdrop);
+}
+
+eng::TexturePtr floorTile(int index) {
+    return eng::paintCache().get("Arena/floor", themeIndex(index), paintFloorTile);
 }
 
 eng::GameObject& solid(eng::World& w, eng::GameObject& parent, const char* name, Vec2 at, Vec2 size,

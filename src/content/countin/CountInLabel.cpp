@@ -8,6 +8,7 @@
 #include "content/countin/CountInWord.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shape.hpp"
 #include "game/frontend/ControlsMenu.hpp"
@@ -131,8 +132,8 @@ eng::Texture gradientFill(const eng::Texture& glyphs, const Gradient& g) {
 }
 
 // A dark halo that fades to nothing at its rim, so light type stays readable on a light sky.
-const eng::TexturePtr& haloTexture() {
-    static const eng::TexturePtr t = [] {
+eng::TexturePtr haloTexture() {
+    return eng::paintCache().get("CountInLabel/haloTexture", [] {
         constexpr int kSize = 256;
         auto tex = eng::Texture::make("countin-halo", kSize, kSize);
         for (int y = 0; y < kSize; ++y)
@@ -143,17 +144,15 @@ const eng::TexturePtr& haloTexture() {
                 if (a > 0) tex->setPixel(x, y, kInk.withAlpha(a * a));
             }
         return tex;
-    }();
-    return t;
+    });
 }
 
-const eng::TexturePtr& ringTexture() {
-    static const eng::TexturePtr t = [] {
+eng::TexturePtr ringTexture() {
+    return eng::paintCache().get("CountInLabel/ringTexture", [] {
         auto tex = eng::Texture::make("countin-ring", 256, 256);
         tex->stroke(eng::Shape::circle({128, 128}, 118), 8, Color::white());
         return tex;
-    }();
-    return t;
+    });
 }
 
 std::string textFor(CountInStep step, const eng::World& world) {

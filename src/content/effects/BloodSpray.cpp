@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/effects/Effects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -9,8 +10,12 @@
 namespace content {
 namespace {
 
+eng::SpriteRenderer* spriteOf(eng::GameObject* o) {
+    return o ? o->getComponent<eng::SpriteRenderer>() : nullptr;
+}
+
 void setOpacity(eng::GameObject* o, float a) {
-    if (auto* sprite = o ? o->getComponent<eng::SpriteRenderer>() : nullptr) sprite->color.a = a;
+    if (auto* sprite = spriteOf(o)) sprite->color.a = a;
 }
 
 }  // namespace
@@ -29,9 +34,13 @@ void BloodSpray::onFrame() {
         if (!o) continue;
         d.velocity.y -= kGravity * dt;
         o->setPosition(o->position() + d.velocity * dt);
+        auto* sprite = spriteOf(o);
+        if (!sprite) continue;
         // The tail trails behind the flight.
-        o->setRotation(std::atan2(d.velocity.y, d.velocity.x) * eng::kRadToDeg + 90);
-        setOpacity(o, opacity);
+        float heading = std::atan2(d.velocity.y, d.velocity.x) * eng::kRadToDeg + 90;
+        if (!dropTurns.empty())
+            sprite->texture = dropTurns[size_t(bloodTurnOf(heading)) % dropTurns.size()];
+        sprite->color.a = opacity;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/Math.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace content {
 
@@ -22,6 +23,9 @@ class BloodSpray : public eng::Component {
     };
     eng::ObjectRef splat;
     std::vector<Drop> drops;
+    // The drop's picture at each of kBloodTurns angles: a drop points along its flight by
+    // showing the nearest, unturned.
+    std::vector<eng::TexturePtr> dropTurns;
 
     void onFrame() override;
 

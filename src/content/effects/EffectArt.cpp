@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/effects/Effects.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/TextRenderer.hpp"
 
 namespace content {
@@ -117,15 +118,13 @@ eng::TexturePtr makeHitPicture(HitWord word) {
 }  // namespace
 
 eng::TexturePtr hitPicture(HitWord word) {
-    static std::array<eng::TexturePtr, 7> cache;
-    auto& slot = cache[size_t(word)];
-    if (!slot) slot = makeHitPicture(word);
-    return slot;
+    return eng::paintCache().get("EffectArt/hit/" + std::to_string(int(word)),
+                                 [word] { return makeHitPicture(word); });
 }
 
 // A splash as it lands: a lumpy pool, tapered spikes thrown out unevenly, loose drops beyond.
 eng::TexturePtr bloodSplat() {
-    static const eng::TexturePtr splat = [] {
+    return eng::paintCache().get("EffectArt/bloodSplat", [] {
         const Color dark = Color::rgb(0x5E0008), red = Color::rgb(0xB3121B);
         auto t = Texture::make("blood-splat", 192, 192);
         Vec2 c{96, 96};
@@ -149,20 +148,57 @@ eng::TexturePtr bloodSplat() {
         t->ellipse(c + Vec2{-10, -12}, {11, 6}, Color::rgb(0xFF6F60, 0.55f));
         t->circle(c + Vec2{-16, -15}, 3.5f, Color::rgb(0xFFFFFF, 0.8f));
         return t;
-    }();
-    return splat;
+    });
 }
 
 eng::TexturePtr bloodDroplet() {
-    static const eng::TexturePtr drop = [] {
+    return eng::paintCache().get("EffectArt/bloodDroplet", [] {
         auto t = Texture::make("blood-drop", 32, 32);
         t->circle({16, 18}, 10, Color::rgb(0xC62828));
         t->polygon({{9, 15}, {16, 2}, {23, 15}}, Color::rgb(0xC62828));
         t->outline(2, Color::rgb(0x7F0000));
         t->circle({13, 16}, 3, Color::rgb(0xFF8A80, 0.8f));
         return t;
-    }();
-    return drop;
+    });
+}
+
+int bloodTurnOf(float degrees) {
+    int turn = int(std::lround(degrees / 360.0f * float(kBloodTurns))) % kBloodTurns;
+    return turn < 0 ? turn + kBloodTurns : turn;
+}
+
+namespace {
+
+// The art shrunk to `side` pixels by averaging, kept: blood is shown far smaller than it is
+// painted, and turning the full picture would keep detail nobody sees.
+eng::TexturePtr shrunk(const char* key, const eng::TexturePtr& art, int side) {
+    return eng::paintCache().get(key, [&art, side] {
+        auto t = Texture::make(art->name() + "-small", side, side);
+        t->stamp(*art, eng::Rect{0, 0, float(side), float(side)});
+        return t;
+    });
+}
+
+float turnDegrees(int turn) {
+    return float(turn) * 360.0f / float(kBloodTurns);
+}
+
+}  // namespace
+
+eng::TexturePtr bloodSplat(int turn) {
+    turn = bloodTurnOf(turnDegrees(turn));
+    return eng::paintCache().get("EffectArt/bloodSplat", turn, [](int k) -> eng::TexturePtr {
+        return shrunk("EffectArt/bloodSplat/small", bloodSplat(), kSplatTurnedFrom)
+            ->turned(turnDegrees(k));
+    });
+}
+
+eng::TexturePtr bloodDroplet(int turn) {
+    turn = bloodTurnOf(turnDegrees(turn));
+    return eng::paintCache().get("EffectArt/bloodDroplet", turn, [](int k) -> eng::TexturePtr {
+        return shrunk("EffectArt/bloodDroplet/small", bloodDroplet(), kDropTurnedFrom)
+            ->turned(turnDegrees(k));
+    });
 }
 
 }  // namespace content

@@ -31,22 +31,31 @@ eng::GameObject& buildHitPicture(eng::World& world, std::string_view name, HitWo
     return o;
 }
 
-// Each splash throws its drops its own way; the game's seeded random keeps runs repeatable.
+// A turned picture shows the art at the same scale: its canvas is wider by the corners added.
+eng::Vec2 turnedSize(const eng::Texture& turned, int artSide, float side) {
+    float k = side / float(artSide);
+    return {float(turned.width()) * k, float(turned.height()) * k};
+}
+
+// Each splash throws its drops its own way; the game's seeded random keeps runs repeatable. The
+// splat and the drops are drawn unturned from pictures turned ahead (see bloodSplat(int)).
 eng::GameObject& buildBlood(eng::World& world) {
     eng::GameObject& root = world.create(std::string(effects::kBlood));
     root.addComponent<hf::Blood>();
     auto& spray = root.addComponent<BloodSpray>();
     eng::GameObject& splat = world.create("Splat", &root);
-    auto& sprite =
-        splat.addComponent<eng::SpriteRenderer>(bloodSplat(), eng::Vec2{kSplatSize, kSplatSize});
+    eng::TexturePtr splatArt = bloodSplat(bloodTurnOf(eng::Random::rangeFloat(0, 360)));
+    auto& sprite = splat.addComponent<eng::SpriteRenderer>(
+        splatArt, turnedSize(*splatArt, kSplatTurnedFrom, kSplatSize));
     sprite.sortingOrder = effects::kBloodOrder;
-    splat.setLocalRotation(eng::Random::rangeFloat(0, 360));
     spray.splat = &splat;
+    for (int k = 0; k < kBloodTurns; ++k) spray.dropTurns.push_back(bloodDroplet(k));
     for (int k = 0; k < kDropCount; ++k) {
         eng::GameObject& drop = world.create("Drop", &root);
         float size = kDropSize * eng::Random::rangeFloat(0.6f, 1.2f);
-        drop.addComponent<eng::SpriteRenderer>(bloodDroplet(), eng::Vec2{size, size}).sortingOrder =
-            effects::kBloodOrder;
+        drop.addComponent<eng::SpriteRenderer>(
+                spray.dropTurns[0], turnedSize(*spray.dropTurns[0], kDropTurnedFrom, size))
+            .sortingOrder = effects::kBloodOrder;
         float angle = eng::Random::rangeFloat(15, 165) * eng::kDegToRad;  // mostly upwards
         float speed = eng::Random::rangeFloat(1.5f, 4.0f);
         spray.drops.push_back({&drop, eng::Vec2{std::cos(angle), std::sin(angle)} * speed});

@@ -44,6 +44,18 @@ enum class HitWord { Pow, Wham, Bam, Krak, Bonk, Biff, Thud };
 eng::TexturePtr hitPicture(HitWord word);
 eng::TexturePtr bloodSplat();
 eng::TexturePtr bloodDroplet();
+// The blood turned ahead to one of kBloodTurns angles (turn k is k / kBloodTurns of a full turn),
+// so that a splash is drawn with plain copies: the software renderer turns a sprite at the cost
+// of a fresh copy every frame. They are turned from copies kSplatTurnedFrom and kDropTurnedFrom
+// pixels wide, about the size a fight shows them at; a turned picture is wider than that by its
+// added corners.
+inline constexpr int kBloodTurns = 32;
+inline constexpr int kSplatTurnedFrom = 64;
+inline constexpr int kDropTurnedFrom = 16;
+eng::TexturePtr bloodSplat(int turn);
+eng::TexturePtr bloodDroplet(int turn);
+// The turn nearest `degrees`.
+int bloodTurnOf(float degrees);
 // Two thumps, a sharp punch and a heavy body blow; kick picks one of them at random.
 const std::vector<std::shared_ptr<const eng::AudioClip>>& kickClips();
 

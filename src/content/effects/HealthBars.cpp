@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
@@ -20,25 +21,23 @@ constexpr int kEnemyBarOrder = 45;
 
 // White with a light band along the top, so the tint reads as a rounded, shiny bar.
 eng::TexturePtr glossTexture() {
-    static const eng::TexturePtr t = [] {
+    return eng::paintCache().get("HealthBars/glossTexture", [] {
         auto tex = eng::Texture::make("bar-gloss", 8, 32);
         tex->verticalGradient(Color::rgb(0xFFFFFF), Color::rgb(0xB8B8B8));
         tex->rect({0, 3, 8, 6}, Color::rgb(0xFFFFFF, 0.9f));
         return tex;
-    }();
-    return t;
+    });
 }
 
 // Left-pivoted, so that a shorter fill keeps its left edge where it was.
 eng::TexturePtr enemyFillTexture() {
-    static const eng::TexturePtr t = [] {
+    return eng::paintCache().get("HealthBars/enemyFillTexture", [] {
         auto tex = eng::Texture::make("enemy-bar-fill", 8, 16);
         tex->verticalGradient(Color::rgb(0xFF6B5E), Color::rgb(0xC62828));
         tex->rect({0, 2, 8, 3}, Color::rgb(0xFFFFFF, 0.45f));
         tex->setPivot({0, 0.5f});
         return tex;
-    }();
-    return t;
+    });
 }
 
 constexpr float kTallCornerBarWidth = 290, kTallCornerMargin = 16;

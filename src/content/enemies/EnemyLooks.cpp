@@ -10,6 +10,7 @@
 
 #include "content/fighters/FighterLayout.hpp"
 #include "content/fighters/FighterPaint.hpp"
+#include "engine/render/PaintCache.hpp"
 
 namespace content {
 namespace {
@@ -413,11 +414,9 @@ std::shared_ptr<Texture> paintEnemyLimb(EnemyLook look, LimbKind kind, bool brui
 eng::TexturePtr enemyLimbTexture(EnemyLook look, LimbKind kind, bool bruised) {
     // Everyone's shield bubble is the same.
     if (kind == LimbKind::Shield) return limbTexture(kind, 0);
-    static std::map<std::tuple<int, int, bool>, eng::TexturePtr> cache;
-    auto key = std::make_tuple(int(look), int(kind), bruised);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, paintEnemyLimb(look, kind, bruised)).first;
-    return it->second;
+    std::string key = "EnemyLooks/limb/" + std::to_string(int(look)) + "/" +
+                      std::to_string(int(kind)) + (bruised ? "/bruised" : "");
+    return eng::paintCache().get(key, [=] { return paintEnemyLimb(look, kind, bruised); });
 }
 
 }  // namespace content

@@ -33,10 +33,12 @@ void PaintAhead::addFightEffects() {
     constexpr HitWord kWords[] = {HitWord::Pow,  HitWord::Wham, HitWord::Bam, HitWord::Krak,
                                   HitWord::Bonk, HitWord::Biff, HitWord::Thud};
     for (HitWord word : kWords) jobs_.push_back([=] { hitPicture(word); });
-    jobs_.push_back([] {
-        bloodSplat();
-        bloodDroplet();
-    });
+    for (int turn = 0; turn < kBloodTurns; ++turn) jobs_.push_back([=] { bloodSplat(turn); });
+    // The drops are small: a few to a job.
+    for (int first = 0; first < kBloodTurns; first += 16)
+        jobs_.push_back([=] {
+            for (int turn = first; turn < first + 16; ++turn) bloodDroplet(turn);
+        });
 }
 
 void PaintAhead::onFrame() {

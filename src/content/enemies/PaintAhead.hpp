@@ -18,7 +18,7 @@ namespace content {
 // picture already painted costs nothing here, and painting it ahead gives the same picture.
 class PaintAhead : public eng::Component {
   public:
-    static constexpr int kPerFrame = 2;
+    static constexpr int kPerFrame = 1;
 
     // Every limb of these skins, and of these enemy looks.
     void addSkins(const std::vector<int>& skins);

@@ -9,6 +9,7 @@
 #include "content/fighters/FighterPaint.hpp"
 #include "content/fighters/FighterSkins.hpp"
 #include "engine/Log.hpp"
+#include "engine/render/PaintCache.hpp"
 
 namespace content {
 namespace {
@@ -352,11 +353,9 @@ eng::TexturePtr limbTexture(LimbKind kind, int skin, bool bruised) {
         eng::Log::warn("Fighter art: no skin " + std::to_string(skin) + ", painting skin 0");
         skin = 0;
     }
-    static std::map<std::tuple<int, int, bool>, eng::TexturePtr> cache;
-    auto key = std::make_tuple(int(kind), skin, bruised);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, paintLimb(kind, skin, bruised)).first;
-    return it->second;
+    std::string key = "FighterArt/limb/" + std::to_string(int(kind)) + "/" + std::to_string(skin) +
+                      (bruised ? "/bruised" : "");
+    return eng::paintCache().get(key, [=] { return paintLimb(kind, skin, bruised); });
 }
 
 eng::Vec2 limbSpriteSize(LimbKind kind) {

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/combat/DamagedImg.hpp"
 #include "game/combat/IgnoreColl.hpp"
@@ -249,7 +250,7 @@ FighterRig fighterRigOf(eng::GameObject& root) {
 
 // The pose the rig is built in, arms and legs hanging, each limb's picture where its sprite
 // sits, drawn in the rig's own order (far limbs first).
-std::shared_ptr<eng::Texture> paintFighterPortrait(int skin) {
+eng::TexturePtr paintFighterPortrait(int skin) {
     skin = validSkin(skin);
     constexpr float kPpu = layout::kPixelsPerUnit;
     constexpr float kTop = 1.24f, kBottom = -1.1f, kHalfWidth = 0.62f;  // units from the waist
@@ -271,11 +272,7 @@ std::shared_ptr<eng::Texture> paintFighterPortrait(int skin) {
 }
 
 eng::TexturePtr fighterPortrait(int skin) {
-    static std::array<eng::TexturePtr, kFighterSkinCount> painted;
-    skin = validSkin(skin);
-    eng::TexturePtr& slot = painted[size_t(skin)];
-    if (!slot) slot = paintFighterPortrait(skin);
-    return slot;
+    return eng::paintCache().get("FighterRig/portrait", validSkin(skin), paintFighterPortrait);
 }
 
 std::string fighterTemplateName(int skin) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/hazards/HazardArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 namespace content::hazards {
 namespace {
@@ -68,7 +69,7 @@ void spark(Texture& t, Vec2 a, Vec2 b, unsigned seed, Color c, float width) {
 }  // namespace
 
 eng::TexturePtr emitterArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/emitterArt", [] {
         Rect b;
         auto t = canvas("laser-emitter", kEmitterSize, b);
         t->roundedRect({b.x, b.y, b.w, b.h * 0.8f}, 10, kSteel);
@@ -83,14 +84,13 @@ eng::TexturePtr emitterArt() {
         bolt(*t, {b.right() - 12, b.y + b.h * 0.42f}, 5);
         t->outline(kOutline, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 // The beam glows: a white-hot core inside a red halo fading to the sides. No ink line, light has
 // no outline; it reads against any backdrop by its brightness.
 eng::TexturePtr beamArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/beamArt", [] {
         const int w = 32, h = 256;
         auto t = Texture::make("laser-beam", w, h);
         for (int x = 0; x < w; ++x) {
@@ -107,12 +107,11 @@ eng::TexturePtr beamArt() {
                 t->setPixel(x, y, c.withAlpha(c.a * float(h - y) / 12));
             }
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr postArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/postArt", [] {
         Rect b;
         auto t = canvas("shock-post", kPostSize, b);
         t->setPivot({0.5f, 1 - float(kPad) / float(t->height())});  // the foot stands on the floor
@@ -129,13 +128,12 @@ eng::TexturePtr postArt() {
         spark(*t, {b.right() - 6, b.y + 95}, {b.x + 6, b.y + 130}, 19, arc, 3);
         spark(*t, {b.x + 6, b.bottom() - 60}, {b.right() - 6, b.bottom() - 30}, 31, arc, 3);
         return t;
-    }();
-    return art;
+    });
 }
 
-eng::TexturePtr spikesArt(bool bloody) {
-    static std::map<bool, eng::TexturePtr> cache;
-    if (auto it = cache.find(bloody); it != cache.end()) return it->second;
+namespace {
+
+eng::TexturePtr paintSpikes(bool bloody) {
     Rect b;
     auto t = canvas(bloody ? "spikes-bloody" : "spikes", kSpikesSize, b);
     t->setPivot({0.5f, 1 - float(kPad) / float(t->height())});
@@ -162,12 +160,18 @@ eng::TexturePtr spikesArt(bool bloody) {
             t->ellipse({tip + toothW * 0.3f, b.bottom() - base / 2}, {toothW * 0.3f, 4}, kBlood);
         }
     t->outline(kOutline, kInk);
-    cache[bloody] = t;
     return t;
 }
 
+}  // namespace
+
+eng::TexturePtr spikesArt(bool bloody) {
+    return eng::paintCache().get(bloody ? "HazardArt/spikes/bloody" : "HazardArt/spikes",
+                                 [bloody] { return paintSpikes(bloody); });
+}
+
 eng::TexturePtr bumperArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/bumperArt", [] {
         Rect b;
         auto t = canvas("bumper", {2 * kBumperRadius, 2 * kBumperRadius}, b);
         Vec2 c{b.x + b.w / 2, b.y + b.h / 2};
@@ -185,14 +189,12 @@ eng::TexturePtr bumperArt() {
                    Color::rgb(0xFFFFFF, 0.7f));
         t->outline(kOutline, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
-eng::TexturePtr platformArt(Vec2 size) {
-    static std::map<std::pair<int, int>, eng::TexturePtr> cache;
-    auto key = std::make_pair(int(std::lround(size.x * 100)), int(std::lround(size.y * 100)));
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+namespace {
+
+eng::TexturePtr paintPlatform(Vec2 size) {
     Rect b;
     auto t = canvas("plank", size, b);
     t->rect(b, Color::rgb(0x8D5A34));
@@ -200,12 +202,20 @@ eng::TexturePtr platformArt(Vec2 size) {
     for (float x = b.x + 40; x < b.right() - 10; x += 64)  // board joints
         t->rect({x, b.y, 3, b.h}, Color::rgb(0x5A3820));
     t->outline(kOutline, kInk);
-    cache[key] = t;
     return t;
 }
 
+}  // namespace
+
+// Planks of one size in hundredths of a unit share a picture.
+eng::TexturePtr platformArt(Vec2 size) {
+    std::string key = "HazardArt/plank/" + std::to_string(std::lround(size.x * 100)) + "x" +
+                      std::to_string(std::lround(size.y * 100));
+    return eng::paintCache().get(key, [size] { return paintPlatform(size); });
+}
+
 eng::TexturePtr moverArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/moverArt", [] {
         Rect b;
         auto t = canvas("mover", kMoverSize, b);
         t->roundedRect(b, 8, Color::rgb(0x2E7D9A));
@@ -219,14 +229,13 @@ eng::TexturePtr moverArt() {
         }
         t->outline(kOutline, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 // The ring hangs from its pivot: two rods from the pivot to the ends of a thick arc. The pivot
 // is the sprite's pivot, so the picture turns about it with the body.
 eng::TexturePtr ringArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/ringArt", [] {
         const float r = kRingRadius * kPixelsPerUnit, th = kRingThickness * kPixelsPerUnit;
         const float half = kRingHalfAngle;
         const float width = 2 * r * std::sin(half * eng::kDegToRad) + th + 2 * kPad;
@@ -246,19 +255,17 @@ eng::TexturePtr ringArt() {
         t->circle(pivot, 10, kSteel);
         t->outline(kOutline, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr pivotArt() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("HazardArt/pivotArt", [] {
         auto t = Texture::make("swing-pivot", 48, 48);
         t->roundedRect({8, 8, 32, 32}, 6, kSteelDark);
         bolt(*t, {24, 24}, 9);
         t->outline(kOutline, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 }  // namespace content::hazards

@@ -1,4 +1,5 @@
 #include "content/hub/HubArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 #include <array>
 #include <cmath>
@@ -273,14 +274,12 @@ Color darker(Color c, float k) {
 }  // namespace
 
 eng::TexturePtr icon(Icon kind) {
-    static std::map<Icon, eng::TexturePtr> cache;
-    auto& slot = cache[kind];
-    if (!slot) slot = paintIcon(kind);
-    return slot;
+    return eng::paintCache().get("HubArt/icon/" + std::to_string(int(kind)),
+                                 [kind] { return paintIcon(kind); });
 }
 
 eng::TexturePtr flagRussian() {
-    static const eng::TexturePtr flag = [] {
+    return eng::paintCache().get("HubArt/flagRussian", [] {
         auto t = Texture::make("hub-flag-ru", 128, 96);
         auto shape = Shape::roundedRect({8, 8, 112, 80}, 10);
         t->fill(shape, Color::rgb(0xD52B1E));
@@ -289,14 +288,12 @@ eng::TexturePtr flagRussian() {
         t->fill(Shape::roundedRect({8, 8, 112, 27}, 10), Color::white());
         t->stroke(shape, 4, kInk);
         return t;
-    }();
-    return flag;
+    });
 }
 
-eng::TexturePtr giftBox(int colour) {
-    static std::array<eng::TexturePtr, 4> cache;
-    int i = ((colour % 4) + 4) % 4;
-    if (cache[size_t(i)]) return cache[size_t(i)];
+namespace {
+
+eng::TexturePtr paintGiftBox(int i) {
     const Color body = kBoxColours[size_t(i)], ribbon = Color::rgb(0xFFD54F);
     auto t = Texture::make("hub-gift-" + std::to_string(i), 160, 160);
     t->fillGradient(Shape::roundedRect({18, 52, 124, 96}, 10), body, darker(body, 0.72f));
@@ -304,14 +301,10 @@ eng::TexturePtr giftBox(int colour) {
     t->rect({18, 52, 124, 10}, darker(body, 0.6f).withAlpha(0.6f));
     t->ellipse({48, 74}, {14, 26}, Color::rgb(0xFFFFFF, 0.16f));
     t->outline(5, kInk);
-    cache[size_t(i)] = t;
     return t;
 }
 
-eng::TexturePtr giftLid(int colour) {
-    static std::array<eng::TexturePtr, 4> cache;
-    int i = ((colour % 4) + 4) % 4;
-    if (cache[size_t(i)]) return cache[size_t(i)];
+eng::TexturePtr paintGiftLid(int i) {
     const Color body = kBoxColours[size_t(i)], ribbon = Color::rgb(0xFFD54F);
     auto t = Texture::make("hub-lid-" + std::to_string(i), 160, 160);
     // The bow on top, then the lid itself.
@@ -321,12 +314,25 @@ eng::TexturePtr giftLid(int colour) {
     t->fillGradient(Shape::roundedRect({10, 44, 140, 30}, 8), darker(body, 1.1f), body);
     t->rect({70, 44, 20, 30}, ribbon);
     t->outline(5, kInk);
-    cache[size_t(i)] = t;
     return t;
 }
 
+int boxColour(int colour) {
+    return ((colour % 4) + 4) % 4;
+}
+
+}  // namespace
+
+eng::TexturePtr giftBox(int colour) {
+    return eng::paintCache().get("HubArt/gift", boxColour(colour), paintGiftBox);
+}
+
+eng::TexturePtr giftLid(int colour) {
+    return eng::paintCache().get("HubArt/lid", boxColour(colour), paintGiftLid);
+}
+
 eng::TexturePtr glow() {
-    static const eng::TexturePtr light = [] {
+    return eng::paintCache().get("HubArt/glow", [] {
         auto t = Texture::make("hub-glow", 256, 256);
         for (int k = 0; k < 12; ++k)
             t->polygon({{128, 128},
@@ -336,8 +342,7 @@ eng::TexturePtr glow() {
         for (int r = 90; r > 0; r -= 10)
             t->circle({128, 128}, float(r), Color::rgb(0xFFE680, 0.09f));
         return t;
-    }();
-    return light;
+    });
 }
 
 }  // namespace content::hubart

@@ -1,4 +1,5 @@
 #include "content/levels/LevelArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 #include <array>
 #include <cmath>
@@ -122,19 +123,21 @@ eng::TexturePtr paintDead() {
 }  // namespace
 
 eng::TexturePtr star() {
-    static const eng::TexturePtr t =
-        paintStar("level-star", Color::rgb(0xFFE26A), Color::rgb(0xF59E0B), Color::rgb(0xFFF8D6));
-    return t;
+    return eng::paintCache().get("LevelArt/star", [] {
+        return paintStar("level-star", Color::rgb(0xFFE26A), Color::rgb(0xF59E0B),
+                         Color::rgb(0xFFF8D6));
+    });
 }
 
 eng::TexturePtr emptyStar() {
-    static const eng::TexturePtr t = paintStar("level-star-empty", Color::rgb(0x4A5068),
-                                               Color::rgb(0x353A4F), Color::rgb(0x575E7A));
-    return t;
+    return eng::paintCache().get("LevelArt/emptyStar", [] {
+        return paintStar("level-star-empty", Color::rgb(0x4A5068), Color::rgb(0x353A4F),
+                         Color::rgb(0x575E7A));
+    });
 }
 
 eng::TexturePtr coin() {
-    static const eng::TexturePtr t = [] {
+    return eng::paintCache().get("LevelArt/coin", [] {
         auto c = Texture::make("level-coin", 96, 96);
         c->circle({48, 48}, 40, Color::rgb(0xE0A526));
         c->fillGradient(eng::Shape::circle({48, 48}, 33), Color::rgb(0xFFE58A),
@@ -144,26 +147,26 @@ eng::TexturePtr coin() {
         c->ellipse({36, 34}, {8, 5}, Color::rgb(0xFFF6D0, 0.8f));
         c->outline(4, kInk);
         return c;
-    }();
-    return t;
+    });
 }
 
 eng::TexturePtr pauseIcon() {
-    static const eng::TexturePtr t = [] {
+    return eng::paintCache().get("LevelArt/pauseIcon", [] {
         auto p = Texture::make("level-pause", 64, 64);
         p->roundedRect({18, 14, 10, 36}, 3, Color::white());
         p->roundedRect({36, 14, 10, 36}, 3, Color::white());
         p->outline(3, kInk);
         return p;
-    }();
-    return t;
+    });
 }
 
 eng::TexturePtr booster(BoosterIcon kind) {
-    static const std::array<eng::TexturePtr, 7> icons = {
-        paintShield(),          paintPower(), paintForce(), paintHealth(),
-        paintInvulnerability(), paintSpeed(), paintDead()};
-    return icons[size_t(kind)];
+    using Painter = eng::TexturePtr (*)();
+    static constexpr std::array<Painter, 7> kPainters = {
+        paintShield,          paintPower, paintForce, paintHealth,
+        paintInvulnerability, paintSpeed, paintDead};
+    return eng::paintCache().get("LevelArt/booster/" + std::to_string(int(kind)),
+                                 kPainters[size_t(kind)]);
 }
 
 }  // namespace content::levelart

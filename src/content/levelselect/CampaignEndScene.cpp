@@ -6,6 +6,7 @@
 #include "content/levelselect/LevelSelectScene.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
@@ -22,7 +23,7 @@ using eng::RectDef;
 
 // Pale rays behind the trophy, fading out before the picture's edge.
 eng::TexturePtr rays() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("CampaignEndScene/rays", [] {
         auto t = eng::Texture::make("campaign-rays", 512, 512);
         for (int k = 0; k < 16; ++k) {
             float a = float(k) * 22.5f * eng::kDegToRad, b = a + 9 * eng::kDegToRad;
@@ -33,8 +34,7 @@ eng::TexturePtr rays() {
                            Color::rgb(0x8C7BD8, 0.18f));
         }
         return t;
-    }();
-    return art;
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/levelselect/LevelSelectArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 #include <array>
 
@@ -13,7 +14,7 @@ constexpr Color kInk = Color::rgb(0x1B1B24);
 }  // namespace
 
 eng::TexturePtr padlock() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("LevelSelectArt/padlock", [] {
         auto t = Texture::make("select-padlock", 128, 128);
         // The shackle, then the body over its feet.
         t->fill(eng::Shape::arc({64, 56}, 26, 180, 360, 13), Color::rgb(0xC9CED8));
@@ -25,12 +26,11 @@ eng::TexturePtr padlock() {
         t->polygon({{58, 86}, {70, 86}, {67, 104}, {61, 104}}, kInk);
         t->outline(5, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr crown() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("LevelSelectArt/crown", [] {
         auto t = Texture::make("select-crown", 128, 96);
         t->fillGradient(
             eng::Shape::polygon(
@@ -41,23 +41,21 @@ eng::TexturePtr crown() {
             t->circle({x, x == 64 ? 14.0f : 24.0f}, 7, Color::rgb(0xFF5A6E));
         t->outline(5, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr backArrow() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("LevelSelectArt/backArrow", [] {
         auto t = Texture::make("select-back", 96, 96);
         t->polygon({{14, 48}, {50, 16}, {50, 36}, {84, 36}, {84, 60}, {50, 60}, {50, 80}},
                    Color::white());
         t->outline(4, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr trophy() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("LevelSelectArt/trophy", [] {
         auto t = Texture::make("select-trophy", 256, 256);
         const Color gold = Color::rgb(0xFFD54F), deep = Color::rgb(0xE0A020);
         t->stroke(eng::Shape::circle({56, 92}, 30), 12, deep);  // the handles
@@ -71,8 +69,7 @@ eng::TexturePtr trophy() {
         t->ellipse({100, 80}, {14, 26}, Color::rgb(0xFFFFFF, 0.45f));
         t->outline(6, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 SetColours setColours(int set) {

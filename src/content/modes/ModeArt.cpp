@@ -1,6 +1,7 @@
 // A treasure chest brimming with coins and crowned with a gem, painted flat and outlined like the
 // rest of the game's art; its ruin is painted over the same drawing, stage by stage.
 #include "content/modes/ModeArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 #include <algorithm>
 #include <array>
@@ -190,14 +191,12 @@ eng::TexturePtr paintChest(int stage) {
 }  // namespace
 
 eng::TexturePtr chest(int stage) {
-    static std::array<eng::TexturePtr, kChestStages> cache;
-    int s = std::clamp(stage, 0, kChestStages - 1);
-    if (!cache[size_t(s)]) cache[size_t(s)] = paintChest(s);
-    return cache[size_t(s)];
+    return eng::paintCache().get("ModeArt/chest", std::clamp(stage, 0, kChestStages - 1),
+                                 paintChest);
 }
 
 eng::TexturePtr clockIcon() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("ModeArt/clockIcon", [] {
         auto t = Texture::make("icon-clock", 96, 96);
         Vec2 c{48, 52};
         t->rect({40, 4, 16, 12}, kBrassDark);
@@ -213,12 +212,11 @@ eng::TexturePtr clockIcon() {
         t->circle(c, 5, Color::rgb(0xE0245E));
         t->outline(4, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr pickaxeIcon() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("ModeArt/pickaxeIcon", [] {
         auto t = Texture::make("icon-pickaxe", 96, 96);
         t->line({24, 84}, {66, 30}, 10, kWood);
         t->line({24, 84}, {66, 30}, 4, kWoodLight);
@@ -227,12 +225,11 @@ eng::TexturePtr pickaxeIcon() {
         t->polygon({{48, 12}, {80, 20}, {70, 24}, {48, 18}}, Color::rgb(0xC9D1DE));
         t->outline(4, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr dugEarth() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("ModeArt/dugEarth", [] {
         auto t = Texture::make("dug-earth", 128, 128, Color::rgb(0x2A1C14));
         // Pebbles and roots, in a fixed pattern that tiles without a seam.
         for (int k = 0; k < 18; ++k) {
@@ -246,8 +243,7 @@ eng::TexturePtr dugEarth() {
                     Color::rgb(0x4A3526).withAlpha(0.8f));
         }
         return t;
-    }();
-    return art;
+    });
 }
 
 }  // namespace content::modeart

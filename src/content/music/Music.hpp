@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -11,8 +12,17 @@ inline constexpr std::string_view kMenuTrack = "menu";
 inline constexpr std::string_view kFightTrack = "fight";
 inline constexpr int kMusicSampleRate = 44100;
 
-// The track synthesised into a looping clip, made on first use and shared afterwards; null (with
-// a log line from the reader) when the file has no such track.
+// Synthesising a track takes some 200 ms, far more than a frame: tracks are made on a worker
+// thread and, with a cache folder set, kept there for the next start (see MusicCache.hpp).
+
+// Where rendered tracks are kept between runs (the data folder); none renders them every run.
+void setMusicCacheFolder(std::filesystem::path folder);
+// The track as a looping clip once it is made, shared afterwards; null while it is still being
+// made (ask again next frame), and null for good (with a log line) when the file has no such track.
+// A track is made when first asked for, not before: rendering one takes some 15 MB for a moment,
+// and a run that never goes back to the hub needs only the fights'.
 std::shared_ptr<const eng::AudioClip> musicClip(std::string_view track);
+// Tests that listen to the music in the frame they start it have each track made on the spot.
+void setMusicMadeAtOnce(bool atOnce);
 
 }  // namespace content

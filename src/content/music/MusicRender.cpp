@@ -209,7 +209,8 @@ void mixRound(eng::Samples& loop, const eng::Samples& layer, size_t start, float
 
 }  // namespace
 
-eng::Samples renderScore(const Score& score, int rate) {
+eng::Samples renderScore(const Score& score, int rate, const std::atomic<bool>* stop) {
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     auto sampleOf = [&](int step) {
         return size_t(std::llround(step * score.stepSeconds() * rate));
     };
@@ -218,6 +219,7 @@ eng::Samples renderScore(const Score& score, int rate) {
     for (int r = 0; r < kRoles; ++r) {
         const Instrument& in = score.instruments[size_t(r)];
         for (const Note& n : score.notes[size_t(r)]) {
+            if (stopped()) return {};
             // A little air between notes keeps repeated notes distinct.
             double gate = n.length * score.stepSeconds() * 0.92;
             eng::Samples note = renderNote(in, n.midi, gate, rate);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/pickups/Pickups.hpp"
+#include "engine/render/PaintCache.hpp"
 
 namespace content {
 namespace {
@@ -196,19 +197,16 @@ eng::TexturePtr paintCracked(BlockKind kind, int stage) {
 }  // namespace
 
 eng::TexturePtr blockPicture(BlockKind kind) {
-    static std::array<eng::TexturePtr, 4> cache;
-    auto& slot = cache[size_t(kind)];
-    if (!slot) slot = paintBlock(kind);
-    return slot;
+    return eng::paintCache().get("BlockArt/block/" + std::to_string(int(kind)),
+                                 [kind] { return paintBlock(kind); });
 }
 
 eng::TexturePtr crackedBlockPicture(BlockKind kind, int stage) {
-    static std::array<std::array<eng::TexturePtr, kCrackStages>, 4> cache;
     if (stage < 0) stage = 0;
     if (stage >= kCrackStages) stage = kCrackStages - 1;
-    auto& slot = cache[size_t(kind)][size_t(stage)];
-    if (!slot) slot = paintCracked(kind, stage);
-    return slot;
+    return eng::paintCache().get(
+        "BlockArt/cracked/" + std::to_string(int(kind)) + "/" + std::to_string(stage),
+        [kind, stage] { return paintCracked(kind, stage); });
 }
 
 }  // namespace content

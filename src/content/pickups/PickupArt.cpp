@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/pickups/Pickups.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/TextRenderer.hpp"
 
 namespace content {
@@ -70,17 +71,16 @@ void heart(Texture& t, Color c, float k) {
 }  // namespace
 
 eng::TexturePtr coinPicture() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("PickupArt/coinPicture", [] {
         auto t = Texture::make("coin", 128, 128);
         paintCoin(*t, {64, 64}, 52);
         t->outline(6, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr coinEffectPicture() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("PickupArt/coinEffectPicture", [] {
         const int w = 256, h = 128;
         auto t = Texture::make("coin-plus-50", w, h);
         paintCoin(*t, {54, 64}, 38);
@@ -91,12 +91,11 @@ eng::TexturePtr coinEffectPicture() {
             t->stamp(*word, eng::Rect{100, (float(h) - wh) / 2, ww, wh});
         }
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr healthPicture() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("PickupArt/healthPicture", [] {
         auto t = Texture::make("health-pickup", 128, 128);
         heart(*t, Color::rgb(0xB71C1C), 1.0f);
         heart(*t, Color::rgb(0xE53935), 0.9f);
@@ -106,12 +105,11 @@ eng::TexturePtr healthPicture() {
         shine(*t, {38, 40}, 9);
         t->outline(6, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr bumperPicture() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("PickupArt/bumperPicture", [] {
         auto t = Texture::make("bumper", 128, 128);
         Vec2 c{64, 64};
         t->circle(c, 56, Color::rgb(0xC62828));
@@ -128,8 +126,7 @@ eng::TexturePtr bumperPicture() {
         shine(*t, {40, 34}, 10);
         t->outline(6, kInk);
         return t;
-    }();
-    return art;
+    });
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/arena/BlockDestroyer.hpp"
 #include "game/arena/GeneratorMap.hpp"
@@ -73,15 +74,14 @@ eng::GameObject& buildHealth(eng::World& w) {
 }
 
 eng::TexturePtr ropePicture() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("Pickups/ropePicture", [] {
         auto t = eng::Texture::make("bumper-rope", 24, 128);
         t->rect({7, 0, 10, 128}, eng::Color::rgb(0x1B1B24));
         t->rect({10, 0, 4, 128}, eng::Color::rgb(0x8D6E63));
         for (int y = 6; y < 128; y += 14)  // the twist of the rope
             t->line({10, float(y)}, {14, float(y + 6)}, 1.5f, eng::Color::rgb(0x5D4037));
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::GameObject& buildBumper(eng::World& w) {

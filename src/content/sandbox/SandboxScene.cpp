@@ -7,6 +7,7 @@
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Button.hpp"
@@ -26,33 +27,30 @@ using eng::Vec2;
 constexpr Color kInk = Color::rgb(0x1B1B24);
 
 eng::TexturePtr linkTexture() {
-    static eng::TexturePtr t = [] {
+    return eng::paintCache().get("SandboxScene/linkTexture", [] {
         auto tex = eng::Texture::make("sandbox-link", 40, 104);
         tex->roundedRect({6, 6, 28, 92}, 14, Color::rgb(0xF2A541)).outline(5, kInk);
         tex->circle({20, 20}, 5, kInk).circle({20, 84}, 5, kInk);
         return tex;
-    }();
-    return t;
+    });
 }
 
 eng::TexturePtr ballTexture() {
-    static eng::TexturePtr t = [] {
+    return eng::paintCache().get("SandboxScene/ballTexture", [] {
         auto tex = eng::Texture::make("sandbox-ball", 72, 72);
         tex->circle({36, 36}, 28, Color::rgb(0xE4572E)).outline(5, kInk);
         tex->circle({27, 27}, 8, Color::rgb(0xFFFFFF, 0.6f));
         return tex;
-    }();
-    return t;
+    });
 }
 
 eng::TexturePtr floorTexture() {
-    static eng::TexturePtr t = [] {
+    return eng::paintCache().get("SandboxScene/floorTexture", [] {
         auto tex = eng::Texture::make("sandbox-floor", 64, 32);
         tex->verticalGradient(Color::rgb(0x76B041), Color::rgb(0x3D6B22));
         tex->rect({0, 0, 64, 5}, Color::rgb(0xA5D86E));
         return tex;
-    }();
-    return t;
+    });
 }
 
 void solidBox(eng::World& w, const char* name, Vec2 at, Vec2 size, eng::TexturePtr tex) {

@@ -6,6 +6,7 @@
 #include "content/levels/Levels.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -36,14 +37,13 @@ constexpr std::array<std::pair<std::string_view, const char*>, 10> kSceneWords =
 
 // A deep night blue with a faint glow in the middle, so the covered screen is not a flat void.
 eng::TexturePtr coverPicture() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("SceneFader/coverPicture", [] {
         auto t = eng::Texture::make("fader-cover", 320, 180);
         t->verticalGradient(eng::Color::rgb(0x141831), eng::Color::rgb(0x0A0C18));
         t->ellipse({160, 96}, {120, 60}, eng::Color::rgb(0x2B3366, 0.35f));
         t->ellipse({160, 96}, {70, 34}, eng::Color::rgb(0x3B4585, 0.3f));
         return t;
-    }();
-    return art;
+    });
 }
 
 }  // namespace

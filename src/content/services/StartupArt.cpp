@@ -1,4 +1,5 @@
 #include "content/services/StartupArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ void ragdoll(eng::Texture& t, Vec2 hip, float facing, Color c) {
 }  // namespace
 
 eng::TexturePtr titleBackdrop() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("StartupArt/titleBackdrop", [] {
         auto t = eng::Texture::make("splash-title", kWidth, kHeight);
         sky(*t, 1);
         ragdoll(*t, {262, 222}, 1, Color::rgb(0x1B1B24));
@@ -55,21 +56,19 @@ eng::TexturePtr titleBackdrop() {
         t->circle({320, 150}, 14, Color::rgb(0xFFF3C4, 0.9f));
         t->circle({320, 150}, 26, Color::rgb(0xFFD54F, 0.35f));
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr loadingBackdrop() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("StartupArt/loadingBackdrop", [] {
         auto t = eng::Texture::make("splash-loading", kWidth, kHeight);
         sky(*t, 0.45f);
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr privacyBadge() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("StartupArt/privacyBadge", [] {
         auto t = eng::Texture::make("privacy-badge", 128, 128);
         std::vector<Vec2> shield = {{64, 8}, {114, 26}, {108, 78}, {64, 120}, {20, 78}, {14, 26}};
         t->polygon(shield, Color::rgb(0x43C463));
@@ -77,12 +76,11 @@ eng::TexturePtr privacyBadge() {
         t->circle({64, 56}, 14, Color::rgb(0x1B1B24));
         t->polygon({{56, 60}, {72, 60}, {76, 92}, {52, 92}}, Color::rgb(0x1B1B24));
         return t;
-    }();
-    return art;
+    });
 }
 
 eng::TexturePtr spinner() {
-    static const eng::TexturePtr art = [] {
+    return eng::paintCache().get("StartupArt/spinner", [] {
         auto t = eng::Texture::make("loading-spinner", 96, 96);
         for (int k = 0; k < 10; ++k) {
             float a = float(k) * 0.6283185f;
@@ -91,8 +89,7 @@ eng::TexturePtr spinner() {
                       Color::white().withAlpha(1 - float(k) * 0.085f));
         }
         return t;
-    }();
-    return art;
+    });
 }
 
 }  // namespace content::startupart

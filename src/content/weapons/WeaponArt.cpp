@@ -7,6 +7,7 @@
 
 #include "content/fighters/FighterLayout.hpp"
 #include "content/fighters/FighterPaint.hpp"
+#include "engine/render/PaintCache.hpp"
 
 namespace content {
 namespace {
@@ -311,10 +312,7 @@ eng::TexturePtr weaponTexture(WeaponArt art) {
     static constexpr std::array<Painter, 11> kPainters = {
         paintStick, paintMotuga,     paintKirka,       paintSword, paintLuk,    paintMolot,
         paintKosa,  paintSuperSword, paintEggLauncher, paintArrow, paintEggShot};
-    static std::array<eng::TexturePtr, 11> cache;
-    eng::TexturePtr& t = cache[size_t(art)];
-    if (!t) t = kPainters[size_t(art)]();
-    return t;
+    return eng::paintCache().get("WeaponArt/" + std::to_string(int(art)), kPainters[size_t(art)]);
 }
 
 eng::Vec2 weaponSpriteSize(WeaponArt art) {

@@ -9,6 +9,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/PaintCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "game/campaign/WeaponLVL.hpp"
@@ -38,11 +39,13 @@ void hang(eng::World& w, eng::GameObject& head) {
     hook.setPosition(head.position());
     hook.addComponent<eng::Rigidbody>(eng::RigidbodyDef{.type = eng::BodyType::Kinematic});
     hook.addComponent<eng::HingeJoint>(eng::HingeDef{.connected = &head});
-    static const eng::TexturePtr kRope =
-        eng::Texture::make("rope", 2, 8, eng::Color::rgb(0x3B2A1E));
+    eng::TexturePtr ropeArt = eng::paintCache().get("WeaponRack/rope", [] {
+        return eng::Texture::make("rope", 2, 8, eng::Color::rgb(0x3B2A1E));
+    });
     eng::GameObject& rope = w.create("Rope", &hook);
     rope.setLocalPosition({0, kRopeLength / 2});
-    rope.addComponent<eng::SpriteRenderer>(kRope, eng::Vec2{0.06f, kRopeLength}).sortingOrder = -4;
+    rope.addComponent<eng::SpriteRenderer>(ropeArt, eng::Vec2{0.06f, kRopeLength}).sortingOrder =
+        -4;
 }
 
 }  // namespace

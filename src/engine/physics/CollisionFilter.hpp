@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <box2d/box2d.h>
 
@@ -26,7 +28,8 @@ class CollisionFilter final : public b2ContactFilter {
     bool pairIgnored(const Collider* a, const Collider* b) const;
     // True when the set changed.
     bool setPairIgnored(const Collider* a, const Collider* b, bool ignore);
-    // Drops every pair with this collider; returns how many there were.
+    // Drops every pair with this collider; returns how many there were. Costs the collider's own
+    // pairs, not all of them: a scene of many ragdolls forgets each limb as it goes.
     int forget(const Collider* collider);
 
   private:
@@ -45,7 +48,12 @@ class CollisionFilter final : public b2ContactFilter {
     }
 
     std::array<uint32_t, kLayers> masks_;
+    static void unlink(std::vector<const Collider*>& partners, const Collider* gone);
+    void unlinkPartner(const Collider* from, const Collider* gone);
+
     std::unordered_set<Pair, PairHash> ignored_;
+    // Each collider's partners in ignored_, so that forgetting one need not search them all.
+    std::unordered_map<const Collider*, std::vector<const Collider*>> partners_;
 };
 
 }  // namespace eng

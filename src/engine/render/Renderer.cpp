@@ -269,13 +269,6 @@ void Renderer::emit(DrawCommand c) {
     if (recording_) drawList_.push_back(std::move(c));
 }
 
-// (t + 128 + (t + 128) / 256) / 256 is t / 255 rounded, for t up to 255 * 255; here on the two
-// 16-bit halves of a word at once.
-inline uint32_t divide255Pairs(uint32_t t) {
-    t += 0x00800080;
-    return ((t + ((t >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-}
-
 bool Renderer::blendFillDirect(const DrawCommand& c) {
     if (!software_) return false;
     SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
@@ -287,19 +280,8 @@ bool Renderer::blendFillDirect(const DrawCommand& c) {
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     if (x1 <= x0 || y1 <= y0) return true;
     SDL_RenderFlush(renderer_);  // what SDL holds back goes under the fill
-    const uint32_t a = c.rgba[3], keep = 255 - a;
-    const uint32_t src = SDL_MapRGBA(target->format, c.rgba[0], c.rgba[1], c.rgba[2], 255);
-    const uint32_t srcLow = (src & 0x00FF00FF) * a, srcHigh = ((src >> 8) & 0x00FF00FF) * a;
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                size_t(y) * size_t(target->pitch));
-        for (int x = x0; x < x1; ++x) {
-            uint32_t p = row[x];
-            uint32_t low = divide255Pairs((p & 0x00FF00FF) * keep + srcLow);
-            uint32_t high = divide255Pairs(((p >> 8) & 0x00FF00FF) * keep + srcHigh);
-            row[x] = low | (high << 8);
-        }
-    }
+    blendFill({static_cast<uint8_t*>(target->pixels), target->pitch, target->w, target->h}, x0, y0,
+              x1, y1, SDL_MapRGBA(target->format, c.rgba[0], c.rgba[1], c.rgba[2], 255), c.rgba[3]);
     return true;
 }
 

@@ -33,6 +33,9 @@ class Shape {
     // Shrinks the shape by `amount` pixels on every side (negative grows it).
     Shape inset(float amount) const;
     bool empty() const { return kind_ == Kind::Empty; }
+    // Whether distance() is the true distance (it changes no faster than the point moves); the
+    // ellipse's is a close approximation that may change faster, far from its outline.
+    bool exactDistance() const { return kind_ != Kind::Ellipse || half_.x == half_.y; }
 
   private:
     enum class Kind { Empty, Box, Ellipse, Polygon, Polyline };

@@ -49,7 +49,28 @@ void blendRowFaded(const uint32_t* src, uint32_t* dst, int n, uint32_t opacity) 
     }
 }
 
+// (t + 128 + (t + 128) / 256) / 256 is t / 255 rounded, for t up to 255 * 255; here on the two
+// 16-bit halves of a word at once.
+inline uint32_t divide255Pairs(uint32_t t) {
+    t += 0x00800080;
+    return ((t + ((t >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+}
+
 }  // namespace
+
+void blendFill(const PixelRows& dst, int x0, int y0, int x1, int y1, uint32_t color,
+               uint8_t alpha) {
+    const uint32_t a = alpha, keep = 255 - a;
+    const uint32_t low = (color & 0x00FF00FF) * a, high = ((color >> 8) & 0x00FF00FF) * a;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(dst.pixels + size_t(y) * size_t(dst.pitch));
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = row[x];
+            row[x] = divide255Pairs((p & 0x00FF00FF) * keep + low) |
+                     divide255Pairs(((p >> 8) & 0x00FF00FF) * keep + high) << 8;
+        }
+    }
+}
 
 void blendModulated(const PixelRows& src, const PixelRows& dst, int x, int y,
                     const uint8_t rgba[4]) {

@@ -18,4 +18,9 @@ struct PixelRows {
 void blendModulated(const PixelRows& src, const PixelRows& dst, int x, int y,
                     const uint8_t rgba[4]);
 
+// Blends the opaque pixel value `color` (as stored in `dst`) at `alpha` over the pixels [x0, x1)
+// x [y0, y1) of `dst` (inside it): each channel d becomes (d (255 - alpha) + c alpha) / 255,
+// rounded to nearest. A panel's translucent fill, or a dimmed screen behind a dialog.
+void blendFill(const PixelRows& dst, int x0, int y0, int x1, int y1, uint32_t color, uint8_t alpha);
+
 }  // namespace eng

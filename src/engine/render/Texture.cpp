@@ -13,8 +13,15 @@ namespace {
 // Larger than any texture the game paints; guards against a bad size from data or a typo.
 constexpr int kMaxSide = 8192;
 
+// Rounds to nearest; the painter calls this for every pixel it writes, where libm's lround was
+// a tenth of a cold start.
 uint8_t toByte(float v) {
-    return uint8_t(std::lround(clamp01(v) * 255.0f));
+    return uint8_t(clamp01(v) * 255.0f + 0.5f);
+}
+
+// t / 255 rounded to nearest, for t up to 255 * 255 * 2.
+inline uint32_t div255(uint32_t t) {
+    return (t + 128 + ((t + 128) >> 8)) >> 8;
 }
 
 int checkedSide(int side, const std::string& name) {
@@ -92,26 +99,48 @@ Color Texture::pixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+Texture::Px Texture::toPx(Color c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+
 Texture& Texture::setPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return *this;
-    uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
-    p[0] = toByte(c.r), p[1] = toByte(c.g), p[2] = toByte(c.b), p[3] = toByte(c.a);
+    Px px = toPx(c);
+    uint8_t* p = at(x, y);
+    p[0] = px.r, p[1] = px.g, p[2] = px.b, p[3] = px.a;
     touch();
     return *this;
 }
 
+// Source over, straight alpha: out = s + d (1 - s) in alpha, and the colours weighed by the
+// alpha each brings, all scaled by 255 * 255 so that it stays in integers.
+void Texture::blendOver(uint8_t* p, Px s, int coverage) {
+    const uint32_t a = coverage >= 255 ? s.a : div255(uint32_t(s.a) * uint32_t(coverage));
+    if (a == 0) return;
+    const uint32_t d = p[3];
+    if (a == 255 || d == 0) {
+        p[0] = s.r, p[1] = s.g, p[2] = s.b, p[3] = uint8_t(a);
+        return;
+    }
+    const uint32_t under = d * (255 - a), total = a * 255 + under;
+    auto mix = [&](uint32_t sc, uint32_t dc) {
+        return uint8_t((sc * a * 255 + dc * under + total / 2) / total);
+    };
+    p[0] = mix(s.r, p[0]), p[1] = mix(s.g, p[1]), p[2] = mix(s.b, p[2]);
+    p[3] = uint8_t(div255(total));
+}
+
 Texture& Texture::blendPixel(int x, int y, Color c, float coverage) {
-    float sa = clamp01(c.a) * clamp01(coverage);
-    if (sa <= 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return *this;
-    Color d = pixel(x, y);
-    float outA = sa + d.a * (1 - sa);
-    auto mix = [&](float s, float dc) { return (s * sa + dc * d.a * (1 - sa)) / outA; };
-    return setPixel(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), outA});
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return *this;
+    blendOver(at(x, y), toPx(c), toByte(coverage));
+    touch();
+    return *this;
 }
 
 Texture& Texture::fill(Color c) {
-    const uint8_t px[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy_n(px, 4, &pixels_[i]);
+    const Px px = toPx(c);
+    const uint8_t bytes[4] = {px.r, px.g, px.b, px.a};
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy_n(bytes, 4, &pixels_[i]);
     touch();
     return *this;
 }
@@ -119,10 +148,12 @@ Texture& Texture::fill(Color c) {
 Texture& Texture::verticalGradient(Color top, Color bottom) {
     for (int y = 0; y < height_; ++y) {
         float t = height_ > 1 ? float(y) / float(height_ - 1) : 0;
-        Color c{lerp(top.r, bottom.r, t), lerp(top.g, bottom.g, t), lerp(top.b, bottom.b, t),
-                lerp(top.a, bottom.a, t)};
-        for (int x = 0; x < width_; ++x) setPixel(x, y, c);
+        Px px = toPx({lerp(top.r, bottom.r, t), lerp(top.g, bottom.g, t), lerp(top.b, bottom.b, t),
+                      lerp(top.a, bottom.a, t)});
+        const uint8_t bytes[4] = {px.r, px.g, px.b, px.a};
+        for (int x = 0; x < width_; ++x) std::copy_n(bytes, 4, at(x, y));
     }
+    touch();
     return *this;
 }
 

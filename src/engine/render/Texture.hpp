@@ -90,17 +90,34 @@ class Texture {
     // Draws another texture scaled (bilinear) into `dest`, multiplied by `tint`.
     Texture& stamp(const Texture& other, Rect dest, Color tint = Color::white());
 
+    // This picture turned `degrees` counter-clockwise about its middle, as a sprite at that angle
+    // shows it, on a square canvas that holds it at any angle; the pivot turns with the picture.
+    // A sprite turned by the renderer costs a turned copy every frame on the software renderer;
+    // one drawn from such a picture is a plain copy.
+    std::shared_ptr<Texture> turned(float degrees) const;
+
     // The silhouette of this texture grown by `radius` pixels, white, with `padding` transparent
     // pixels added on every side. Text outlines are built from this.
     Texture dilatedSilhouette(float radius, int padding) const;
 
+    // A pixel as stored: straight alpha, 0..255 a channel.
+    struct Px {
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+    };
+    static Px toPx(Color c);
+
   private:
     static uint64_t nextId();
     void touch() { ++version_; }
-    // Composites colorAt(x, y) over every pixel of `area`, weighted by the coverage that the
-    // signed distance distanceAt(centre of the pixel) gives (one pixel of anti-aliasing).
+    uint8_t* at(int x, int y) { return &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4]; }
+    // Composites `s` over the stored pixel `p` at `coverage` out of 255, in integers.
+    static void blendOver(uint8_t* p, Px s, int coverage);
+    // Composites colorAt(x, y) (a Px) over every pixel of `area`, weighted by the coverage that
+    // the signed distance distanceAt(centre of the pixel) gives (one pixel of anti-aliasing).
+    // With `exact`, the distance changes by at most the distance moved (a true distance field),
+    // which lets whole blocks of pixels be found wholly inside or outside from their middle.
     template <class DistanceAt, class ColorAt>
-    void paintCoverage(Rect area, DistanceAt distanceAt, ColorAt colorAt);
+    void paintCoverage(Rect area, DistanceAt distanceAt, ColorAt colorAt, bool exact);
 
     std::string name_;
     int width_, height_;

@@ -51,7 +51,9 @@ void BGM::onFrame() {
     const std::string& scene = world().activeScene();
     if (scene == scenes::kSplash) return;
     const auto& playing = Sound2->clip;
-    if ((scene == scenes::kMenu && playing == S2) || (scene != scenes::kMenu && playing == S1))
+    // No clip: the track was still being made; it may be ready now.
+    if (!playing || (scene == scenes::kMenu && playing == S2) ||
+        (scene != scenes::kMenu && playing == S1))
         chooseTrack();
 }
 
@@ -75,7 +77,11 @@ void BGM::chooseTrack() {
     Sound2 = source;
     Sound() = source;
     source->pitch = menu ? kMenuPitch : kFightPitch;
-    StartMusic();
+    // Silence until the track is ready, rather than the last scene's going on.
+    if (source->clip)
+        StartMusic();
+    else
+        source->stop();
 }
 
 void BGM::StartMusic() {
@@ -84,7 +90,7 @@ void BGM::StartMusic() {
     const eng::ProgressStore* store = source->world().store();
     if (store && store->getInt(keys::kBGM) != 0)
         source->stop();
-    else
+    else if (source->clip)
         source->play();
 }
 

@@ -28,7 +28,8 @@ class BGM : public eng::Component {
     std::shared_ptr<const eng::AudioClip> S1;  // menu track
     std::shared_ptr<const eng::AudioClip> S2;  // fight track
     // Synthesising a track takes a while: when set, these make S1 and S2 the first time each is
-    // needed, so the game starts with the hub's track only.
+    // needed, so the game starts with the hub's track only. A source that gives null (a track
+    // still being made elsewhere) is asked again each frame, in silence until it has the track.
     using ClipSource = std::function<std::shared_ptr<const eng::AudioClip>()>;
     ClipSource makeS1, makeS2;
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "content/Content.hpp"
+#include "content/music/Music.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -44,8 +45,12 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
         plat::device::setClock(clock);
         plat::device::setNetworkReachability(network);
         plat::device::overridePreferredLanguages(std::vector<std::string>{});
+        // The tests listen to the music in the frame it starts, not once a worker is done.
+        setMusicMadeAtOnce(true);
         registerAll(world);
     }
+    // The match state and services go back with the world; the music switch is the fixture's own.
+    void TearDown() override { setMusicMadeAtOnce(false); }
 
     // The ad network that always fills, and the front the hub asks for videos.
     void withAds() {

@@ -2,6 +2,7 @@
 
 #include "PhysicsScene.hpp"
 #include "engine/Log.hpp"
+#include "engine/physics/CollisionFilter.hpp"
 
 namespace eng::test {
 namespace {
@@ -102,3 +103,30 @@ TEST(PhysicsLayers, MatrixIsSymmetricAndRefusesLayersOutsideTheRange) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace {
+
+// Forgetting a collider drops its pairs and only those, however many others there are, and
+// leaves nothing of it behind to match a later collider at the same address.
+TEST(CollisionFilter, ForgettingAColliderDropsItsPairsAndNoOthers) {
+    eng::CollisionFilter filter;
+    // Stand-ins: the filter keys pairs by address and never reads a collider for these calls.
+    alignas(8) static char slots[4][8];
+    auto c = [](int k) { return reinterpret_cast<const eng::Collider*>(slots[k]); };
+    EXPECT_TRUE(filter.setPairIgnored(c(0), c(1), true));
+    EXPECT_FALSE(filter.setPairIgnored(c(1), c(0), true)) << "one pair, either way round";
+    EXPECT_TRUE(filter.setPairIgnored(c(0), c(2), true));
+    EXPECT_TRUE(filter.setPairIgnored(c(1), c(2), true));
+    EXPECT_TRUE(filter.setPairIgnored(c(2), c(3), true));
+    EXPECT_TRUE(filter.setPairIgnored(c(2), c(3), false));
+    EXPECT_EQ(filter.forget(c(3)), 0) << "its one pair was let go already";
+    EXPECT_EQ(filter.forget(c(0)), 2);
+    EXPECT_FALSE(filter.pairIgnored(c(0), c(1)));
+    EXPECT_FALSE(filter.pairIgnored(c(2), c(0)));
+    EXPECT_TRUE(filter.pairIgnored(c(2), c(1)));
+    EXPECT_EQ(filter.forget(c(0)), 0);
+    EXPECT_EQ(filter.forget(c(1)), 1);
+    EXPECT_EQ(filter.forget(c(2)), 0) << "its partners forgot it";
+}
+
+}  // namespace

@@ -115,6 +115,32 @@ TEST_F(Music, TheHubPlaysItsTrackFasterAndEveryOtherSceneTheFightTrack) {
     EXPECT_TRUE(source().isPlaying());
 }
 
+// The fight track is still being made when the fight starts: the hub's track stops, the fight
+// is silent, and the track starts from its top in the first frame it is there.
+TEST_F(Music, ATrackStillBeingMadeIsSilenceUntilItIsReady) {
+    world.loadSceneNow("Menu");
+    BGM& player = makePlayer();
+    std::shared_ptr<const eng::AudioClip> made;  // null: still being made
+    player.S2 = nullptr;
+    player.makeS2 = [&made] { return made; };
+    frames(10);
+    ASSERT_TRUE(source().isPlaying());
+    load("LVL_7");
+    frames(2);  // the hub's track stops within a frame of the load
+    frames(20);
+    EXPECT_EQ(source().clip, nullptr);
+    EXPECT_FALSE(source().isPlaying());
+    EXPECT_LT(loudness(), 1e-4f) << "not the hub's track going on";
+    made = fightTrack;
+    frames(1);
+    EXPECT_EQ(source().clip, fightTrack);
+    EXPECT_TRUE(source().isPlaying());
+    EXPECT_NEAR(source().time(), 0.0f, 0.02f);
+    frames(30);
+    EXPECT_NEAR(hertz(), 250, 15);
+    EXPECT_FALSE(eng::Log::contains("has no clip")) << "waiting is not a fault";
+}
+
 TEST_F(Music, WithMusicOffTheTrackStillChangesButNothingIsHeard) {
     store->setInt(keys::kBGM, 1);
     world.loadSceneNow("Menu");

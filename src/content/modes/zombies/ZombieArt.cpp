@@ -1,4 +1,5 @@
 #include "content/modes/zombies/ZombieArt.hpp"
+#include "engine/render/PaintCache.hpp"
 
 #include <cmath>
 #include <vector>
@@ -163,7 +164,7 @@ void mist(Texture& t) {
 }  // namespace
 
 eng::TexturePtr graveyardBackdrop() {
-    static const eng::TexturePtr texture = [] {
+    return eng::paintCache().get("ZombieArt/graveyardBackdrop", [] {
         auto t = Texture::make("backdrop-graveyard", kWidth, kHeight);
         t->verticalGradient(kSkyTop, kSkyLow);
         stars(*t);
@@ -178,12 +179,11 @@ eng::TexturePtr graveyardBackdrop() {
         graves(*t);
         mist(*t);
         return eng::TexturePtr(t);
-    }();
-    return texture;
+    });
 }
 
 eng::TexturePtr graveyardFloor() {
-    static const eng::TexturePtr texture = [] {
+    return eng::paintCache().get("ZombieArt/graveyardFloor", [] {
         auto t = Texture::make("floor-graveyard", 256, 32);
         t->fill(Color::rgb(0x2A241E));
         Scatter r(3);
@@ -196,12 +196,11 @@ eng::TexturePtr graveyardFloor() {
                     Color::rgb(0x2F4A2B));
         t->rect({0, 7, 256, 2}, Color::rgb(0x12100C, 0.5f));
         return eng::TexturePtr(t);
-    }();
-    return texture;
+    });
 }
 
 eng::TexturePtr skull() {
-    static const eng::TexturePtr texture = [] {
+    return eng::paintCache().get("ZombieArt/skull", [] {
         auto t = Texture::make("zombie-skull", 96, 96);
         const Color bone = Color::rgb(0xF1EEDC);
         const Color ink = Color::rgb(0x1B1B24);
@@ -214,12 +213,11 @@ eng::TexturePtr skull() {
         t->ellipse({38, 26}, {10, 5}, Color::white().withAlpha(0.5f));
         t->outline(4, ink);
         return eng::TexturePtr(t);
-    }();
-    return texture;
+    });
 }
 
 eng::TexturePtr clock() {
-    static const eng::TexturePtr texture = [] {
+    return eng::paintCache().get("ZombieArt/clock", [] {
         auto t = Texture::make("zombie-clock", 96, 96);
         const Color ink = Color::rgb(0x1B1B24);
         t->roundedRect({40, 8, 16, 12}, 3, Color::rgb(0xB9C0DA));
@@ -235,8 +233,7 @@ eng::TexturePtr clock() {
         t->circle({48, 54}, 4, ink);
         t->outline(4, ink);
         return eng::TexturePtr(t);
-    }();
-    return texture;
+    });
 }
 
 }  // namespace content::zombieart
