@@ -27,6 +27,7 @@
 #include "game/frontend/RGBGradient.hpp"
 #include "game/frontend/SettBGBTN.hpp"
 #include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/SoundVolume.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -82,6 +83,7 @@ void registerMenuHandlers() {
     hf::registerControlsHandlers();
     hf::registerClickSoundHandlers();
     hf::registerLocalisationHandlers();
+    hf::SoundVolume::registerHandlers();
     hub::registerShopHandlers();
 }
 

@@ -1,8 +1,9 @@
 #include "game/frontend/SoundVolume.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-#include <algorithm>
+#include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -12,6 +13,11 @@
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
+
+void SoundVolume::registerHandlers() {
+    eng::Handlers::add<SoundVolume>("SoundVolume", "Down", &SoundVolume::Down);
+    eng::Handlers::add<SoundVolume>("SoundVolume", "Up", &SoundVolume::Up);
+}
 
 void SoundVolume::onStarted() {
     eng::Slider* s = slider.get();
