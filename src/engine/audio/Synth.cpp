@@ -29,16 +29,35 @@ float envelopeLevel(const Envelope& e, float t, float total) {
     return level;
 }
 
-float waveAt(Wave wave, double phase) {
+// PolyBLEP: rounds off a jump of the wave over the sample on each side of it, which takes out
+// most of what a naive square or saw folds back below the Nyquist frequency (the harsh, inharmonic
+// whistle of a high beep). `t` is the phase, `dt` the phase step of one sample.
+double blep(double t, double dt) {
+    if (dt <= 0) return 0;
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+float waveAt(Wave wave, double phase, double dt) {
     switch (wave) {
         case Wave::Sine:
             return float(std::sin(2 * std::numbers::pi * phase));
-        case Wave::Square:
-            return phase < 0.5 ? 1.0f : -1.0f;
+        case Wave::Square: {
+            double half = phase + 0.5;
+            return float((phase < 0.5 ? 1.0 : -1.0) + blep(phase, dt) -
+                         blep(half - std::floor(half), dt));
+        }
         case Wave::Triangle:
             return float(1 - 4 * std::fabs(phase - 0.5));
         case Wave::Saw:
-            return float(2 * phase - 1);
+            return float(2 * phase - 1 - blep(phase, dt));
     }
     return 0;
 }
@@ -77,11 +96,12 @@ Samples Synth::tone(const Tone& tone) const {
     for (size_t i = 0; i < out.size(); ++i) {
         float t = float(i) / float(sampleRate_);
         float progress = float(i) / float(out.size());
-        out[i] =
-            tone.volume * envelopeLevel(tone.envelope, t, tone.seconds) * waveAt(tone.wave, phase);
         // Integrating the frequency keeps the wave continuous while the pitch slides.
         float hz = std::clamp(slide(tone.startHz, tone.endHz, progress), 0.0f, nyquist);
-        phase += double(hz) / sampleRate_;
+        double dt = double(hz) / sampleRate_;
+        out[i] = tone.volume * envelopeLevel(tone.envelope, t, tone.seconds) *
+                 waveAt(tone.wave, phase, dt);
+        phase += dt;
         phase -= std::floor(phase);
     }
     return out;
@@ -120,6 +140,14 @@ Samples Synth::concat(std::initializer_list<Samples> parts) {
     Samples out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+void Synth::highPass(Samples& samples, float cutoffHz) const {
+    float a = 1 - std::exp(-2 * kPi * std::max(1.0f, cutoffHz) / float(sampleRate_)), low = 0;
+    for (float& s : samples) {
+        low += a * (s - low);
+        s -= low;
+    }
 }
 
 void Synth::gain(Samples& samples, float factor) {

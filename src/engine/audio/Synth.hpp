@@ -8,6 +8,8 @@
 
 namespace eng {
 
+// Square and saw are band-limited (their jumps are smoothed over a sample), so even a high note
+// keeps its harmonics and adds no inharmonic aliases.
 enum class Wave { Sine, Square, Triangle, Saw };
 
 // Loudness over a sound's life, in seconds: rise to full over `attack`, fall to `sustain` (a level
@@ -60,6 +62,9 @@ class Synth {
     // Adds `layer` (scaled by gain) into `base` from `atSeconds` on, growing base when needed.
     void mix(Samples& base, const Samples& layer, float atSeconds = 0, float gain = 1) const;
     static Samples concat(std::initializer_list<Samples> parts);
+    // Takes out what lies below cutoffHz (a gentle one-pole slope): the thin, bright part of a
+    // sound that still carries on a phone's small speaker.
+    void highPass(Samples& samples, float cutoffHz) const;
     static void gain(Samples& samples, float factor);
     // Scales so that the loudest sample reaches `peak`; silence stays silence.
     static void normalize(Samples& samples, float peak = 0.9f);
