@@ -46,7 +46,7 @@ void SoundVolume::follow(float value, bool store) {
         if (auto* s = world().store()) s->setInt(key, percentValue);
     if (percent) percent->text = std::to_string(percentValue) + "\u00a0%";
     // What is heard follows the slider while it moves; the store only when it settles.
-    if (auto* device = world().audio()) device->setGroupVolume(group, value);
+    if (auto* device = world().audio()) device->setGroupVolume(group, volumeGain(value));
 }
 
 }  // namespace hf
