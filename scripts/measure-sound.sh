@@ -10,7 +10,8 @@
 #   - the step at each music start, stop and switch: the largest sample-to-sample change (full
 #     scale 1) within 0.25 s of the moment, beside the largest one music alone has in 0.5 s;
 #   - the hub's tuning: the weighted mean offset, in cents, of its spectral peaks from concert
-#     pitch (A = 440 Hz), and its strongest pitch classes;
+#     pitch (A = 440 Hz), and its strongest pitch classes; the same for the daily gift's box
+#     opening over it;
 #   - hits on a phone speaker: the blows' share of energy below 150 Hz and above 300 Hz, and their
 #     loudness through a 300 Hz high-pass (sox highpass 300) against the fight music's;
 #   - the music slider: the level at 50 % against 100 %, the same bars of the same track.
@@ -113,10 +114,6 @@ def momentary_max(p, t0, t1):
 def energy(p, t0, t1):
     return math.fsum(p[int(t0 * 10):int(t1 * 10)])
 
-def max_step(t0, t1):
-    i0, i1 = max(1, int(t0 * RATE)), min(frames, int(t1 * RATE))
-    return max(abs(raw[2 * i] - raw[2 * i - 2]) for i in range(i0, i1))
-
 # Marks: wall-clock times of the script's `print Mark.*` lines.
 marks = {}
 for line in open(f"{out}/marks.txt"):
@@ -160,13 +157,18 @@ def step(t0, t1):
 def peak(t0, t1):
     return max(abs(x) for x in raw[2 * int(t0 * RATE): 2 * int(t1 * RATE)])
 
-print("\n== loudness per scene (integrated, LUFS-like)")
-hub = integrated(pk, at["hub"], at["hub"] + 6)
+def table(title, rows):
+    print(f"\n== {title}")
+    for label, value in rows:
+        print(f"{label:44s}  {value}")
+
 fight = integrated(pk, at["toFight"] + 1.5, at["toFight"] + 6.5)
-print(f"hub track (pitch 1.2, slider 100 %)   {hub:6.1f}")
-print(f"fight track under the level's panels  {fight:6.1f}")
-print(f"fight with the bot's blows and music  {integrated(pk, at['countIn'] + 5, at['countIn'] + 22):6.1f}")
-print(f"blows alone (music off)               {integrated(pk, at['countInAlone'] + 5, at['countInAlone'] + 22):6.1f}")
+table("loudness per scene (integrated, LUFS-like)", [
+    ("hub track (pitch 1.2, slider 100 %)", f"{integrated(pk, at['hub'], at['hub'] + 6):6.1f}"),
+    ("fight track under the level's panels", f"{fight:6.1f}"),
+    ("fight with the bot's blows and music",
+     f"{integrated(pk, at['countIn'] + 5, at['countIn'] + 22):6.1f}"),
+    ("blows alone (music off)", f"{integrated(pk, at['countInAlone'] + 5, at['countInAlone'] + 22):6.1f}")])
 
 print("\n== count-in (the fight word at 3 s), momentary maximum")
 m_fight = momentary_max(pk, at["toFight"] + 1.5, at["toFight"] + 6.5)
@@ -189,10 +191,10 @@ for name, label in [("musicOff", "music switched off (hub)"), ("musicOn", "music
     size, ratio = step(at[name] - 0.25, at[name] + 0.25)
     print(f"{label:44s}  {size:.4f}  x{ratio:5.1f}")
 
-print("\n== peaks (full scale 1)")
-print(f"hub music                             {peak(at['hub'], at['hub'] + 6):.3f}")
-print(f"count-in over the fight music         {peak(at['countIn'], at['countIn'] + 4.5):.3f}")
-print(f"fight with blows and music            {peak(at['countIn'] + 4.5, at['countIn'] + 22):.3f}")
+table("peaks (full scale 1)", [
+    ("hub music", f"{peak(at['hub'], at['hub'] + 6):.3f}"),
+    ("count-in over the fight music", f"{peak(at['countIn'], at['countIn'] + 4.5):.3f}"),
+    ("fight with blows and music", f"{peak(at['countIn'] + 4.5, at['countIn'] + 22):.3f}")])
 
 print("\n== the music slider at 50 % (the same bars from the top of the track)")
 full = integrated(pr, at["musicOn"] + 0.3, at["musicOn"] + 5.3)
@@ -211,8 +213,6 @@ print(f"blows, full range / through 300 Hz        {blows:6.1f} / {blows_phone:6.
 print(f"fight music through 300 Hz                {music_phone:6.1f} LUFS; blows {blows_phone - music_phone:+.1f} LU against it")
 
 print("\n== the hub's tuning")
-# A spectrum of 7.4 s of the hub's track, resampled by sox to 8820 Hz (the peaks below 1.6 kHz
-# are what matter), Hann-windowed; peaks are placed between bins by a parabola.
 def fft(x):
     n = len(x)
     j = 0
@@ -236,28 +236,36 @@ def fft(x):
         size *= 2
     return x
 
-N, rate8 = 1 << 16, 8820
-subprocess.run(["sox", "-V1", f"{out}/capture.wav", "-t", "f32", "-c", "1", "-r", str(rate8),
-                f"{out}/hub8k.f32", "trim", f"{at['hub']:.3f}", "7.5"], check=True)
-seg = load("hub8k")[:N]
-hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (N - 1)) for i in range(N)]
-spec = fft([complex(s * h) for s, h in zip(seg, hann)])
-mag = [abs(c) for c in spec[:N // 2]]
-lo, hi = int(150 * N / rate8), int(1600 * N / rate8)
-peaks = [i for i in range(lo, hi) if mag[i] > mag[i - 1] and mag[i] >= mag[i + 1]]
-peaks = sorted(peaks, key=lambda i: -mag[i])[:120]
-vec, chroma = 0j, [0.0] * 12
-names = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
-for i in peaks:
-    a, b, c = mag[i - 1], mag[i], mag[i + 1]
-    shift = 0.5 * (a - c) / (a - 2 * b + c) if (a - 2 * b + c) != 0 else 0
-    f = (i + shift) * rate8 / N
-    semis = 12 * math.log2(f / 440) + 69
-    vec += b * b * cmath.exp(2j * math.pi * semis)
-    chroma[round(semis) % 12] += b * b
-cents = 100 * cmath.phase(vec) / (2 * math.pi)
-top = sorted(range(12), key=lambda k: -chroma[k])[:7]
-print(f"offset from concert pitch                 {cents:+.1f} cents")
-print(f"strongest pitch classes                   {' '.join(names[k] for k in top)}")
+def pitch_classes(t0, seconds, n):
+    """The spectrum of `seconds` from t0, resampled by sox to 8820 Hz (the peaks below 1.6 kHz
+    are what matter), Hann-windowed, its peaks placed between bins by a parabola: the weighted
+    mean offset of the peaks from concert pitch in cents, and the strongest pitch classes."""
+    rate8 = 8820
+    subprocess.run(["sox", "-V1", f"{out}/capture.wav", "-t", "f32", "-c", "1", "-r", str(rate8),
+                    f"{out}/part.f32", "trim", f"{t0:.3f}", f"{seconds}"], check=True)
+    seg = list(load("part"))[:n]
+    seg += [0.0] * (n - len(seg))
+    hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1)) for i in range(n)]
+    spec = fft([complex(s * h) for s, h in zip(seg, hann)])
+    mag = [abs(c) for c in spec[:n // 2]]
+    lo, hi = int(150 * n / rate8), int(1600 * n / rate8)
+    peaks = [i for i in range(lo, hi) if mag[i] > mag[i - 1] and mag[i] >= mag[i + 1]]
+    peaks = sorted(peaks, key=lambda i: -mag[i])[:120]
+    vec, chroma = 0j, [0.0] * 12
+    for i in peaks:
+        a, b, c = mag[i - 1], mag[i], mag[i + 1]
+        shift = 0.5 * (a - c) / (a - 2 * b + c) if (a - 2 * b + c) != 0 else 0
+        semis = 12 * math.log2((i + shift) * rate8 / n / 440) + 69
+        vec += b * b * cmath.exp(2j * math.pi * semis)
+        chroma[round(semis) % 12] += b * b
+    names = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
+    top = sorted(range(12), key=lambda k: -chroma[k])[:7]
+    return 100 * cmath.phase(vec) / (2 * math.pi), " ".join(names[k] for k in top)
+
+cents, classes = pitch_classes(at["hub"], 7.5, 1 << 16)
+print(f"offset from concert pitch (7.4 s)         {cents:+.1f} cents")
+print(f"strongest pitch classes                   {classes}")
+cents, classes = pitch_classes(at["gift"] + 0.05, 0.9, 1 << 13)
+print(f"the gift's box over it (0.9 s)            {cents:+.1f} cents; {classes}")
 PY
 echo "(recording and filtered copies in $out)"

@@ -13,20 +13,8 @@ double hzOf(int midi, double tuneCents) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0 + tuneCents / 1200);
 }
 
-// PolyBLEP: smooths the jump of a saw or pulse over one sample, which keeps high notes free of
-// the metallic aliasing that naive waves have.
-double blep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
+// PolyBLEP (eng::polyBlep) smooths the jump of a saw or pulse over one sample, which keeps high
+// notes free of the metallic aliasing that naive waves have.
 double oscillator(Wave wave, double phase, double dt, double width) {
     switch (wave) {
         case Wave::Sine:
@@ -34,11 +22,11 @@ double oscillator(Wave wave, double phase, double dt, double width) {
         case Wave::Triangle:
             return 1 - 4 * std::fabs(phase - 0.5);
         case Wave::Saw:
-            return 2 * phase - 1 - blep(phase, dt);
+            return 2 * phase - 1 - eng::polyBlep(phase, dt);
         case Wave::Pulse: {
             double v = phase < width ? 1.0 : -1.0;
             double shifted = phase + 1 - width;
-            return v + blep(phase, dt) - blep(shifted - std::floor(shifted), dt);
+            return v + eng::polyBlep(phase, dt) - eng::polyBlep(shifted - std::floor(shifted), dt);
         }
     }
     return 0;

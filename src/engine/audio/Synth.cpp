@@ -29,35 +29,19 @@ float envelopeLevel(const Envelope& e, float t, float total) {
     return level;
 }
 
-// PolyBLEP: rounds off a jump of the wave over the sample on each side of it, which takes out
-// most of what a naive square or saw folds back below the Nyquist frequency (the harsh, inharmonic
-// whistle of a high beep). `t` is the phase, `dt` the phase step of one sample.
-double blep(double t, double dt) {
-    if (dt <= 0) return 0;
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
 float waveAt(Wave wave, double phase, double dt) {
     switch (wave) {
         case Wave::Sine:
             return float(std::sin(2 * std::numbers::pi * phase));
         case Wave::Square: {
             double half = phase + 0.5;
-            return float((phase < 0.5 ? 1.0 : -1.0) + blep(phase, dt) -
-                         blep(half - std::floor(half), dt));
+            return float((phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, dt) -
+                         polyBlep(half - std::floor(half), dt));
         }
         case Wave::Triangle:
             return float(1 - 4 * std::fabs(phase - 0.5));
         case Wave::Saw:
-            return float(2 * phase - 1 - blep(phase, dt));
+            return float(2 * phase - 1 - polyBlep(phase, dt));
     }
     return 0;
 }
@@ -76,6 +60,21 @@ uint32_t xorshift(uint32_t& state) {
 }
 
 }  // namespace
+
+// A naive square or saw folds its harmonics above Nyquist back as tones of no note (the harsh,
+// inharmonic whistle of a high beep).
+double polyBlep(double t, double dt) {
+    if (dt <= 0) return 0;
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
 
 Synth::Synth(int sampleRate) : sampleRate_(sampleRate) {
     if (sampleRate_ < 8000 || sampleRate_ > 192000) {

@@ -44,6 +44,11 @@ struct NoiseBurst {
     uint32_t seed = 1;
 };
 
+// PolyBLEP: the correction that rounds off a jump of a wave at phase 0 over the sample on each
+// side of it, which takes out most of what a naive square or saw folds back below the Nyquist
+// frequency. `phase` in [0, 1), `step` the phase advance of one sample.
+double polyBlep(double phase, double step);
+
 // Samples in [-1, 1] at the synth's rate, to be shaped, layered and finally turned into a clip.
 using Samples = std::vector<float>;
 
