@@ -123,11 +123,11 @@ for line in open(f"{out}/marks.txt"):
 # The recording starts before the script. Roughly: the hub's track starts 3 s into the title
 # page, the run's first sound. Exactly: with the music off, the count-in and the click that
 # starts it break a silence in the frame after their mark.
-def first_sound(i0, i1, quiet=0):
-    """First sample above the noise floor in [i0, i1) after `quiet` samples of silence."""
+def first_sound(i0, i1, quiet=0, floor=1e-3):
+    """First sample above `floor` in [i0, i1) after `quiet` samples of silence."""
     run = 0
     for i in range(max(0, i0), min(frames, i1)):
-        if abs(raw[2 * i]) > 1e-3 and run >= quiet:
+        if abs(raw[2 * i]) > floor and run >= quiet:
             return i
         run = run + 1 if abs(raw[2 * i]) < 1e-4 else 0
     raise SystemExit("measure-sound: no sound where the marks say there is one")
@@ -190,6 +190,27 @@ for name, label in [("musicOff", "music switched off (hub)"), ("musicOn", "music
                     ("startByScene", "fight -> hub, music on again: start")]:
     size, ratio = step(at[name] - 0.25, at[name] + 0.25)
     print(f"{label:44s}  {size:.4f}  x{ratio:5.1f}")
+
+def edge(t, starting):
+    """Where the music starts from silence (or ends into it) near t: the largest level in its
+    first (or last) half millisecond. Cut, that is wherever the wave happened to be; ramped, it
+    is near 0."""
+    i = int((t - 0.25) * RATE)
+    quiet = lambda j: max(abs(x) for x in raw[2 * j: 2 * j + 2 * 441: 2]) < 1e-4
+    if starting:
+        while not quiet(i):
+            i += 441
+        i = first_sound(i, i + 2 * RATE, floor=1e-5)
+        return max(abs(x) for x in raw[2 * i: 2 * i + 44: 2])
+    while not quiet(i):
+        i += 22
+    return max(abs(x) for x in raw[2 * i - 44: 2 * i: 2])
+
+table("the music's edges into and out of silence (largest level in the first or last 0.5 ms)", [
+    ("music switched off (hub): its end", f"{edge(at['musicOff'], False):.4f}"),
+    ("music switched on (hub): its start", f"{edge(at['musicOn'], True):.4f}"),
+    ("music on at half the slider: its start", f"{edge(at['half'], True):.4f}"),
+    ("fight, music off -> fight: the end", f"{edge(at['stopByScene'], False):.4f}")])
 
 table("peaks (full scale 1)", [
     ("hub music", f"{peak(at['hub'], at['hub'] + 6):.3f}"),
