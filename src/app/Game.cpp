@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -245,37 +246,44 @@ void headlessFrame(Session& s) {
     s.input.beginFrame();
 }
 
+// Reads and runs the --play script with the runner's own way of advancing frames and taking
+// pictures; 0 without a script, 2 for one that cannot be read or is refused.
+int runPlayScript(const Options& o, Session& s, std::function<void(long long)> advance,
+                  std::function<bool(const std::string&)> screenshot) {
+    if (o.playScript.empty()) return 0;
+    eng::DataFileText text = eng::readDataFile(o.playScript);
+    if (!text) {
+        std::cerr << "hingefight: can't read script '" << o.playScript << "': " << text.error
+                  << "\n";
+        return 2;
+    }
+    ScriptParse parsed = parseScript(text.text);
+    if (!parsed.error.empty()) {
+        std::cerr << "hingefight: " << o.playScript << ": " << parsed.error << "\n";
+        return 2;
+    }
+    AutomationHost host{s.world.get(), s.store.get(), &s.input, std::move(advance), {}, {}};
+    host.click = [&s](const std::string& name, std::string& why) {
+        return eng::clickButton(*s.world, name, &why);
+    };
+    // A script's pictures land beside the run's store and log, not wherever it was started.
+    host.screenshot = [&s, screenshot](const std::string& file) {
+        std::filesystem::path path(file);
+        if (path.is_relative()) path = s.dataDir / path;
+        return screenshot(path.string());
+    };
+    return runScript(parsed.commands, host, std::cout, std::cerr);
+}
+
 int runHeadless(const Options& o, Session& s) {
-    int code = 0;
     // A quit asked for by the game (its exit button) ends the run like a signal.
     auto advance = [&s](long long n) {
         for (long long i = 0; i < n && !gQuitSignal && !s.world->quitRequested(); ++i)
             headlessFrame(s);
     };
-    if (!o.playScript.empty()) {
-        eng::DataFileText text = eng::readDataFile(o.playScript);
-        if (!text) {
-            std::cerr << "hingefight: can't read script '" << o.playScript << "': " << text.error
-                      << "\n";
-            return 2;
-        }
-        ScriptParse parsed = parseScript(text.text);
-        if (!parsed.error.empty()) {
-            std::cerr << "hingefight: " << o.playScript << ": " << parsed.error << "\n";
-            return 2;
-        }
-        AutomationHost host{s.world.get(), s.store.get(), &s.input, advance, {}, {}};
-        host.click = [&s](const std::string& name, std::string& why) {
-            return eng::clickButton(*s.world, name, &why);
-        };
-        // A script's pictures land beside the run's store and log, not wherever it was started.
-        host.screenshot = [&s](const std::string& file) {
-            std::filesystem::path path(file);
-            if (path.is_relative()) path = s.dataDir / path;
-            return s.renderer->saveScreenshot(path.string());
-        };
-        code = runScript(parsed.commands, host, std::cout, std::cerr);
-    }
+    int code = runPlayScript(
+        o, s, advance, [&s](const std::string& path) { return s.renderer->saveScreenshot(path); });
+    if (code == 2) return code;
     long long frames = std::llround(o.seconds * 60);
     if (frames == 0 && o.playScript.empty()) frames = 1;  // at least one drawn frame to look at
     advance(frames);
@@ -351,31 +359,62 @@ bool handleAppEvent(eng::AppEvent e, Session& s) {
     return true;
 }
 
-int runWindow(const Options& o, Session& s) {
-    // A timed window run (--seconds) ends itself, for screenshots of the real window path.
-    long long frameLimit = o.seconds > 0 ? std::llround(o.seconds * 60) : -1;
-    auto last = Clock::now();
-    for (long long frame = 0; !gQuitSignal && !s.world->quitRequested() && frame != frameLimit;
-         ++frame) {
+// The window's frames run at the time that really passes, paced near 60 a second.
+struct WindowLoop {
+    Session& s;
+    Clock::time_point last = Clock::now();
+    bool first = true;
+    bool open = true;  // false once the player, the system or the game has quit
+
+    // One frame: the window's events, the world's frame, the pacing. A screenshot asked for
+    // is saved from this frame's picture.
+    void frame(const std::string& screenshot = {}) {
+        if (!open) return;
         auto start = Clock::now();
-        s.input.beginFrame();
-        bool running = true;
-        for (eng::AppEvent e : s.window->pollEvents(s.input))
-            running = running && handleAppEvent(e, s);
-        if (!running) break;
-        if (frame + 1 == frameLimit && !o.screenshot.empty())
-            s.renderer->requestScreenshot(o.screenshot);
-        double dt = std::chrono::duration<double>(start - last).count();
+        for (eng::AppEvent e : s.window->pollEvents(s.input)) open = open && handleAppEvent(e, s);
+        if (!open) return;
+        if (!screenshot.empty()) s.renderer->requestScreenshot(screenshot);
+        double dt =
+            first ? kTargetFrameSeconds : std::chrono::duration<double>(start - last).count();
+        first = false;
         last = start;
-        timedFrame(s, frame == 0 ? float(kTargetFrameSeconds) : float(dt));
+        timedFrame(s, float(dt));
+        // Cleared after the frame, not before it: a key or a click a script gives between two
+        // frames must reach the next one, as the window's own events do.
+        s.input.beginFrame();
+        open = !gQuitSignal && !s.world->quitRequested();
         // Vsync usually paces the loop; this keeps it near 60 frames a second when it does not.
         double spent = std::chrono::duration<double>(Clock::now() - start).count();
         if (spent < kTargetFrameSeconds - 0.002)
             SDL_Delay(Uint32((kTargetFrameSeconds - spent) * 1000));
     }
+};
+
+int runWindow(const Options& o, Session& s) {
+    WindowLoop loop{s};
+    // A script drives the real window as it does the headless runner, at the pace of real time
+    // (for recording what the game sounds like), and the run then ends as a headless one does.
+    int code = runPlayScript(
+        o, s,
+        [&loop](long long n) {
+            for (long long i = 0; i < n && loop.open; ++i) loop.frame();
+        },
+        [&s](const std::string& path) {
+            // The current state drawn again and kept, without running a frame.
+            s.renderer->render(*s.world);
+            bool saved = s.renderer->saveScreenshot(path);
+            s.renderer->present();
+            return saved;
+        });
+    if (code == 2) return code;
+    // A timed window run (--seconds) ends itself, for screenshots of the real window path.
+    long long frameLimit = o.seconds > 0 ? std::llround(o.seconds * 60) : -1;
+    if (!o.playScript.empty() && frameLimit < 0) frameLimit = o.screenshot.empty() ? 0 : 1;
+    for (long long frame = 0; loop.open && frame != frameLimit; ++frame)
+        loop.frame(frame + 1 == frameLimit ? o.screenshot : std::string());
     // A size given with --size and never changed raised no resize event; keep it all the same.
     rememberWindow(s);
-    return 0;
+    return code;
 }
 
 int openOutput(const Options& o, Session& s) {

@@ -242,6 +242,27 @@ TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {
     EXPECT_GT(f->colours(), 50u);
 }
 
+// A script drives the real window too (recording the game's sound needs one): its clicks and keys
+// reach the next frame, its pictures are the window's, a failed check still fails the run, and
+// the run ends with the script.
+TEST_F(Program, RealWindowRunsAScript) {
+    const std::string xvfb = "xvfb-run -a -s '-screen 0 1280x720x24' ";
+    fs::path ok = script(
+        "set Money 10\nclick PushButton\nframes 2\nexpect Money 10\nkey Escape\nframes 1\n"
+        "screenshot shot.png\nprint Money\n");
+    RunResult r = run("--scene EngineSandbox " + data() + " --play '" + ok.string() + "'", xvfb);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Money = 10"), std::string::npos) << r.out;
+    auto shot = hf::test::readPng(dir / "data" / "shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(shot->colours(), 50u);
+
+    RunResult failed = run("--scene EngineSandbox " + data() + " --play '" +
+                               script("frames 1\nexpect Money 11\n").string() + "'",
+                           xvfb);
+    EXPECT_EQ(failed.exitCode, 1) << failed.err;
+}
+
 // The window opens again at the size it was left at; a hand-edited size no screen can show
 // falls back to the default.
 TEST_F(Program, TheWindowRemembersItsSize) {

@@ -59,10 +59,12 @@ int bloodTurnOf(float degrees);
 // Two thumps, a sharp punch and a heavy body blow; kick picks one of them at random.
 const std::vector<std::shared_ptr<const eng::AudioClip>>& kickClips();
 
-// The interface's sounds: a button's click, a gift box springing open, coins poured in.
+// The interface's sounds, in tune with the music: a button's click, a gift box springing open,
+// coins poured in, a star of a result filling (index 0 to 2, each a step higher).
 std::shared_ptr<const eng::AudioClip> buttonClickClip();
 std::shared_ptr<const eng::AudioClip> boxOpenClip();
 std::shared_ptr<const eng::AudioClip> coinsClip();
+std::shared_ptr<const eng::AudioClip> starClip(int index);
 std::shared_ptr<const eng::AudioClip> noMoneyClip();  // the wallet cannot pay
 
 }  // namespace content

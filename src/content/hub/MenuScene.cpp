@@ -29,6 +29,7 @@
 #include "game/frontend/RGBGradient.hpp"
 #include "game/frontend/SettBGBTN.hpp"
 #include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/SoundVolume.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -84,6 +85,7 @@ void registerMenuHandlers() {
     hf::registerControlsHandlers();
     hf::registerClickSoundHandlers();
     hf::registerLocalisationHandlers();
+    hf::SoundVolume::registerHandlers();
     hub::registerShopHandlers();
 }
 

@@ -22,6 +22,8 @@
 #include "content/music/MusicScore.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
+#include "engine/audio/Synth.hpp"
+#include "game/frontend/BGM.hpp"
 
 namespace content {
 namespace {
@@ -136,7 +138,9 @@ class MusicMaker {
             std::filesystem::path folder = folder_;
             lock.unlock();
             Made made = music::makeTrack(file_->scores.find(working_)->second, file_->text,
-                                         working_, kMusicSampleRate, folder, &stop_);
+                                         working_, kMusicSampleRate,
+                                         music::concertTuning(playbackPitch(working_)), folder,
+                                         &stop_);
             giveBackScratch();
             lock.lock();
             // A track that could not be made is handed over all the same, as silence for good:
@@ -172,6 +176,10 @@ MusicMaker& maker() {
 
 void setMusicCacheFolder(std::filesystem::path folder) {
     maker().setFolder(std::move(folder));
+}
+
+float playbackPitch(std::string_view track) {
+    return track == kMenuTrack ? hf::BGM::kMenuPitch : hf::BGM::kFightPitch;
 }
 
 std::shared_ptr<const eng::AudioClip> musicClip(std::string_view track) {

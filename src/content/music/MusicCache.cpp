@@ -4,6 +4,7 @@
 #include "engine/audio/Synth.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -34,10 +35,12 @@ uint64_t checksumOf(const std::vector<int16_t>& samples) {
 
 }  // namespace
 
-uint64_t cacheKey(std::string_view scoreText, std::string_view track, int sampleRate) {
+uint64_t cacheKey(std::string_view scoreText, std::string_view track, int sampleRate,
+                  double tuneCents) {
     uint64_t h = fnv1a(scoreText.data(), scoreText.size());
     h = fnv1a(track.data(), track.size(), h);
-    const uint32_t numbers[2] = {uint32_t(sampleRate), kRenderVersion};
+    const uint32_t numbers[3] = {uint32_t(sampleRate), kRenderVersion,
+                                 uint32_t(int32_t(std::lround(tuneCents * 1000)))};
     return fnv1a(numbers, sizeof numbers, h);
 }
 
@@ -94,10 +97,10 @@ std::string writeTrackCache(const std::filesystem::path& file, uint64_t key,
 }
 
 MadeTrack makeTrack(const Score& score, std::string_view scoreText, const std::string& track,
-                    int sampleRate, const std::filesystem::path& folder,
+                    int sampleRate, double tuneCents, const std::filesystem::path& folder,
                     const std::atomic<bool>* stop) {
     MadeTrack made;
-    const uint64_t key = cacheKey(scoreText, track, sampleRate);
+    const uint64_t key = cacheKey(scoreText, track, sampleRate, tuneCents);
     const std::filesystem::path cache =
         folder.empty() ? folder : folder / ("music-" + track + ".pcm");
     const std::string name = "music-" + track;
@@ -112,7 +115,7 @@ MadeTrack makeTrack(const Score& score, std::string_view scoreText, const std::s
             made.lines.push_back("Music: the kept track " + cache.string() + " is not used (" +
                                  cached.problem + "); making it anew");
     }
-    eng::Samples samples = renderScore(score, sampleRate, stop);
+    eng::Samples samples = renderScore(score, sampleRate, tuneCents, stop);
     if (samples.empty()) return made;
     auto clip = std::make_shared<eng::AudioClip>(eng::Synth(sampleRate).clip(name, samples));
     if (!cache.empty()) {

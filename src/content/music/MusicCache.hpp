@@ -17,9 +17,11 @@
 namespace content::music {
 
 // Bump when the renderer's sound changes for the same score, so old caches are not played.
-inline constexpr uint32_t kRenderVersion = 1;
+inline constexpr uint32_t kRenderVersion = 2;
 
-uint64_t cacheKey(std::string_view scoreText, std::string_view track, int sampleRate);
+// `tuneCents` as render takes it; a track kept at another tuning is stale.
+uint64_t cacheKey(std::string_view scoreText, std::string_view track, int sampleRate,
+                  double tuneCents = 0);
 
 struct CachedTrack {
     std::vector<int16_t> samples;
@@ -44,7 +46,7 @@ struct MadeTrack {
 // and kept there (no folder: rendered, not kept). A null clip when `stop` was set halfway, or when
 // the score renders to nothing.
 MadeTrack makeTrack(const Score& score, std::string_view scoreText, const std::string& track,
-                    int sampleRate, const std::filesystem::path& folder,
+                    int sampleRate, double tuneCents, const std::filesystem::path& folder,
                     const std::atomic<bool>* stop = nullptr);
 
 }  // namespace content::music

@@ -9,24 +9,12 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-double hzOf(int midi) {
-    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+double hzOf(int midi, double tuneCents) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0 + tuneCents / 1200);
 }
 
-// PolyBLEP: smooths the jump of a saw or pulse over one sample, which keeps high notes free of
-// the metallic aliasing that naive waves have.
-double blep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
+// PolyBLEP (eng::polyBlep) smooths the jump of a saw or pulse over one sample, which keeps high
+// notes free of the metallic aliasing that naive waves have.
 double oscillator(Wave wave, double phase, double dt, double width) {
     switch (wave) {
         case Wave::Sine:
@@ -34,11 +22,11 @@ double oscillator(Wave wave, double phase, double dt, double width) {
         case Wave::Triangle:
             return 1 - 4 * std::fabs(phase - 0.5);
         case Wave::Saw:
-            return 2 * phase - 1 - blep(phase, dt);
+            return 2 * phase - 1 - eng::polyBlep(phase, dt);
         case Wave::Pulse: {
             double v = phase < width ? 1.0 : -1.0;
             double shifted = phase + 1 - width;
-            return v + blep(phase, dt) - blep(shifted - std::floor(shifted), dt);
+            return v + eng::polyBlep(phase, dt) - eng::polyBlep(shifted - std::floor(shifted), dt);
         }
     }
     return 0;
@@ -66,12 +54,12 @@ struct Adsr {
 // One note of a melodic part: detuned copies, optional sub, vibrato, a low-pass that may open
 // with the note's start. Pitch, filter and loudness change slowly, so they are worked out every
 // kControl samples (loudness in between by a straight line); only the waves run per sample.
-eng::Samples renderNote(const Instrument& in, int midi, double gate, int rate) {
+eng::Samples renderNote(const Instrument& in, double hz0, double gate, int rate) {
     constexpr size_t kControl = 32;
     const size_t frames = size_t((gate + in.release) * rate) + 1;
     eng::Samples out(frames, 0.0f);
     const Adsr env{in, gate};
-    const double base = hzOf(midi), nyquist = 0.45 * rate;
+    const double base = hz0, nyquist = 0.45 * rate;
     const int voices = std::max(1, in.voices);
     std::vector<double> phases(size_t(voices), 0.0), detunes(size_t(voices), 1.0);
     for (int v = 0; v < voices; ++v) {
@@ -209,7 +197,14 @@ void mixRound(eng::Samples& loop, const eng::Samples& layer, size_t start, float
 
 }  // namespace
 
-eng::Samples renderScore(const Score& score, int rate, const std::atomic<bool>* stop) {
+double concertTuning(double pitch) {
+    if (!(pitch > 0)) return 0;
+    double cents = 1200 * std::log2(pitch);
+    return 100 * std::round(cents / 100) - cents;
+}
+
+eng::Samples renderScore(const Score& score, int rate, double tuneCents,
+                         const std::atomic<bool>* stop) {
     auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     auto sampleOf = [&](int step) {
         return size_t(std::llround(step * score.stepSeconds() * rate));
@@ -222,7 +217,7 @@ eng::Samples renderScore(const Score& score, int rate, const std::atomic<bool>* 
             if (stopped()) return {};
             // A little air between notes keeps repeated notes distinct.
             double gate = n.length * score.stepSeconds() * 0.92;
-            eng::Samples note = renderNote(in, n.midi, gate, rate);
+            eng::Samples note = renderNote(in, hzOf(n.midi, tuneCents), gate, rate);
             mixRound(loop, note, sampleOf(n.step), 1);
             float echo = 1;
             for (int k = 1; k <= in.echoRepeats && in.echo > 0; ++k) {

@@ -22,8 +22,9 @@ class AudioBackend {
     // True when the output has ended this slot's sound by itself.
     virtual bool finished(int slot) = 0;
     virtual bool connected() = 0;
-    // Keeps streamed voices fed; called once per update, before finished() is asked.
-    virtual void pump() = 0;
+    // Keeps streamed voices fed and ends the fades of stopped ones, `seconds` after the last
+    // call; called once per update, before finished() is asked.
+    virtual void pump(double seconds) = 0;
     // Frees what is kept for clips that nobody holds any more.
     virtual void collect() = 0;
     virtual bool render(int16_t* interleaved, int frames) = 0;

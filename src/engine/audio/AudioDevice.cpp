@@ -184,7 +184,7 @@ void AudioDevice::update(float dt) {
     }
     if (!backend_) return;
     if (!backend_->connected()) return dropBackend("the output device was disconnected");
-    backend_->pump();
+    backend_->pump(step);
     for (size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].serial && !slots_[i].paused && backend_->finished(int(i))) release(i);
     backend_->collect();

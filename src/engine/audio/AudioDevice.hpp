@@ -75,7 +75,8 @@ class AudioDevice {
                  std::string owner = {});
     void pause(VoiceId voice);   // keeps the position
     void resume(VoiceId voice);  // continues a paused voice where it was
-    void stop(VoiceId voice);    // ends it and frees the voice
+    void stop(VoiceId voice);    // ends it and frees the voice; what is heard fades out
+                                 // over a few milliseconds instead of cutting
     void setParams(VoiceId voice, VoiceParams params);
     void stopAll();
 

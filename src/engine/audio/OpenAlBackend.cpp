@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ namespace {
 constexpr size_t kStreamAboveSeconds = 8;
 constexpr int kStreamBuffers = 4;
 constexpr size_t kStreamChunkFrames = 8192;  // about 0.19 s at 44.1 kHz; 0.74 s queued in all
+// A sound that begins or ends mid-wave clicks. A streamed clip (music, whose loop starts where
+// its tail left off, far from silence) fades in over its first 10 ms; a stop of anything still
+// audible lets the mixer ramp it down, which it does over one of its updates, and only then
+// ends it. While it fades, the voice's slot carries on with a spare source.
+constexpr int kFadeInPerSecond = 100;  // 10 ms
+constexpr int kFadeSources = 8;
+// How long a stopped sound is left to fade: a few of the mixer's updates, at least 50 ms.
+constexpr double kFadeUpdates = 2.5;
+constexpr double kShortestFade = 0.05;
 
 struct LoopbackApi {
     LPALCLOOPBACKOPENDEVICESOFT open = nullptr;
@@ -42,7 +52,7 @@ class OpenAlBackend final : public AudioBackend {
     OpenAlBackend(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT render)
         : device_(device), context_(context), render_(render) {
         makeCurrent();
-        for (int i = 0; i < AudioDevice::kMaxVoices; ++i) {
+        for (int i = 0; i < AudioDevice::kMaxVoices + kFadeSources; ++i) {
             ALuint source = 0;
             alGenSources(1, &source);
             if (alGetError() != AL_NO_ERROR) break;  // the mixer's own limit is lower
@@ -50,68 +60,75 @@ class OpenAlBackend final : public AudioBackend {
             alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
             alSource3f(source, AL_POSITION, 0, 0, 0);
             alSourcef(source, AL_ROLLOFF_FACTOR, 0);
-            sources_.push_back(source);
+            channels_.push_back(Channel{.source = source});
         }
-        streams_.resize(sources_.size());
+        int spares = std::min(kFadeSources, int(channels_.size()) / 5);
+        for (size_t c = 0; c < channels_.size(); ++c)
+            (c < channels_.size() - size_t(spares) ? slotChannel_ : spare_).push_back(c);
+        streams_.resize(slotChannel_.size());
+        ALCint refresh = 0;
+        alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
+        fadeSeconds_ = std::max(kShortestFade, refresh > 0 ? kFadeUpdates / refresh : 0.0);
     }
 
     ~OpenAlBackend() override {
         makeCurrent();
-        for (ALuint s : sources_) {
-            alSourceStop(s);
-            alSourcei(s, AL_BUFFER, 0);
+        for (Channel& c : channels_) {
+            alSourceStop(c.source);
+            alSourcei(c.source, AL_BUFFER, 0);
+            alDeleteSources(1, &c.source);
+            if (c.buffers[0]) alDeleteBuffers(kStreamBuffers, c.buffers.data());
         }
-        if (!sources_.empty()) alDeleteSources(ALsizei(sources_.size()), sources_.data());
         for (auto& [key, cached] : buffers_) alDeleteBuffers(1, &cached.buffer);
-        for (Stream& st : streams_)
-            if (st.buffers[0]) alDeleteBuffers(kStreamBuffers, st.buffers.data());
         if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
     }
 
-    int voiceLimit() const override { return int(sources_.size()); }
+    int voiceLimit() const override { return int(slotChannel_.size()); }
 
     bool start(int slot, const std::shared_ptr<const AudioClip>& clip,
                const VoiceParams& params) override {
         makeCurrent();
         alGetError();
-        ALuint s = sources_[size_t(slot)];
-        alSourceStop(s);
-        alSourcei(s, AL_BUFFER, 0);
-        Stream& st = streams_[size_t(slot)];
-        st = Stream{.buffers = st.buffers};
+        Channel& c = channel(slot);
+        halt(c);
+        c.clip = clip;
+        streams_[size_t(slot)] = Stream{};
         if (clip->frameCount() > kStreamAboveSeconds * size_t(clip->sampleRate))
             return startStream(slot, clip, params);
         ALuint buffer = bufferFor(clip);
         if (!buffer) return false;
-        alSourcei(s, AL_BUFFER, ALint(buffer));
+        alSourcei(c.source, AL_BUFFER, ALint(buffer));
         setParams(slot, params);
-        alSourcePlay(s);
+        alSourcePlay(c.source);
         return alGetError() == AL_NO_ERROR;
     }
 
     void pause(int slot) override {
         makeCurrent();
         streams_[size_t(slot)].paused = true;
-        alSourcePause(sources_[size_t(slot)]);
+        alSourcePause(channel(slot).source);
     }
     void resume(int slot) override {
         makeCurrent();
         streams_[size_t(slot)].paused = false;
-        alSourcePlay(sources_[size_t(slot)]);  // a paused source continues where it was
+        alSourcePlay(channel(slot).source);  // a paused source continues where it was
     }
     void stop(int slot) override {
         makeCurrent();
-        alSourceStop(sources_[size_t(slot)]);
-        // Detaches the buffer or the whole stream queue, which lets collect() free the buffer.
-        alSourcei(sources_[size_t(slot)], AL_BUFFER, 0);
-        Stream& st = streams_[size_t(slot)];
-        st = Stream{.buffers = st.buffers};
+        streams_[size_t(slot)] = Stream{};
+        size_t& c = slotChannel_[size_t(slot)];
+        if (!audible(channels_[c]) || spare_.empty()) return halt(channels_[c]);
+        // The source fades out on its own from here; the slot takes a spare one.
+        alSourcef(channels_[c].source, AL_GAIN, 0);
+        fading_.push_back({c, fadeSeconds_});
+        c = spare_.back();
+        spare_.pop_back();
     }
     void setParams(int slot, const VoiceParams& params) override {
         makeCurrent();
-        ALuint s = sources_[size_t(slot)];
+        ALuint s = channel(slot).source;
         Stream& st = streams_[size_t(slot)];
         alSourcef(s, AL_PITCH, params.pitch);
         alSourcef(s, AL_GAIN, params.volume);
@@ -120,25 +137,35 @@ class OpenAlBackend final : public AudioBackend {
         if (st.clip) st.loop = params.loop;
         alSourcei(s, AL_LOOPING, params.loop && !st.clip ? AL_TRUE : AL_FALSE);
     }
-    void pump() override {
+    void pump(double seconds) override {
         makeCurrent();
+        for (auto f = fading_.begin(); f != fading_.end();) {
+            f->seconds -= seconds;
+            if (f->seconds > 0) {
+                ++f;
+                continue;
+            }
+            halt(channels_[f->channel]);
+            spare_.push_back(f->channel);
+            f = fading_.erase(f);
+        }
         for (size_t slot = 0; slot < streams_.size(); ++slot) {
             Stream& st = streams_[slot];
             if (!st.clip) continue;
-            ALuint s = sources_[slot];
+            Channel& c = channels_[slotChannel_[slot]];
             ALint processed = 0;
-            alGetSourcei(s, AL_BUFFERS_PROCESSED, &processed);
+            alGetSourcei(c.source, AL_BUFFERS_PROCESSED, &processed);
             for (ALint k = 0; k < processed; ++k) {
                 ALuint buffer = 0;
-                alSourceUnqueueBuffers(s, 1, &buffer);
-                if (fillChunk(st, buffer)) alSourceQueueBuffers(s, 1, &buffer);
+                alSourceUnqueueBuffers(c.source, 1, &buffer);
+                if (fillChunk(st, buffer)) alSourceQueueBuffers(c.source, 1, &buffer);
             }
             ALint state = AL_PLAYING, queued = 0;
-            alGetSourcei(s, AL_SOURCE_STATE, &state);
-            alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+            alGetSourcei(c.source, AL_SOURCE_STATE, &state);
+            alGetSourcei(c.source, AL_BUFFERS_QUEUED, &queued);
             // The queue ran dry before it was refilled (a long frame): carry on from where the
             // sound stopped instead of ending the voice early.
-            if (state == AL_STOPPED && queued > 0 && !st.paused) alSourcePlay(s);
+            if (state == AL_STOPPED && queued > 0 && !st.paused) alSourcePlay(c.source);
         }
     }
     void setMasterVolume(float volume) override {
@@ -148,7 +175,7 @@ class OpenAlBackend final : public AudioBackend {
     bool finished(int slot) override {
         makeCurrent();
         ALint state = AL_PLAYING;
-        alGetSourcei(sources_[size_t(slot)], AL_SOURCE_STATE, &state);
+        alGetSourcei(channel(slot).source, AL_SOURCE_STATE, &state);
         if (state != AL_STOPPED) return false;
         const Stream& st = streams_[size_t(slot)];
         return !st.clip || st.ended;
@@ -182,32 +209,63 @@ class OpenAlBackend final : public AudioBackend {
         std::weak_ptr<const AudioClip> clip;
         ALuint buffer = 0;
     };
-    // The streaming state of one source; `clip` is null while the source plays a whole buffer.
+    // An OpenAL source with the buffers it streams through. `clip` keeps what the source plays
+    // alive until it is halted, also while it fades out after its voice has gone.
+    struct Channel {
+        ALuint source = 0;
+        std::array<ALuint, kStreamBuffers> buffers{};
+        std::shared_ptr<const AudioClip> clip;
+    };
+    // The streaming state of one slot; `clip` is null while the slot plays a whole buffer.
     struct Stream {
         std::shared_ptr<const AudioClip> clip;
         size_t cursor = 0;   // next frame of the clip to queue
         bool loop = false;   // read on from the start at the end
         bool ended = false;  // the last frame is queued
         bool paused = false;
-        std::array<ALuint, kStreamBuffers> buffers{};
+        bool fadeIn = false;  // the next chunk is the first
     };
+    struct Fading {
+        size_t channel = 0;
+        double seconds = 0;  // left until it is halted
+    };
+
+    Channel& channel(int slot) { return channels_[slotChannel_[size_t(slot)]]; }
+
+    // Playing, and loud enough that cutting it would be heard.
+    bool audible(const Channel& c) {
+        ALint state = AL_STOPPED;
+        ALfloat gain = 0;
+        alGetSourcei(c.source, AL_SOURCE_STATE, &state);
+        alGetSourcef(c.source, AL_GAIN, &gain);
+        return state == AL_PLAYING && gain > 0;
+    }
+
+    // Stops at once and detaches the buffer or the whole stream queue, which lets collect()
+    // free the buffer.
+    void halt(Channel& c) {
+        alSourceStop(c.source);
+        alSourcei(c.source, AL_BUFFER, 0);
+        c.clip.reset();
+    }
 
     bool startStream(int slot, const std::shared_ptr<const AudioClip>& clip,
                      const VoiceParams& params) {
-        Stream& st = streams_[size_t(slot)];
-        if (!st.buffers[0]) {
-            alGenBuffers(kStreamBuffers, st.buffers.data());
+        Channel& c = channel(slot);
+        if (!c.buffers[0]) {
+            alGenBuffers(kStreamBuffers, c.buffers.data());
             if (alGetError() != AL_NO_ERROR) {
-                st.buffers = {};
+                c.buffers = {};
                 return false;
             }
         }
+        Stream& st = streams_[size_t(slot)];
         st.clip = clip;
+        st.fadeIn = true;
         setParams(slot, params);
-        ALuint s = sources_[size_t(slot)];
-        for (ALuint buffer : st.buffers)
-            if (fillChunk(st, buffer)) alSourceQueueBuffers(s, 1, &buffer);
-        alSourcePlay(s);
+        for (ALuint buffer : c.buffers)
+            if (fillChunk(st, buffer)) alSourceQueueBuffers(c.source, 1, &buffer);
+        alSourcePlay(c.source);
         return alGetError() == AL_NO_ERROR;
     }
 
@@ -232,6 +290,12 @@ class OpenAlBackend final : public AudioBackend {
         }
         if (st.cursor >= pcm.size() && !st.loop) st.ended = true;
         if (chunk_.empty()) return false;
+        if (st.fadeIn) {
+            size_t ramp = std::min(chunk_.size(), size_t(st.clip->sampleRate / kFadeInPerSecond));
+            for (size_t i = 0; i < ramp; ++i)
+                chunk_[i] = int16_t(std::lround(double(chunk_[i]) * double(i) / double(ramp)));
+            st.fadeIn = false;
+        }
         alBufferData(buffer, AL_FORMAT_MONO16, chunk_.data(),
                      ALsizei(chunk_.size() * sizeof(int16_t)), st.clip->sampleRate);
         return true;
@@ -267,8 +331,12 @@ class OpenAlBackend final : public AudioBackend {
     ALCdevice* device_;
     ALCcontext* context_;
     LPALCRENDERSAMPLESSOFT render_;
-    std::vector<ALuint> sources_;
-    std::vector<Stream> streams_;  // one per source
+    std::vector<Channel> channels_;
+    std::vector<size_t> slotChannel_;  // the channel each voice slot plays on
+    std::vector<size_t> spare_;        // channels free for a slot whose own one is fading
+    std::vector<Fading> fading_;
+    double fadeSeconds_ = kShortestFade;
+    std::vector<Stream> streams_;  // one per slot
     std::vector<int16_t> chunk_;   // scratch for fillChunk
     std::map<const AudioClip*, Cached> buffers_;
 };

@@ -29,16 +29,19 @@ float envelopeLevel(const Envelope& e, float t, float total) {
     return level;
 }
 
-float waveAt(Wave wave, double phase) {
+float waveAt(Wave wave, double phase, double dt) {
     switch (wave) {
         case Wave::Sine:
             return float(std::sin(2 * std::numbers::pi * phase));
-        case Wave::Square:
-            return phase < 0.5 ? 1.0f : -1.0f;
+        case Wave::Square: {
+            double half = phase + 0.5;
+            return float((phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, dt) -
+                         polyBlep(half - std::floor(half), dt));
+        }
         case Wave::Triangle:
             return float(1 - 4 * std::fabs(phase - 0.5));
         case Wave::Saw:
-            return float(2 * phase - 1);
+            return float(2 * phase - 1 - polyBlep(phase, dt));
     }
     return 0;
 }
@@ -57,6 +60,21 @@ uint32_t xorshift(uint32_t& state) {
 }
 
 }  // namespace
+
+// A naive square or saw folds its harmonics above Nyquist back as tones of no note (the harsh,
+// inharmonic whistle of a high beep).
+double polyBlep(double t, double dt) {
+    if (dt <= 0) return 0;
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
 
 Synth::Synth(int sampleRate) : sampleRate_(sampleRate) {
     if (sampleRate_ < 8000 || sampleRate_ > 192000) {
@@ -77,11 +95,12 @@ Samples Synth::tone(const Tone& tone) const {
     for (size_t i = 0; i < out.size(); ++i) {
         float t = float(i) / float(sampleRate_);
         float progress = float(i) / float(out.size());
-        out[i] =
-            tone.volume * envelopeLevel(tone.envelope, t, tone.seconds) * waveAt(tone.wave, phase);
         // Integrating the frequency keeps the wave continuous while the pitch slides.
         float hz = std::clamp(slide(tone.startHz, tone.endHz, progress), 0.0f, nyquist);
-        phase += double(hz) / sampleRate_;
+        double dt = double(hz) / sampleRate_;
+        out[i] = tone.volume * envelopeLevel(tone.envelope, t, tone.seconds) *
+                 waveAt(tone.wave, phase, dt);
+        phase += dt;
         phase -= std::floor(phase);
     }
     return out;
@@ -120,6 +139,14 @@ Samples Synth::concat(std::initializer_list<Samples> parts) {
     Samples out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+void Synth::highPass(Samples& samples, float cutoffHz) const {
+    float a = 1 - std::exp(-2 * kPi * std::max(1.0f, cutoffHz) / float(sampleRate_)), low = 0;
+    for (float& s : samples) {
+        low += a * (s - low);
+        s -= low;
+    }
 }
 
 void Synth::gain(Samples& samples, float factor) {

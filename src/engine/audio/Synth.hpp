@@ -8,6 +8,8 @@
 
 namespace eng {
 
+// Square and saw are band-limited (their jumps are smoothed over a sample), so even a high note
+// keeps its harmonics and adds no inharmonic aliases.
 enum class Wave { Sine, Square, Triangle, Saw };
 
 // Loudness over a sound's life, in seconds: rise to full over `attack`, fall to `sustain` (a level
@@ -42,6 +44,11 @@ struct NoiseBurst {
     uint32_t seed = 1;
 };
 
+// PolyBLEP: the correction that rounds off a jump of a wave at phase 0 over the sample on each
+// side of it, which takes out most of what a naive square or saw folds back below the Nyquist
+// frequency. `phase` in [0, 1), `step` the phase advance of one sample.
+double polyBlep(double phase, double step);
+
 // Samples in [-1, 1] at the synth's rate, to be shaped, layered and finally turned into a clip.
 using Samples = std::vector<float>;
 
@@ -60,6 +67,9 @@ class Synth {
     // Adds `layer` (scaled by gain) into `base` from `atSeconds` on, growing base when needed.
     void mix(Samples& base, const Samples& layer, float atSeconds = 0, float gain = 1) const;
     static Samples concat(std::initializer_list<Samples> parts);
+    // Takes out what lies below cutoffHz (a gentle one-pole slope): the thin, bright part of a
+    // sound that still carries on a phone's small speaker.
+    void highPass(Samples& samples, float cutoffHz) const;
     static void gain(Samples& samples, float factor);
     // Scales so that the loudest sample reaches `peak`; silence stays silence.
     static void normalize(Samples& samples, float peak = 0.9f);

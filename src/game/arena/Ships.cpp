@@ -57,7 +57,7 @@ void Ships::campaignHurt(const eng::Collision& contact, eng::GameObject& limb) {
     }
     PlayerHealth* health = limb.getComponentInParent<PlayerHealth>();
     if (!health || health->iHealth < 1) return;
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     takePoint(contact);
     splash();
     makeBloody();
@@ -66,7 +66,7 @@ void Ships::campaignHurt(const eng::Collision& contact, eng::GameObject& limb) {
 
 void Ships::twoPlayerHurt(const eng::Collision& contact, eng::GameObject& limb) {
     const bool sideOne = drivenByP1(limb);
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     takePoint(contact);
     splash();
     makeBloody();

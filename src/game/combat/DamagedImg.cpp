@@ -96,7 +96,7 @@ void DamagedImg::onContactBegun(const eng::Collision& contact) {
 }
 
 void DamagedImg::strikeEnemy(const eng::Collision& contact, int& enemyHealth) {
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     forEachKind([&](Kind kind) {
         splash(contact);
         hitPicture(kind);
@@ -115,7 +115,7 @@ void DamagedImg::twoPlayerCampaign(const eng::Collision& contact, eng::GameObjec
         return;
     }
     if (!hurtsEnemyLimb(other) || match().boosters.shieldActive) return;
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     const EnemyHealth* self = gameObject().getComponentInParent<EnemyHealth>();
     if (match().boosters.InvulnerabilityActive || !self || self->Health <= 0) return;
     const P1* p1 = other.getComponentInParent<P1>();
@@ -138,7 +138,7 @@ void DamagedImg::onePlayer(const eng::Collision& contact, eng::GameObject& other
         return;
     }
     if (!hurtsEnemyLimb(other) || match().boosters.shieldActive) return;
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     PlayerHealth* victim = other.getComponentInParent<PlayerHealth>();
     const EnemyHealth* self = gameObject().getComponentInParent<EnemyHealth>();
     if (match().boosters.InvulnerabilityActive || !victim || victim->iHealth <= 0 || !self ||
@@ -156,7 +156,7 @@ void DamagedImg::duel(const eng::Collision& contact, eng::GameObject& other) {
     if (!isPlayerLimb(other)) return;
     if (!parentNamed(other, isP1 ? names::kP2 : names::kP1)) return;
     if (isP1) pushApart(gameObject(), contact, kDuelPush);
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     if (match().p1Health <= 0 || match().p2Health <= 0) return;
     int& health = isP1 ? match().p1Health : match().p2Health;
     forEachKind([&](Kind kind) {

@@ -1,8 +1,9 @@
 #include "game/frontend/SoundVolume.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-#include <algorithm>
+#include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -12,6 +13,11 @@
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
+
+void SoundVolume::registerHandlers() {
+    eng::Handlers::add<SoundVolume>("SoundVolume", "Down", &SoundVolume::Down);
+    eng::Handlers::add<SoundVolume>("SoundVolume", "Up", &SoundVolume::Up);
+}
 
 void SoundVolume::onStarted() {
     eng::Slider* s = slider.get();
@@ -40,7 +46,7 @@ void SoundVolume::follow(float value, bool store) {
         if (auto* s = world().store()) s->setInt(key, percentValue);
     if (percent) percent->text = std::to_string(percentValue) + "\u00a0%";
     // What is heard follows the slider while it moves; the store only when it settles.
-    if (auto* device = world().audio()) device->setGroupVolume(group, value);
+    if (auto* device = world().audio()) device->setGroupVolume(group, volumeGain(value));
 }
 
 }  // namespace hf

@@ -21,6 +21,8 @@ class SoundVolume : public eng::Component {
     eng::Ref<eng::Text> percent;  // "70 %"
 
     void onStarted() override;
+    // "SoundVolume.Down" and "SoundVolume.Up", for keys and for automation scripts.
+    static void registerHandlers();
     // Ten percent quieter or louder, stored at once.
     void Down() { step(-10); }
     void Up() { step(10); }

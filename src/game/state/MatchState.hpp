@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -115,9 +116,16 @@ struct MatchState {
 
     // Requests to play one sound; any number of writers in a frame give one sound.
     struct Sounds {
-        bool kick;     // "kick.isKick": a hit
-        bool shot;     // "GunSound.isShoot"
-        bool noMoney;  // "NoMoney.isNoMoney": the no-money warning
+        bool kick;      // "kick.isKick": a hit
+        int kickSpeed;  // "kick.speed": the fastest blow waiting for that sound, in cm/s
+        bool shot;      // "GunSound.isShoot"
+        bool noMoney;   // "NoMoney.isNoMoney": the no-money warning
+        // A blow at `speed` m/s (the two sides' speed against each other where they touch): the
+        // hit sound is asked for, to sound as hard as the fastest blow since it last played.
+        void requestKick(float speed) {
+            kick = true;
+            if (speed * 100 > float(kickSpeed)) kickSpeed = int(std::min(speed * 100, 1e6f));
+        }
     } sounds;
 
     struct Menus {

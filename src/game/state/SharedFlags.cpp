@@ -63,6 +63,7 @@ std::vector<MatchFlag> buildTable() {
         {"P1.Health", HF_FIELD(p1Health), 0},
         {"P2.Health", HF_FIELD(p2Health), 0},
         {"kick.isKick", HF_FIELD(sounds.kick), false},
+        {"kick.speed", HF_FIELD(sounds.kickSpeed), 0},
         {"GunSound.isShoot", HF_FIELD(sounds.shot), false},
         {"NoMoney.isNoMoney", HF_FIELD(sounds.noMoney), false},
         {"BTNSkinRESET.IsReset", HF_FIELD(menus.skinShopReset), false},

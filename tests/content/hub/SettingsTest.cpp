@@ -102,13 +102,14 @@ TEST_F(HubSettings, TheVolumeSlidersActAtOnceAndAreStoredWhenTheyComeToRest) {
     ASSERT_TRUE(music && effects);
     EXPECT_FLOAT_EQ(music->value, 1);
     music->setValue(0.3f, false);  // still being dragged
-    EXPECT_FLOAT_EQ(device->groupVolume(hf::kMusicGroup), 0.3f);
+    EXPECT_FLOAT_EQ(device->groupVolume(hf::kMusicGroup), hf::volumeGain(0.3f))
+        << "the slider's position through the loudness curve";
     EXPECT_EQ(store->getInt(keys::kMusicVolume, -1), -1) << "not stored during the drag";
     music->setValue(0.3f);
     EXPECT_EQ(stored(keys::kMusicVolume), 30);
     effects->setValue(0.55f);
     EXPECT_EQ(stored(keys::kSFXVolume), 55);
-    EXPECT_FLOAT_EQ(device->groupVolume(hf::kEffectsGroup), 0.55f);
+    EXPECT_FLOAT_EQ(device->groupVolume(hf::kEffectsGroup), hf::volumeGain(0.55f));
     EXPECT_EQ(textOf("Percent"), "30\u00a0%");
     // The next visit starts where the player left them.
     openSettings();

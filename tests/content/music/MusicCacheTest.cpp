@@ -44,13 +44,13 @@ struct TrackCache : ::testing::Test {
 };
 
 TEST_F(TrackCache, ATrackIsRenderedOnceAndThenReadBackSampleForSample) {
-    MadeTrack first = makeTrack(shortScore(), "score text", "t", kRate, folder);
+    MadeTrack first = makeTrack(shortScore(), "score text", "t", kRate, 0, folder);
     ASSERT_TRUE(first.clip);
     EXPECT_TRUE(first.lines.empty());
     ASSERT_TRUE(std::filesystem::exists(file()));
     EXPECT_FALSE(std::filesystem::exists(folder / "music-t.pcm.part"));
 
-    MadeTrack again = makeTrack(shortScore(), "score text", "t", kRate, folder);
+    MadeTrack again = makeTrack(shortScore(), "score text", "t", kRate, 0, folder);
     ASSERT_TRUE(again.clip);
     EXPECT_EQ(again.clip->samples, first.clip->samples);
     EXPECT_EQ(again.clip->sampleRate, kRate);
@@ -63,7 +63,7 @@ TEST_F(TrackCache, ATrackIsRenderedOnceAndThenReadBackSampleForSample) {
 // and the track is rendered and kept anew.
 TEST_F(TrackCache, AStaleOrDamagedFileIsIgnoredAndMadeAnew) {
     const std::vector<int16_t> good =
-        makeTrack(shortScore(), "score text", "t", kRate, folder).clip->samples;
+        makeTrack(shortScore(), "score text", "t", kRate, 0, folder).clip->samples;
     const std::string kept = bytes();
     struct Case {
         const char* name;
@@ -81,7 +81,7 @@ TEST_F(TrackCache, AStaleOrDamagedFileIsIgnoredAndMadeAnew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write(c.file);
-        MadeTrack made = makeTrack(shortScore(), c.text, "t", kRate, folder);
+        MadeTrack made = makeTrack(shortScore(), c.text, "t", kRate, 0, folder);
         ASSERT_TRUE(made.clip);
         EXPECT_EQ(made.clip->samples, good) << "the same score renders the same samples";
         ASSERT_EQ(made.lines.size(), 1u);
@@ -92,10 +92,10 @@ TEST_F(TrackCache, AStaleOrDamagedFileIsIgnoredAndMadeAnew) {
 }
 
 TEST_F(TrackCache, WithoutAFolderNothingIsKeptAndAStoppedRenderGivesNothing) {
-    EXPECT_TRUE(makeTrack(shortScore(), "score text", "t", kRate, {}).clip);
+    EXPECT_TRUE(makeTrack(shortScore(), "score text", "t", kRate, 0, {}).clip);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::atomic<bool> stop = true;
-    EXPECT_FALSE(makeTrack(shortScore(), "score text", "t", kRate, folder, &stop).clip);
+    EXPECT_FALSE(makeTrack(shortScore(), "score text", "t", kRate, 0, folder, &stop).clip);
     EXPECT_FALSE(std::filesystem::exists(file())) << "nothing half made is kept";
     // The key tells scores, tracks and rates apart.
     EXPECT_NE(cacheKey("a", "t", kRate), cacheKey("b", "t", kRate));

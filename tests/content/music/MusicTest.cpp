@@ -86,6 +86,46 @@ TEST_F(ShippedMusic, TheRenderedLoopHasNoClickAtItsSeamAndNeverDropsOut) {
     }
 }
 
+// The frequency of a steady tone over [from, to) seconds, from its first and last rising zero
+// crossings (placed between samples by a straight line).
+double toneHz(const eng::Samples& s, int rate, double from, double to) {
+    double first = -1, last = -1;
+    int periods = -1;
+    for (size_t i = size_t(from * rate) + 1; i < size_t(to * rate) && i < s.size(); ++i) {
+        if (s[i - 1] >= 0 || s[i] < 0) continue;
+        double at = double(i - 1) + s[i - 1] / (s[i - 1] - s[i]);
+        if (first < 0) first = at;
+        last = at;
+        ++periods;
+    }
+    return periods > 0 ? periods * rate / (last - first) : 0;
+}
+
+// The hub plays its track 1.2 times faster, which on its own lifts every note a minor third and
+// 15.6 cents: rendered with the tuning for its pitch, a written A4 sounds as a true C5 there.
+TEST(MusicTuning, APitchedTrackLandsOnConcertPitch) {
+    struct Case {
+        double pitch, cents;
+    };
+    for (Case c : {Case{1.0, 0}, Case{2.0, 0}, Case{1.2, -15.64}, Case{0.9, -17.6}, Case{0, 0}})
+        EXPECT_NEAR(concertTuning(c.pitch), c.cents, 0.01) << c.pitch;
+
+    Score score;
+    score.bars = 1;
+    score.tempo = 120;  // the bar lasts 2 s
+    Instrument& sine = score.instruments[size_t(Role::Lead)];
+    sine = {.wave = Wave::Sine, .volume = 0.5f, .sustain = 1, .cutoff = 8000};
+    score.notes[size_t(Role::Lead)] = {{.step = 0, .length = 16, .midi = 69}};
+    constexpr int kRate = 44100;
+    const double c5 = 440 * std::pow(2.0, 3 / 12.0);
+    auto centsOff = [&](double tune) {
+        double heard = 1.2 * toneHz(renderScore(score, kRate, tune), kRate, 0.3, 1.6);
+        return 1200 * std::log2(heard / c5);
+    };
+    EXPECT_NEAR(centsOff(concertTuning(1.2)), 0, 0.5);
+    EXPECT_NEAR(centsOff(0), 15.64, 0.5) << "untuned it is sharp";
+}
+
 TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
     eng::Log::setEchoToStderr(false);
     struct Case {

@@ -260,6 +260,56 @@ TEST_F(AudioLoopback, AStreamedClipThatDoesNotLoopEndsAtItsEnd) {
     EXPECT_LT(listen(0.05f), 1e-4f);
 }
 
+// A clip that holds one level throughout: cut anywhere, it drops by its full height at once.
+std::shared_ptr<const AudioClip> levelClip(const char* name, float seconds, float level) {
+    Synth synth(44100);
+    return std::make_shared<AudioClip>(synth.clip(name, Samples(synth.frames(seconds), level)));
+}
+
+// Starts, stops and a switch from one track to another, rendered a frame at a time as the game
+// pumps the device. Cut, a clip at half scale would step by nearly 10000 (what reaches each
+// channel of a centred sound); ramped over the 10 ms of a streamed start or one mixer update of a
+// stop, no step comes near 200. (A clip held in one buffer starts as it is: the game's short
+// sounds all begin from silence.)
+TEST_F(AudioLoopback, StartsStopsAndSwitchesRampInsteadOfCutting) {
+    struct Case {
+        const char* what;
+        float seconds;  // 9 s is streamed, 2 s held in one buffer
+        bool switchTo;  // start another clip in the frame of the stop
+    };
+    for (Case c : {Case{"a stream", 9, false}, Case{"a buffer", 2, false},
+                   Case{"a switch between streams", 9, true}}) {
+        SCOPED_TRACE(c.what);
+        VoiceId voice = device->play(levelClip("old", c.seconds, 0.5f), {1, 1, true});
+        std::vector<int16_t> out(size_t(kRate / 60) * 2);
+        int largestStep = 0, previous = 0, loudest = 0;
+        auto frame = [&] {
+            ASSERT_TRUE(device->render(out.data(), int(out.size() / 2)));
+            device->update(kFrame);
+            for (size_t i = 0; i < out.size(); i += 2) {
+                largestStep = std::max(largestStep, std::abs(out[i] - previous));
+                loudest = std::max(loudest, std::abs(int(out[i])));
+                previous = out[i];
+            }
+        };
+        for (int k = 0; k < 10; ++k) frame();
+        EXPECT_GT(loudest, 8000) << "it did play";
+        if (c.seconds > 8) {
+            EXPECT_LT(largestStep, 200) << "the start";
+        }
+        largestStep = 0;
+        device->stop(voice);
+        VoiceId next =
+            c.switchTo ? device->play(levelClip("new", 9, -0.5f), {1, 1, true}) : kNoVoice;
+        for (int k = 0; k < 10; ++k) frame();
+        EXPECT_LT(largestStep, 200) << "the stop";
+        device->stop(next);
+        for (int k = 0; k < 10; ++k) frame();
+        EXPECT_LE(std::abs(previous), 2) << "silent (but for the mixer's dither) once faded";
+        EXPECT_EQ(device->activeVoices(), 0);
+    }
+}
+
 TEST(AudioGroups, EveryGroupScalesItsOwnVoicesOnly) {
     auto device = AudioDevice::open(true);
     VoiceId music = device->play(toneClip("m", 1), {1, 0.8f, true, 1});

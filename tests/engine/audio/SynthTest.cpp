@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/Synth.hpp"
 
@@ -27,6 +28,41 @@ TEST(Synth, EveryWaveHasTheAskedLengthPitchAndLoudness) {
         EXPECT_LE(peak, 0.5f + 1e-6f);
         EXPECT_LT(std::fabs(s.front()), 0.01f) << "the attack starts from silence: no click";
         EXPECT_LT(std::fabs(s.back()), 0.01f) << "the release ends in silence";
+    }
+}
+
+// Power at one frequency (a Goertzel filter over a Hann window).
+double powerAt(const Samples& s, double hz, int rate) {
+    const double w = 2 * std::numbers::pi * hz / rate, c = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(s.size() - 1));
+        double s0 = s[i] * hann + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - c * s1 * s2;
+}
+
+// A square's or a saw's harmonics above the Nyquist frequency fold back as tones that belong to
+// no note: a naive wave at the count-in's 1760 Hz puts -18 dB of them below 12 kHz, where the ear
+// hears them as a whistle; a band-limited one keeps them under -38 dB.
+TEST(Synth, SquareAndSawFoldLittleAboveNyquistBackIntoHearing) {
+    const int rate = 44100;
+    Synth synth(rate);
+    for (Wave wave : {Wave::Square, Wave::Saw}) {
+        for (float hz : {1760.0f, 2500.0f}) {
+            SCOPED_TRACE(testing::Message() << int(wave) << " at " << hz << " Hz");
+            Samples s = synth.tone({wave, hz, 0, 0.5f, 0.5f, {0.001f, 0, 1, 0.001f}});
+            double fundamental = powerAt(s, hz, rate), folded = 0;
+            for (int n = 2; n * hz < 3 * rate; ++n) {
+                if (n * hz < rate / 2.0) continue;
+                double at = std::fmod(n * double(hz), double(rate));
+                if (at > rate / 2.0) at = rate - at;
+                if (at < 12000) folded += powerAt(s, at, rate);
+            }
+            EXPECT_LT(10 * std::log10(folded / fundamental), -38);
+        }
     }
 }
 

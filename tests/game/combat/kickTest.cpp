@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "CombatFixture.hpp"
@@ -50,6 +51,48 @@ TEST_F(KickSound, WithSoundOffTheRequestWaits) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+// A blow sounds as hard as it lands: the fastest of a frame's blows sets the sound, harder is
+// louder (9 dB from a brush to a full swing) and lower, and the speed goes with the request.
+TEST_F(KickSound, HarderBlowsSoundLouderAndLower) {
+    struct Heard {
+        float volume, pitch;
+    };
+    auto hear = [&](std::initializer_list<float> speeds) {
+        for (float v : speeds) match().sounds.requestKick(v);
+        frames(1);
+        EXPECT_FALSE(match().sounds.kick);
+        EXPECT_EQ(match().sounds.kickSpeed, 0);
+        return Heard{source->volume, source->pitch};
+    };
+    Heard brush = hear({0.3f}), middling = hear({3.5f}), swing = hear({1, 14, 2});
+    EXPECT_NEAR(20 * std::log10(brush.volume), -9, 0.01);
+    EXPECT_LT(brush.volume, middling.volume);
+    EXPECT_FLOAT_EQ(swing.volume, 1) << "the fastest of the three";
+    EXPECT_GT(brush.pitch, middling.pitch);
+    EXPECT_GT(middling.pitch, swing.pitch);
+    match().sounds.kick = true;  // a request that names no speed sounds middling
+    frames(1);
+    EXPECT_GT(source->volume, brush.volume);
+    EXPECT_LT(source->volume, swing.volume);
+}
+
+// Share of a clip's energy that passes a 300 Hz high-pass (two one-pole stages): what a phone's
+// small speaker can still play.
+double shareAbove300Hz(const eng::AudioClip& clip) {
+    double a = 1 - std::exp(-2 * M_PI * 300 / clip.sampleRate), low1 = 0, low2 = 0, all = 0,
+           high = 0;
+    for (int16_t s : clip.samples) {
+        double x = s / 32768.0;
+        low1 += a * (x - low1);
+        double h1 = x - low1;
+        low2 += a * (h1 - low2);
+        double h2 = h1 - low2;
+        all += x * x;
+        high += h2 * h2;
+    }
+    return high / all;
+}
+
 TEST(KickClips, AreShortPunchyAndDistinct) {
     const auto& clips = content::kickClips();
     ASSERT_EQ(clips.size(), 2u);
@@ -62,6 +105,8 @@ TEST(KickClips, AreShortPunchyAndDistinct) {
             if (std::abs(clip->samples[k]) > std::abs(clip->samples[peakAt])) peakAt = k;
         EXPECT_LT(float(peakAt) / float(clip->sampleRate), 0.03f);
         EXPECT_GT(std::abs(clip->samples[peakAt]), 20000);
+        // A falling sine alone, the music's kick drum, keeps 2 % of its energy there.
+        EXPECT_GT(shareAbove300Hz(*clip), 0.12) << clip->name << " carries on a phone";
     }
     EXPECT_NE(clips[0]->samples, clips[1]->samples);
 }

@@ -177,7 +177,7 @@ TEST_F(Music, TheFirstPlayerKeepsTheJobAndTheStoredLevelIsApplied) {
     store->setInt(keys::kMusicVolume, 25);
     world.loadSceneNow("Menu");
     BGM& first = makePlayer();
-    EXPECT_FLOAT_EQ(device->groupVolume(kMusicGroup), 0.25f);
+    EXPECT_FLOAT_EQ(device->groupVolume(kMusicGroup), volumeGain(0.25f));
     EXPECT_FLOAT_EQ(device->groupVolume(kEffectsGroup), 1.0f) << "absent means full";
     frames(1);
     EXPECT_TRUE(makePlayer().duplicate()) << "it removes itself at once";

@@ -13,7 +13,7 @@ void DamagedBonus::onContactBegun(const eng::Collision& contact) {
     const eng::GameObject* other = contact.other.get();
     if (!other || !(other->compareTag(tags::kPlayerBody) || other->compareTag(tags::kPlayer)))
         return;
-    match().sounds.kick = true;
+    match().sounds.requestKick(contact.relativeVelocity.length());
     pushApart(gameObject(), contact, force);
     match().bonus.CoinWin += kCoinsPerHit;
 }
