@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -114,8 +116,16 @@ bool StoreLedger::pendingFor(std::string_view product) const {
     return false;
 }
 
+// A counter alone repeats once the ledger is lost or damaged, while the wallet still holds the
+// ids it paid ("Paid.LOCAL-1"): the next payment would then be refused as paid already. 128 bits
+// from the system's entropy cannot repeat, whatever became of an earlier ledger or seed.
 std::string StoreLedger::nextId() {
-    return "LOCAL-" + std::to_string(next_++);
+    ++next_;  // still kept in the file, which older builds require
+    std::random_device entropy;
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x%08x%08x%08x", entropy(), entropy(), entropy(),
+                  entropy());
+    return std::string("LOCAL-") + text;
 }
 
 void StoreLedger::complete(std::string_view id) {
