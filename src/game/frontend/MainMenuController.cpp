@@ -11,6 +11,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BGM.hpp"
+#include "game/frontend/DayBonus.hpp"
 #include "game/frontend/Translations.hpp"
 #include "game/state/LaunchOptions.hpp"
 #include "game/state/MatchState.hpp"
@@ -65,19 +66,25 @@ void MainMenuController::checkDailyBonus() {
     if (!store) return;
     const plat::device::LocalDate today = plat::device::clock().today();
     const int theDay = store->getInt(keys::kTheDay), theDate = store->getInt(keys::kTheDate);
+    auto offer = [&] {
+        DayBonus::offer(*store, today.number());
+        setShown(PanelDailyBonus, true);
+    };
     if (theDay == 0) {
         store->setInt(keys::kTheDay, today.day);
         store->setInt(keys::kTheDate, today.number());
         store->setInt(keys::kDay, 1);
-        setShown(PanelDailyBonus, true);
-        return;
+        return offer();
     }
     bool newDay = theDate != 0 ? theDate != today.number() : theDay != today.day;
     store->setInt(keys::kTheDate, today.number());
-    if (!newDay) return;
+    if (!newDay) {
+        if (DayBonus::offerStillOpen(*store, today.number())) offer();
+        return;
+    }
     store->setInt(keys::kTheDay, today.day);
     if (store->getInt(keys::kDay) == 6) store->setInt(keys::kDay, 1);
-    setShown(PanelDailyBonus, true);
+    offer();
 }
 
 void MainMenuController::ResetAllPanels() {
