@@ -16,10 +16,12 @@
 #include "content/hub/MenuScene.hpp"
 #include "content/services/AdFront.hpp"
 #include "content/services/Purchases.hpp"
+#include "content/services/SaveWarningBanner.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataRoot.hpp"
 #include "engine/Flags.hpp"
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/TextNumbers.hpp"
@@ -50,6 +52,7 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60;
+constexpr const char* kLogFileName = "hingefight.log";
 constexpr double kTargetFrameSeconds = 1.0 / 60;
 
 volatile std::sig_atomic_t gQuitSignal = 0;
@@ -125,9 +128,9 @@ int openStore(const Options& o, Session& s) {
     }
     // The log first: when the store is found damaged and moved aside, the line that says so is
     // the one a player on a phone (where nobody reads stderr) must be able to find.
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    eng::Log::openFile(dir / "hingefight.log");
+    std::string folderError;  // the store's own line below says what is wrong with it
+    eng::makePrivateFolder(dir, folderError);
+    eng::Log::openFile(dir / kLogFileName);
     s.store = eng::ProgressStore::open(dir / eng::ProgressStore::kFileName);
     if (!s.store) {
         std::cerr << "hingefight: the data directory '" << dir.string()
@@ -183,13 +186,22 @@ int buildWorld(const Options& o, Session& s) {
     hf::registerSharedFlags();
     hf::registerLevelFlags(world);
     // Writes reach the disk at the end of every frame at the latest.
-    world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
+    world.addSystem(eng::World::Phase::End, [&s, freshStarts = 0](eng::World& w) mutable {
+        w.store()->flush();
+        if (w.store()->freshStarts() == freshStarts) return;
+        // The data folder was made again: the log was writing into a file no longer on disk.
+        freshStarts = w.store()->freshStarts();
+        eng::Log::openFile(s.dataDir / kLogFileName);
+        eng::Log::warn("hingefight: the data folder " + s.dataDir.string() +
+                       " was made again; the log goes on in it");
+    });
     s.ads = content::installLocalAds(world);
     installAnalytics(s);
     s.purchases = content::installLocalStore(world, s.dataDir);
     // The advertising front lives for the whole run. The music player is the start-up scene's
     // to make; a run that starts anywhere else gets it here, as if the sequence had run.
     content::createAdFront(world);
+    content::createSaveWarning(world);
     if (scene != hf::scenes::kSplash) world.instantiate(content::kMusicTemplate);
     if (o.bot) {
         eng::GameObject& bot = world.create("Bot");
@@ -406,7 +418,15 @@ int runGame(const Options& o) {
         eng::Log::error(std::string("hingefight: stopped by an unexpected error: ") + e.what());
         code = 3;
     }
-    s.store->flush();
+    if (!s.store->flush() && s.store->hasPending()) {
+        eng::Log::error(
+            "hingefight: " + std::to_string(s.store->pendingCount()) +
+            " changes to the progress could not be saved to " + s.store->file().string() +
+            (s.store->trouble() == eng::ProgressStore::Trouble::DiskFull ? " (the disk is full)"
+                                                                         : "") +
+            " and are lost");
+        code = kExitProgressUnsaved;
+    }
     if (o.frameReport) std::cout << s.frames.summary() << "\n";
     if (gQuitSignal) eng::Log::info("Quit on signal; progress saved");
     if (s.world->quitRequested()) eng::Log::info("Quit from the game; progress saved");

@@ -13,6 +13,7 @@
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 
 namespace plat::purchases {
 namespace {
@@ -22,20 +23,9 @@ namespace fs = std::filesystem;
 
 constexpr int kVersion = 1;
 
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 // The rename is only durable once the folder holding it is synced too.
 bool syncFolder(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
@@ -145,10 +135,10 @@ bool StoreLedger::save() {
     fs::path temp = file_;
     temp += ".tmp";
     const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    std::string folderError;
+    eng::makePrivateFolder(dir, folderError);  // a failure shows as the open's below
+    int fd = eng::openPrivateFile(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    bool ok = fd >= 0 && eng::writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     ok = ok && ::rename(temp.c_str(), file_.c_str()) == 0 && syncFolder(dir);
     if (!ok)
