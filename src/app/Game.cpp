@@ -107,11 +107,22 @@ std::string sceneList(const eng::World& world) {
 }
 
 // The tables the content reads; a folder given that is none is refused like a bad data directory.
+// So is a folder without the game's tables, in which every text would show as its id and no
+// level would exist.
 int findDataRoot(const Options& o) {
     if (o.dataRoot.empty()) return 0;
     std::error_code ec;
     if (!std::filesystem::is_directory(o.dataRoot, ec)) {
         std::cerr << "hingefight: the data root '" << o.dataRoot << "' is not a folder\n";
+        return 2;
+    }
+    std::string missing;
+    for (const char* table : {"translations.json", "levels.json"})
+        if (!std::filesystem::is_regular_file(std::filesystem::path(o.dataRoot) / table, ec))
+            missing += std::string(missing.empty() ? "" : ", ") + table;
+    if (!missing.empty()) {
+        std::cerr << "hingefight: the data root '" << o.dataRoot
+                  << "' does not hold the game's tables (no " << missing << ")\n";
         return 2;
     }
     eng::DataRoot::set(o.dataRoot);
@@ -276,8 +287,9 @@ int runHeadless(const Options& o, Session& s) {
     if (frames == 0 && o.playScript.empty()) frames = 1;  // at least one drawn frame to look at
     advance(frames);
     if (!o.screenshot.empty() && !s.renderer->saveScreenshot(o.screenshot)) {
-        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot << "'\n";
-        if (code == 0) code = 1;
+        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot
+                  << "' (the reason is in the line above)\n";
+        code = kExitScreenshotFailed;
     }
     return code;
 }
@@ -371,6 +383,11 @@ int runWindow(const Options& o, Session& s) {
     }
     // A size given with --size and never changed raised no resize event; keep it all the same.
     rememberWindow(s);
+    if (!o.screenshot.empty() && s.renderer->screenshotsFailed() > 0) {
+        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot
+                  << "' (the reason is in the log)\n";
+        return kExitScreenshotFailed;
+    }
     return 0;
 }
 
