@@ -386,6 +386,9 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const fs::path& file) {
     // SQLite takes an empty file for a new store; the player whose progress was in it should
     // still be able to find out why it is gone.
     std::error_code ec;
+    if (fs::is_symlink(file, ec) && !fs::exists(file, ec) && !ec)
+        Log::warn("progress store: " + file.string() + " is a link to nothing (" +
+                  fs::read_symlink(file, ec).string() + "); a fresh store is made there");
     if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
         Log::warn("progress store: " + file.string() +
                   " is empty (0 bytes): whatever progress it held is gone; starting from defaults");

@@ -537,7 +537,10 @@ TEST_F(ProgressStoreTest, AFolderThatCannotBeMadeAgainKeepsTheProgressInMemory) 
     EXPECT_TRUE(logHas("works again"));
 }
 
-TEST_F(ProgressStoreTest, AnEmptyFileIsSaidToHaveLostItsProgress) {
+TEST_F(ProgressStoreTest, AnEmptyFileOrALinkToNothingIsSaidToHaveLostItsProgress) {
+    fs::create_symlink(dir_ / "moved-away.db", dir_ / "linked.db");
+    EXPECT_NE(ProgressStore::open(dir_ / "linked.db"), nullptr);
+    EXPECT_TRUE(logHas("linked.db is a link to nothing", "moved-away.db"));
     writeBytes(file_, "");
     auto store = ProgressStore::open(file_);
     ASSERT_NE(store, nullptr);
