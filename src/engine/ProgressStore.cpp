@@ -504,10 +504,12 @@ bool ProgressStore::flush() {
         pendingTexts_.clear();
         return true;
     }
+    // Looked at even with nothing new to write: a purchase answered complete on a flush with
+    // nothing pending must still have its coins in a file on disk.
+    if (db_ && !stillInPlace()) lose();
     if (!hasPending() && db_) return true;
     // A store that lost its folder, or never could write to a full disk, tries again even with
     // nothing new to write, so the player hears as soon as saving works again.
-    if (db_ && !stillInPlace()) lose();
     if (!db_ && !reattach()) return false;
     if (!commitOnce()) return false;
     if (failureLogged_) Log::info("progress store: saving to " + file_.string() + " works again");

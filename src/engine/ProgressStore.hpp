@@ -27,9 +27,10 @@ namespace eng {
 // moved
 //   aside next to itself (never deleted, never overwritten), one warning is logged and the store
 //   starts from defaults in a fresh file.
-// - Before and after every commit the store checks that its folder and file are still the ones it
-//   opened. One deleted or replaced meanwhile (SQLite would go on writing into a file no longer
-//   on disk) is logged, and everything in memory goes to a fresh store in the same place.
+// - At every flush, and before and after every commit, the store checks that its folder and file
+//   are still the ones it opened. One deleted or replaced meanwhile (SQLite would go on writing
+//   into a file no longer on disk) is logged, and everything in memory goes to a fresh store in the
+//   same place.
 // - A full disk is told apart from other failures; the writes wait in memory until there is room,
 //   also when the disk was full at start, as long as the file could still be read then.
 // - Main thread only; not thread-safe.

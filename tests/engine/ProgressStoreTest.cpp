@@ -501,6 +501,8 @@ TEST_F(ProgressStoreTest, AFolderOrFileDeletedWhileTheGameRunsIsWrittenAgainInFu
         store->setString("InstallApp", "org.example.app");
         ASSERT_TRUE(store->flush());
         c.remove(file);
+        EXPECT_TRUE(store->flush()) << "noticed with nothing new to save, too";
+        EXPECT_EQ(readRaw(file, "Money"), 100);
         store->setInt("Money", 150);
         EXPECT_TRUE(store->flush()) << "saved, to the fresh file";
         EXPECT_EQ(store->trouble(), ProgressStore::Trouble::None);

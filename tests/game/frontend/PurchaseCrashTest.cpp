@@ -55,6 +55,15 @@ struct GameRun {
     }
 };
 
+// A fresh folder of this process for one case.
+fs::path emptyFolder(const std::string& prefix, long index) {
+    const fs::path dir = fs::temp_directory_path() /
+                         (prefix + std::to_string(::getpid()) + "-" + std::to_string(index));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
 // Starts the store, buys one 10000 pack and pays on the sheet; false when the sheet never came.
 bool buyTenThousand(GameRun& run) {
     run.seconds(0.5f);
@@ -93,11 +102,7 @@ TEST(PurchaseCrash, AKillAtAnyStepOfAPurchaseCreditsItExactlyOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir =
-            fs::temp_directory_path() /
-            ("hf-purchase-crash-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const fs::path dir = emptyFolder("hf-purchase-crash-", &c - cases);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) buyInChild(dir, c.killAt);
@@ -139,11 +144,7 @@ TEST(PurchaseCrash, ALedgerLostBetweenTwoPurchasesStillPaysBoth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir =
-            fs::temp_directory_path() /
-            ("hf-ledger-lost-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const fs::path dir = emptyFolder("hf-ledger-lost-", &c - cases);
         MutedLog muted;
         {
             GameRun run(dir);
