@@ -22,6 +22,7 @@ int promotionAnswer(const uint8_t* data, size_t size);
 int startupSettings(const uint8_t* data, size_t size);  // data/startup.json
 int shopTables(const uint8_t* data, size_t size);  // data/shop.json, data/store.json, the ledger
 int modeTable(const uint8_t* data, size_t size);   // data/modes.json, then both mode scenes
+int musicScore(const uint8_t* data, size_t size);  // data/music.json
 int relayPacket(const uint8_t* data, size_t size);     // what clients send the relay
 int lockstepPacket(const uint8_t* data, size_t size);  // what the other player's game sends
 

@@ -16,6 +16,7 @@ Target targetNamed(std::string_view name) {
     if (name == "startup_settings") return startupSettings;
     if (name == "shop_tables") return shopTables;
     if (name == "mode_table") return modeTable;
+    if (name == "music_score") return musicScore;
     if (name == "relay_packet") return relayPacket;
     if (name == "lockstep_packet") return lockstepPacket;
     return nullptr;

@@ -32,7 +32,7 @@ std::string usage() {
            "\n"
            "Headless runs (no display, fixed 1/60 s frames, silent audio):\n"
            "  --headless               run without a window\n"
-           "  --scene NAME             start in that scene (default: the hub, \"Menu\")\n"
+           "  --scene NAME             start in that scene (default: the title, \"Splash\")\n"
            "  --seconds S              run S seconds of game time (0 to 1000000)\n"
            "  --seed N                 seed the random generator\n"
            "  --screenshot FILE.png    save the last frame as a picture\n"
@@ -53,7 +53,8 @@ std::string usage() {
            "  -h, --help               show this help and exit\n"
            "  --version                show the version and exit\n"
            "\n"
-           "Exit codes: 0 done, 1 a script check failed, 2 refused input, 3 stopped by an error.\n";
+           "Exit codes: 0 done, 1 a script check failed, 2 refused input, 3 stopped by an error,\n"
+           "4 the screenshot could not be written, 5 progress could not be saved.\n";
 }
 
 std::string versionText() {

@@ -11,6 +11,12 @@ namespace app {
 inline constexpr double kMostSeconds = 1'000'000;
 inline constexpr long long kMostFrames = 60'000'000;
 
+// The exit codes besides 0 (done), 1 (a script check failed), 2 (refused input) and 3 (stopped
+// by an error): the picture asked for with --screenshot could not be written; progress was left
+// unsaved at the end (the disk was full, the data folder unusable).
+inline constexpr int kExitScreenshotFailed = 4;
+inline constexpr int kExitProgressUnsaved = 5;
+
 // What the `hingefight` program was asked to do.
 struct Options {
     bool headless = false;

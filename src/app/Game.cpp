@@ -18,10 +18,12 @@
 #include "content/music/Music.hpp"
 #include "content/services/AdFront.hpp"
 #include "content/services/Purchases.hpp"
+#include "content/services/SaveWarningBanner.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/DataRoot.hpp"
 #include "engine/Flags.hpp"
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/TextNumbers.hpp"
@@ -58,6 +60,7 @@ namespace {
 // Names the player's data folder and the installed data folder (share/<name>/data).
 constexpr const char* kAppName = "hingefight";
 constexpr float kHeadlessFrame = 1.0f / 60;
+constexpr const char* kLogFileName = "hingefight.log";
 constexpr double kTargetFrameSeconds = 1.0 / 60;
 
 volatile std::sig_atomic_t gQuitSignal = 0;
@@ -112,7 +115,17 @@ std::string sceneList(const eng::World& world) {
 }
 
 // The tables the content reads; a folder given that is none is refused like a bad data directory.
-// A file given is a packed data folder, read in place.
+// A file given is a packed data folder, read in place. A folder without the game's tables is
+// refused too: every text would show as its id and no level would exist.
+std::string missingTables(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::string missing;
+    for (const char* table : {"translations.json", "levels.json"})
+        if (!std::filesystem::is_regular_file(folder / table, ec))
+            missing += std::string(missing.empty() ? "" : ", ") + table;
+    return missing;
+}
+
 int findDataRoot(const Options& o) {
     if (o.dataRoot.empty()) return 0;
     std::error_code ec;
@@ -124,6 +137,10 @@ int findDataRoot(const Options& o) {
         }
     } else if (!std::filesystem::is_directory(o.dataRoot, ec)) {
         std::cerr << "hingefight: the data root '" << o.dataRoot << "' is not a folder\n";
+        return 2;
+    } else if (std::string missing = missingTables(o.dataRoot); !missing.empty()) {
+        std::cerr << "hingefight: the data root '" << o.dataRoot
+                  << "' does not hold the game's tables (no " << missing << ")\n";
         return 2;
     }
     eng::DataRoot::set(o.dataRoot);
@@ -140,9 +157,9 @@ int openStore(const Options& o, Session& s) {
     }
     // The log first: when the store is found damaged and moved aside, the line that says so is
     // the one a player on a phone (where nobody reads stderr) must be able to find.
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    eng::Log::openFile(dir / "hingefight.log");
+    std::string folderError;  // the store's own line below says what is wrong with it
+    eng::makePrivateFolder(dir, folderError);
+    eng::Log::openFile(dir / kLogFileName);
     s.store = eng::ProgressStore::open(dir / eng::ProgressStore::kFileName);
     if (!s.store) {
         std::cerr << "hingefight: the data directory '" << dir.string()
@@ -200,13 +217,22 @@ int buildWorld(const Options& o, Session& s) {
     hf::registerSharedFlags();
     hf::registerLevelFlags(world);
     // Writes reach the disk at the end of every frame at the latest.
-    world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
+    world.addSystem(eng::World::Phase::End, [&s, freshStarts = 0](eng::World& w) mutable {
+        w.store()->flush();
+        if (w.store()->freshStarts() == freshStarts) return;
+        // The data folder was made again: the log was writing into a file no longer on disk.
+        freshStarts = w.store()->freshStarts();
+        eng::Log::openFile(s.dataDir / kLogFileName);
+        eng::Log::warn("hingefight: the data folder " + s.dataDir.string() +
+                       " was made again; the log goes on in it");
+    });
     s.ads = content::installLocalAds(world);
     installAnalytics(s);
     s.purchases = content::installLocalStore(world, s.dataDir);
     // The advertising front lives for the whole run. The music player is the start-up scene's
     // to make; a run that starts anywhere else gets it here, as if the sequence had run.
     content::createAdFront(world);
+    content::createSaveWarning(world);
     if (scene != hf::scenes::kSplash) world.instantiate(content::kMusicTemplate);
     if (o.bot) {
         eng::GameObject& bot = world.create("Bot");
@@ -288,8 +314,9 @@ int runHeadless(const Options& o, Session& s) {
     if (frames == 0 && o.playScript.empty()) frames = 1;  // at least one drawn frame to look at
     advance(frames);
     if (!o.screenshot.empty() && !s.renderer->saveScreenshot(o.screenshot)) {
-        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot << "'\n";
-        if (code == 0) code = 1;
+        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot
+                  << "' (the reason is in the line above)\n";
+        code = kExitScreenshotFailed;
     }
     return code;
 }
@@ -414,6 +441,11 @@ int runWindow(const Options& o, Session& s) {
         loop.frame(frame + 1 == frameLimit ? o.screenshot : std::string());
     // A size given with --size and never changed raised no resize event; keep it all the same.
     rememberWindow(s);
+    if (!o.screenshot.empty() && s.renderer->screenshotsFailed() > 0) {
+        std::cerr << "hingefight: couldn't write the screenshot '" << o.screenshot
+                  << "' (the reason is in the log)\n";
+        return kExitScreenshotFailed;
+    }
     return code;
 }
 
@@ -463,7 +495,15 @@ int runGame(const Options& o) {
         eng::Log::error(std::string("hingefight: stopped by an unexpected error: ") + e.what());
         code = 3;
     }
-    s.store->flush();
+    if (!s.store->flush() && s.store->hasPending()) {
+        eng::Log::error(
+            "hingefight: " + std::to_string(s.store->pendingCount()) +
+            " changes to the progress could not be saved to " + s.store->file().string() +
+            (s.store->trouble() == eng::ProgressStore::Trouble::DiskFull ? " (the disk is full)"
+                                                                         : "") +
+            " and are lost");
+        code = kExitProgressUnsaved;
+    }
     if (o.frameReport) std::cout << s.frames.summary() << "\n";
     if (gQuitSignal) eng::Log::info("Quit on signal; progress saved");
     if (s.world->quitRequested()) eng::Log::info("Quit from the game; progress saved");

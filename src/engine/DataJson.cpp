@@ -77,6 +77,12 @@ std::optional<double> jsonNumber(const json& value, double lo, double hi) {
     return v;
 }
 
+const json* jsonMember(const json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
 std::string integerWanted(long long lo, long long hi) {
     return "an integer from " + std::to_string(lo) + " to " + std::to_string(hi);
 }

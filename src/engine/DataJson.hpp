@@ -27,6 +27,11 @@ JsonDocument parseJson(std::string_view text);
 std::optional<long long> jsonInteger(const nlohmann::json& value, long long lo, long long hi);
 std::optional<double> jsonNumber(const nlohmann::json& value, double lo, double hi);
 
+// The member `key` of `object`, or null when `object` is no object or has no such member. Unlike
+// nlohmann's value(), which throws when the member has another type than the default given, this
+// never throws: the caller checks the type and logs a wrong one with its file, row and field.
+const nlohmann::json* jsonMember(const nlohmann::json& object, std::string_view key);
+
 std::string integerWanted(long long lo, long long hi);  // "an integer from 1 to 10"
 std::string numberWanted(double lo, double hi);         // "a number from -1000 to 1000"
 

@@ -1,9 +1,13 @@
 #include "engine/Log.hpp"
 
 #include <SDL_log.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+
+#include "engine/PrivateFiles.hpp"
 
 namespace eng {
 namespace {
@@ -54,7 +58,10 @@ void Log::error(std::string_view line) {
 
 bool Log::openFile(const std::filesystem::path& file) {
     closeFile();
-    state().file = std::fopen(file.c_str(), "a");
+    // The player's alone, and not left open to a browser or any other program the game starts.
+    int fd = openPrivateFile(file, O_WRONLY | O_APPEND | O_CREAT);
+    state().file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+    if (fd >= 0 && !state().file) ::close(fd);
     return state().file != nullptr;
 }
 

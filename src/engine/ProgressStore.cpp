@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -45,13 +47,23 @@ enum class Verdict { Ok, Damaged, Unusable };
 struct Outcome {
     Verdict verdict = Verdict::Ok;
     std::string reason;
+    bool diskFull = false;  // unusable only until there is room again
 };
 
 Outcome ok() {
     return {};
 }
 
+// SQLite says "disk I/O error" when the disk is full while it sets up its shared memory; the
+// system's own error tells the two apart.
+bool isDiskFull(sqlite3* db, int rc) {
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    return (rc & 0xff) == SQLITE_FULL || error == ENOSPC || error == EDQUOT;
+}
+
 Outcome fromCode(sqlite3* db, int rc, std::string_view what) {
+    if (isDiskFull(db, rc))
+        return {Verdict::Unusable, std::string(what) + ": the disk is full", true};
     std::string reason = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
@@ -164,12 +176,14 @@ std::optional<fs::path> moveAside(const fs::path& file) {
     return aside;
 }
 
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 bool prepareDirectory(const fs::path& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) {
-        Log::error("progress store: cannot use directory " + dir.string() + ": " +
-                   (ec ? ec.message() : std::string("not a directory")));
+    std::string error;
+    if (!makePrivateFolder(dir, error)) {
+        Log::error("progress store: cannot use directory " + dir.string() + ": " + error);
         return false;
     }
     if (::access(dir.c_str(), W_OK | X_OK) != 0) {
@@ -197,14 +211,29 @@ std::optional<std::string> accessProblem(const fs::path& file) {
     return std::nullopt;
 }
 
+// A file SQLite is about to create is made first, 0600, because SQLite gives its companions the
+// database's own mode; one an older build left readable to others is narrowed.
+void makePrivate(const fs::path& file) {
+    int fd = openPrivateFile(file, O_RDWR | O_CREAT);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : kCompanions) keepPrivate(file.string() + suffix);
+}
+
+ProgressStore::Trouble troubleOf(const Outcome& o) {
+    return o.diskFull ? ProgressStore::Trouble::DiskFull : ProgressStore::Trouble::CannotWrite;
+}
+
 }  // namespace
 
 // Attaching a store to its file is a sequence of checks, each of which can condemn the file.
 class ProgressStoreOpener {
   public:
-    static Outcome attach(ProgressStore& store) {
+    // With `load`, the rows become the store's values; without, the store keeps what it holds
+    // (it was detached and its memory is newer than any file).
+    static Outcome attach(ProgressStore& store, bool load = true) {
         sqlite3*& db = store.db_;
         const std::string path = store.file_.string();
+        makePrivate(store.file_);
         int rc =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fromCode(db, rc, "open");
@@ -223,13 +252,34 @@ class ProgressStoreOpener {
         if (schema.verdict != Verdict::Ok) return schema;
         Outcome durable = makeDurable(db);
         if (durable.verdict != Verdict::Ok) return durable;
-        Outcome loaded = loadRows(store);
+        Outcome loaded = load ? loadRows(store) : ok();
         if (loaded.verdict != Verdict::Ok) return loaded;
         if (!store.prepareStatements()) return fromCode(db, sqlite3_errcode(db), "prepare");
 
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         sqlite3_busy_timeout(db, kFlushBusyMs);
+        store.rememberPlace();
         return ok();
+    }
+
+    // The disk is full, so SQLite cannot make the shared memory of its write-ahead log: read the
+    // rows through a connection that keeps that memory in the process instead (exclusive locking
+    // mode, set before the first read), then let the file go. The store plays on from memory and
+    // attaches once there is room. False when even that read fails: starting from defaults then
+    // would write them over the player's progress the moment space returns.
+    static bool readOnFullDisk(ProgressStore& store) {
+        sqlite3*& db = store.db_;
+        int rc = sqlite3_open_v2(store.file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        long long version = -1, objects = -1;
+        if (rc == SQLITE_OK) rc = queryInt(db, "PRAGMA user_version", version);
+        if (rc == SQLITE_OK) rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects);
+        bool read = rc == SQLITE_OK && checkIntegrity(db).verdict == Verdict::Ok &&
+                    ((version == 0 && objects == 0) || (version == ProgressStore::kSchemaVersion &&
+                                                        loadRows(store).verdict == Verdict::Ok));
+        store.closeDatabase();
+        return read;
     }
 
   private:
@@ -330,20 +380,42 @@ class ProgressStoreOpener {
 };
 
 std::unique_ptr<ProgressStore> ProgressStore::open(const fs::path& file) {
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!prepareDirectory(dir)) return nullptr;
+    if (!prepareDirectory(folderOf(file))) return nullptr;
 
     if (std::optional<std::string> why = accessProblem(file)) {
         Log::error("progress store: cannot use " + file.string() + ": " + *why +
                    "; the file is kept as it is");
         return nullptr;
     }
+    // SQLite takes an empty file for a new store; the player whose progress was in it should
+    // still be able to find out why it is gone.
+    std::error_code ec;
+    if (fs::is_symlink(file, ec) && !fs::exists(file, ec) && !ec)
+        Log::warn("progress store: " + file.string() + " is a link to nothing (" +
+                  fs::read_symlink(file, ec).string() + "); a fresh store is made there");
+    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
+        Log::warn("progress store: " + file.string() +
+                  " is empty (0 bytes): whatever progress it held is gone; starting from defaults");
 
     std::unique_ptr<ProgressStore> store(new ProgressStore());
     store->file_ = file;
     Outcome first = ProgressStoreOpener::attach(*store);
     if (first.verdict == Verdict::Ok) return store;
     store->closeDatabase();
+    if (first.diskFull) {
+        store->ints_.clear();
+        store->texts_.clear();
+        if (!ProgressStoreOpener::readOnFullDisk(*store)) {
+            Log::error("progress store: cannot use " + file.string() +
+                       ": the disk is full and the file cannot be read");
+            return nullptr;
+        }
+        store->setTrouble(Trouble::DiskFull,
+                          "cannot save to " + file.string() +
+                              ": the disk is full; playing on with the progress kept in memory, "
+                              "saved once there is room");
+        return store;
+    }
     if (first.verdict == Verdict::Unusable) {
         Log::error("progress store: cannot use " + file.string() + ": " + first.reason);
         return nullptr;
@@ -359,6 +431,14 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const fs::path& file) {
     Outcome fresh = ProgressStoreOpener::attach(*store);
     if (fresh.verdict != Verdict::Ok) {
         store->closeDatabase();
+        if (fresh.diskFull) {
+            // Nothing of the damaged file is lost by waiting: it is kept aside.
+            store->setTrouble(Trouble::DiskFull,
+                              "cannot create a fresh " + file.string() +
+                                  ": the disk is full; playing on from defaults, saved once there "
+                                  "is room");
+            return store;
+        }
         Log::error("progress store: cannot create a fresh " + file.string() + ": " + fresh.reason);
         return nullptr;
     }
@@ -403,13 +483,119 @@ void ProgressStore::setString(std::string_view key, std::string_view value) {
 }
 
 bool ProgressStore::flush() {
-    if (!hasPending()) return true;
-    if (db_ && !commitPending()) return false;
+    if (file_.empty()) {
+        pendingInts_.clear();
+        pendingTexts_.clear();
+        return true;
+    }
+    // Looked at even with nothing new to write: a purchase answered complete on a flush with
+    // nothing pending must still have its coins in a file on disk.
+    if (db_ && !stillInPlace()) lose();
+    if (!hasPending() && db_) return true;
+    // A store that lost its folder, or never could write to a full disk, tries again even with
+    // nothing new to write, so the player hears as soon as saving works again.
+    if (!db_ && !reattach()) return false;
+    if (!commitOnce()) return false;
     if (failureLogged_) Log::info("progress store: saving to " + file_.string() + " works again");
     failureLogged_ = false;
+    trouble_ = Trouble::None;
     pendingInts_.clear();
     pendingTexts_.clear();
     return true;
+}
+
+// A commit counts only when its file is still the one on disk afterwards: a folder deleted
+// during it took the commit with it, and everything is written once more to a fresh file.
+bool ProgressStore::commitOnce() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!commitPending()) return false;
+        if (stillInPlace()) return true;
+        lose();
+        if (!reattach()) return false;
+    }
+    return false;
+}
+
+namespace {
+
+ProgressStore::Trouble commitTrouble(sqlite3* db, int rc) {
+    return isDiskFull(db, rc) ? ProgressStore::Trouble::DiskFull
+                              : ProgressStore::Trouble::CannotWrite;
+}
+
+// What a folder or file is, whatever its name: replaced by another of the same name, it differs.
+std::optional<std::pair<dev_t, ino_t>> identityOf(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        // Only a name that is gone says so; a folder this user may no longer search is still
+        // the one the open file lives in.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return std::pair<dev_t, ino_t>{0, 0};
+    }
+    return std::pair<dev_t, ino_t>{st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
+void ProgressStore::rememberPlace() {
+    auto folder = identityOf(folderOf(file_)), file = identityOf(file_);
+    folderId_ = folder ? Identity{folder->first, folder->second} : Identity{};
+    fileId_ = file ? Identity{file->first, file->second} : Identity{};
+}
+
+bool ProgressStore::stillInPlace() const {
+    auto same = [](const std::optional<std::pair<dev_t, ino_t>>& now, const Identity& then) {
+        if (!now) return false;
+        if (now->first == 0 && now->second == 0) return true;  // cannot tell: assume so
+        return now->first == then.device && now->second == then.inode;
+    };
+    return same(identityOf(folderOf(file_)), folderId_) && same(identityOf(file_), fileId_);
+}
+
+void ProgressStore::lose() {
+    closeDatabase();
+    for (const auto& [key, value] : ints_) pendingInts_.insert(key);
+    for (const auto& [key, value] : texts_) pendingTexts_.insert(key);
+    // An event, not yet a failure: the fresh store is usually made at once.
+    Log::error("progress store: the data folder " + folderOf(file_).string() + " or " +
+               file_.string() +
+               " was deleted or replaced while the game ran; keeping the progress in memory and "
+               "saving all of it to a fresh store there");
+    trouble_ = Trouble::FolderGone;
+    lost_ = true;
+}
+
+bool ProgressStore::reattach() {
+    std::string error;
+    if (!makePrivateFolder(folderOf(file_), error)) {
+        setTrouble(Trouble::FolderGone, "cannot make the data folder again: " + error);
+        return false;
+    }
+    Outcome attached = ProgressStoreOpener::attach(*this, false);
+    if (attached.verdict == Verdict::Damaged) {
+        closeDatabase();
+        // Whatever is there now is not ours to write over; memory holds everything.
+        if (moveAside(file_)) attached = ProgressStoreOpener::attach(*this, false);
+    }
+    if (attached.verdict != Verdict::Ok) {
+        closeDatabase();
+        setTrouble(troubleOf(attached), "cannot open " + file_.string() + ": " + attached.reason);
+        return false;
+    }
+    if (lost_) ++freshStarts_;
+    lost_ = false;
+    Log::info("progress store: " + file_.string() + " is open again; saving " +
+              std::to_string(pendingCount()) + " values to it");
+    return true;
+}
+
+// One line per streak of failures, and one more when the kind of failure changes.
+void ProgressStore::setTrouble(Trouble trouble, const std::string& reason) {
+    const bool changed = trouble != trouble_;
+    trouble_ = trouble;
+    if (reason.empty() || (failureLogged_ && !changed)) return;
+    Log::error("progress store: " + reason);
+    failureLogged_ = true;
 }
 
 bool ProgressStore::commitPending() {
@@ -439,14 +625,16 @@ bool ProgressStore::commitPending() {
     if (rc == SQLITE_OK) rc = exec("COMMIT");
     if (rc == SQLITE_OK) return true;
 
+    const Trouble trouble = commitTrouble(db_, rc);
     const std::string reason = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
-    if (!failureLogged_) {
-        Log::error("progress store: could not save " +
-                   std::to_string(pendingInts_.size() + pendingTexts_.size()) + " changes to " +
-                   file_.string() + " (" + reason + "); keeping them and retrying");
-        failureLogged_ = true;
-    }
+    const std::string what =
+        "could not save " + std::to_string(pendingCount()) + " changes to " + file_.string();
+    setTrouble(trouble, trouble == Trouble::DiskFull
+                            ? what +
+                                  ": the disk is full; keeping them in memory and saving them "
+                                  "once there is room"
+                            : what + " (" + reason + "); keeping them and retrying");
     return false;
 }
 

@@ -27,6 +27,12 @@ namespace eng {
 // moved
 //   aside next to itself (never deleted, never overwritten), one warning is logged and the store
 //   starts from defaults in a fresh file.
+// - At every flush, and before and after every commit, the store checks that its folder and file
+//   are still the ones it opened. One deleted or replaced meanwhile (SQLite would go on writing
+//   into a file no longer on disk) is logged, and everything in memory goes to a fresh store in the
+//   same place.
+// - A full disk is told apart from other failures; the writes wait in memory until there is room,
+//   also when the disk was full at start, as long as the file could still be read then.
 // - Main thread only; not thread-safe.
 class ProgressStore {
   public:
@@ -61,14 +67,30 @@ class ProgressStore {
     // a flush succeeds.
     bool flush();
     bool hasPending() const { return !pendingInts_.empty() || !pendingTexts_.empty(); }
+    size_t pendingCount() const { return pendingInts_.size() + pendingTexts_.size(); }
+
+    // Why the last flush left writes pending, for the player to be told; None once one succeeds.
+    enum class Trouble { None, DiskFull, FolderGone, CannotWrite };
+    Trouble trouble() const { return trouble_; }
+    // How many times this run the store found its folder or file gone and wrote everything it
+    // holds to a fresh one in the same place.
+    int freshStarts() const { return freshStarts_; }
     // The file behind the store; empty for inMemory().
     const std::filesystem::path& file() const { return file_; }
 
   private:
     ProgressStore() = default;
     bool prepareStatements();
+    bool commitOnce();
     bool commitPending();
     void closeDatabase();
+    // The folder and the file are still those the store opened.
+    bool stillInPlace() const;
+    void rememberPlace();
+    // The file is gone from under the store: close it and keep everything for a fresh one.
+    void lose();
+    bool reattach();
+    void setTrouble(Trouble trouble, const std::string& reason);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -79,6 +101,13 @@ class ProgressStore {
     std::set<std::string, std::less<>> pendingInts_;
     std::set<std::string, std::less<>> pendingTexts_;
     bool failureLogged_ = false;
+    Trouble trouble_ = Trouble::None;
+    int freshStarts_ = 0;
+    bool lost_ = false;  // detached because the folder or file went; counted once written again
+    struct Identity {
+        unsigned long long device = 0, inode = 0;
+    };
+    Identity folderId_, fileId_;
 
     friend class ProgressStoreOpener;
 };

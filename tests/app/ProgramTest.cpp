@@ -10,6 +10,7 @@
 
 #include "engine/ProgressStore.hpp"
 #include "support/Png.hpp"
+#include "support/SmallDisk.hpp"
 
 namespace {
 
@@ -226,6 +227,67 @@ TEST_F(Program, TheLineThatAStoreWasMovedAsideReachesTheLogFile) {
     std::string log = readFile(dir / "data" / "hingefight.log");
     EXPECT_NE(log.find("cannot be used"), std::string::npos) << log;
     EXPECT_NE(log.find("moved it to"), std::string::npos) << log;
+}
+
+// A picture that cannot be written is a failure of its own, with its reason: neither a success
+// nor a failed script check.
+TEST_F(Program, AScreenshotThatCannotBeWrittenEndsWithItsOwnExitCode) {
+    struct Case {
+        std::string target;
+        const char* reason;
+    };
+    const Case cases[] = {{"/dev/full", "No space left on device"},
+                          {(dir / "no" / "folder" / "shot.png").string(), "No such file"}};
+    for (const Case& c : cases) {
+        RunResult r =
+            run("--headless --scene EngineSandbox " + data() + " --screenshot '" + c.target + "'");
+        EXPECT_EQ(r.exitCode, 4) << c.target << "\n" << r.err;
+        EXPECT_NE(r.err.find("couldn't write the screenshot '" + c.target + "'"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Program, ADataRootWithoutTheGamesTablesIsRefused) {
+    RunResult r = run("--headless --scene EngineSandbox --data-root / " + data());
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("does not hold the game's tables (no translations.json, levels.json)"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(Program, TheHelpNamesTheOpeningSceneAndEveryExitCode) {
+    RunResult r = run("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("(default: the title, \"Splash\")"), std::string::npos) << r.out;
+    for (const char* code :
+         {"0 done", "1 a script check failed", "2 refused input", "3 stopped by an error",
+          "4 the screenshot could not be written", "5 progress could not be saved"})
+        EXPECT_NE(r.out.find(code), std::string::npos) << code;
+}
+
+// A disk full for a whole run: the game plays on, tells why, and ends with an exit code of its
+// own, since what it could not save is lost. Once there is room, nothing of the earlier runs is.
+TEST_F(Program, ProgressLeftUnsavedOnAFullDiskEndsWithItsOwnExitCode) {
+    hf::test::SmallDisk disk("hf-program-full");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string onDisk = "--data-dir '" + (disk.root() / "data").string() + "'";
+    ASSERT_EQ(run("--headless --scene EngineSandbox " + onDisk + " --play '" +
+                  script("set Money 10\n").string() + "'")
+                  .exitCode,
+              0);
+    disk.fill();
+    RunResult full = run("--headless --scene EngineSandbox " + onDisk + " --play '" +
+                         script("expect Money 10\nset Money 20\nframes 3\n").string() + "'");
+    EXPECT_EQ(full.exitCode, 5) << full.err;
+    EXPECT_NE(full.err.find("the disk is full"), std::string::npos) << full.err;
+    EXPECT_NE(full.err.find("changes to the progress could not be saved"), std::string::npos)
+        << full.err;
+    EXPECT_EQ(full.err.find("disk I/O error"), std::string::npos) << full.err;
+    disk.makeRoom();
+    RunResult after = run("--headless --scene EngineSandbox " + onDisk + " --play '" +
+                          script("expect Money 10\n").string() + "'");
+    EXPECT_EQ(after.exitCode, 0) << after.err;
 }
 
 TEST_F(Program, RealWindowUnderXvfbTakesAScreenshot) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "support/SmallDisk.hpp"
 
 namespace fs = std::filesystem;
 using eng::Log;
@@ -437,6 +438,193 @@ TEST_F(ProgressStoreTest, KilledProcessLosesNothingThatWasFlushed) {
     EXPECT_EQ(store->getString("InstallApp"), "org.example.app");
     EXPECT_EQ(store->getInt("unflushed", -7), -7);
     EXPECT_TRUE(asideFiles().empty());
+}
+
+unsigned modeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFF;
+}
+
+// Whatever the umask, the folders the store makes and the files in them are the player's alone;
+// a file an older build left readable to others is narrowed when the store opens it.
+TEST_F(ProgressStoreTest, TheFolderAndItsFilesAreThePlayersAlone) {
+    const mode_t umask = ::umask(0);
+    const fs::path nested = dir_ / "made" / "hingefight" / "progress.db";
+    {
+        auto store = ProgressStore::open(nested);
+        ASSERT_NE(store, nullptr);
+        store->setInt("Money", 1);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(modeOf(dir_ / "made"), 0700u);
+        EXPECT_EQ(modeOf(nested.parent_path()), 0700u);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(modeOf(nested.string() + suffix), 0600u) << suffix;
+    }
+    ::chmod(nested.c_str(), 0644);
+    EXPECT_NE(ProgressStore::open(nested), nullptr);
+    EXPECT_EQ(modeOf(nested), 0600u) << "narrowed";
+    ::umask(umask);
+}
+
+// The player (or a cleaner) deletes the data folder, or the file alone, while the game runs:
+// SQLite would go on writing into a file no longer on disk. The store notices before its next
+// commit, says so, and writes everything it holds to a fresh file in the same place.
+TEST_F(ProgressStoreTest, AFolderOrFileDeletedWhileTheGameRunsIsWrittenAgainInFull) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> remove;
+    };
+    const Case cases[] = {
+        {"the folder", [](const fs::path& f) { fs::remove_all(f.parent_path()); }},
+        {"the file",
+         [](const fs::path& f) {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(f.string() + suffix);
+         }},
+        {"the file, replaced by an old copy",
+         [](const fs::path& f) {
+             fs::remove(f.string() + "-wal");
+             fs::remove(f.string() + "-shm");
+             fs::remove(f);
+             execRaw(f,
+                     "PRAGMA user_version = 1; CREATE TABLE ints (key TEXT PRIMARY KEY NOT "
+                     "NULL, value INTEGER NOT NULL) STRICT, WITHOUT ROWID; CREATE TABLE texts "
+                     "(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT, WITHOUT "
+                     "ROWID; INSERT INTO ints VALUES ('Money', 3)");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_ / c.name / "progress.db";
+        auto store = ProgressStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("Money", 100);
+        store->setString("InstallApp", "org.example.app");
+        ASSERT_TRUE(store->flush());
+        c.remove(file);
+        EXPECT_TRUE(store->flush()) << "noticed with nothing new to save, too";
+        EXPECT_EQ(readRaw(file, "Money"), 100);
+        store->setInt("Money", 150);
+        EXPECT_TRUE(store->flush()) << "saved, to the fresh file";
+        EXPECT_EQ(store->trouble(), ProgressStore::Trouble::None);
+        EXPECT_EQ(store->freshStarts(), 1);
+        EXPECT_TRUE(logHas("was deleted or replaced while the game ran"));
+        EXPECT_EQ(readRaw(file, "Money"), 150);
+        store.reset();
+        auto reopened = ProgressStore::open(file);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->getString("InstallApp"), "org.example.app") << "written again too";
+        EXPECT_EQ(modeOf(file.parent_path()), 0700u);
+    }
+}
+
+// A folder that cannot be made again (its parent is a file now) keeps everything pending, says
+// why, and saves it all once the place is usable again.
+TEST_F(ProgressStoreTest, AFolderThatCannotBeMadeAgainKeepsTheProgressInMemory) {
+    const fs::path file = dir_ / "gone" / "progress.db";
+    auto store = ProgressStore::open(file);
+    ASSERT_NE(store, nullptr);
+    store->setInt("Money", 5);
+    ASSERT_TRUE(store->flush());
+    fs::remove_all(dir_ / "gone");
+    writeBytes(dir_ / "gone", "a file where the folder was");
+    store->setInt("Money", 6);
+    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->trouble(), ProgressStore::Trouble::FolderGone);
+    EXPECT_TRUE(store->hasPending());
+    EXPECT_TRUE(logHas("cannot make the data folder again"));
+    fs::remove(dir_ / "gone");
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(readRaw(file, "Money"), 6);
+    EXPECT_TRUE(logHas("works again"));
+}
+
+TEST_F(ProgressStoreTest, AnEmptyFileOrALinkToNothingIsSaidToHaveLostItsProgress) {
+    fs::create_symlink(dir_ / "moved-away.db", dir_ / "linked.db");
+    EXPECT_NE(ProgressStore::open(dir_ / "linked.db"), nullptr);
+    EXPECT_TRUE(logHas("linked.db is a link to nothing", "moved-away.db"));
+    writeBytes(file_, "");
+    auto store = ProgressStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(logHas("is empty (0 bytes)", file_.string()));
+    Log::clear();
+    store.reset();
+    fs::remove(dir_ / "fresh.db");
+    EXPECT_NE(ProgressStore::open(dir_ / "fresh.db"), nullptr);
+    EXPECT_FALSE(logHas("is empty")) << "a file that was not there is no loss";
+}
+
+// A full disk, during play and at start: the store says so, keeps the progress in memory and
+// saves it as soon as there is room. At start the file is still read, through a connection that
+// needs no shared-memory file.
+TEST(ProgressStoreFullDisk, WritesWaitInMemoryUntilThereIsRoom) {
+    hf::test::SmallDisk disk("hf-store-full");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    Log::clear();
+    const fs::path file = disk.root() / "data" / "progress.db";
+    {
+        auto store = ProgressStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("Money", 100);
+        ASSERT_TRUE(store->flush());
+        disk.fill();
+        for (int k = 0; k < 200; ++k) store->setInt("key" + std::to_string(k), k);
+        store->setInt("Money", 500);
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(store->trouble(), ProgressStore::Trouble::DiskFull);
+        EXPECT_TRUE(logHas("could not save 201 changes", "the disk is full"));
+        disk.makeRoom();
+        EXPECT_TRUE(store->flush());
+        EXPECT_EQ(store->trouble(), ProgressStore::Trouble::None);
+        EXPECT_TRUE(logHas("works again"));
+    }
+    EXPECT_EQ(readRaw(file, "Money"), 500);
+    // As after the game's own clean exit: no shared-memory file left for the next start to reuse.
+    fs::remove(file.string() + "-shm");
+    fs::remove(file.string() + "-wal");
+
+    disk.fill();
+    Log::clear();
+    auto store = ProgressStore::open(file);
+    ASSERT_NE(store, nullptr) << "a full disk is no reason to refuse the player's progress";
+    EXPECT_EQ(store->trouble(), ProgressStore::Trouble::DiskFull);
+    EXPECT_TRUE(logHas("the disk is full"));
+    EXPECT_FALSE(logHas("disk I/O error"));
+    EXPECT_EQ(store->getInt("Money"), 500);
+    EXPECT_EQ(store->getInt("key199"), 199);
+    store->setInt("Money", 600);
+    EXPECT_FALSE(store->flush());
+    disk.makeRoom();
+    EXPECT_TRUE(store->flush());
+    store.reset();
+    EXPECT_EQ(readRaw(file, "Money"), 600);
+}
+
+// Restores an environment variable when the test ends.
+class EnvGuard {
+  public:
+    explicit EnvGuard(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+    }
+    ~EnvGuard() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(ProgressStoreDirectory, FollowsXdgDataHomeElseHome) {
+    EnvGuard xdg("XDG_DATA_HOME");
+    EnvGuard home("HOME");
+    ::setenv("HOME", "/home/player", 1);
+
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/data/xdg/hingefight"));
+    ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // relative values are ignored
+    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/home/player/.local/share/hingefight"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/home/player/.local/share/hingefight"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/DataJson.hpp"
 #include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextNumbers.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -241,15 +242,36 @@ std::optional<LevelRow> readRow(const json& row, const std::string& place, std::
 
 // A way on that leads nowhere would only show when the player wins the level; it is told at load
 // time instead, and the level's way on leads back to the menu, as it does after the last level.
+// The scene number of "LVL_" followed by a number, if `scene` is one.
+std::optional<int> levelSceneNumber(std::string_view scene) {
+    if (!scene.starts_with(hf::scenes::kLevelPrefix)) return std::nullopt;
+    auto n = eng::readInteger(scene.substr(hf::scenes::kLevelPrefix.size()), 1, 1000000);
+    return n ? std::optional<int>(int(n.value)) : std::nullopt;
+}
+
+// A way on to a level that is not there (its row was refused at load) skips to the next level
+// that is, so that one damaged row costs the player that level and not the rest of the campaign.
 void checkWaysOn(LevelTable& table, const std::vector<std::string>& places,
                  const std::string& source) {
     std::set<std::string, std::less<>> known(std::begin(kOtherScenes), std::end(kOtherScenes));
-    for (const LevelRow& row : table.rows) known.insert(levelSceneName(row.scene));
+    std::set<int> levels;
+    for (const LevelRow& row : table.rows) {
+        known.insert(levelSceneName(row.scene));
+        levels.insert(row.scene);
+    }
     for (size_t k = 0; k < table.rows.size(); ++k) {
         LevelRow& row = table.rows[k];
         if (row.next.empty() || known.contains(row.next)) continue;
-        eng::Log::error("Levels: " + source + ": " + places[k] +
-                        ".next: no level or scene is named \"" + row.next +
+        const std::string where = "Levels: " + source + ": " + places[k] + ".next: ";
+        const std::optional<int> missing = levelSceneNumber(row.next);
+        auto after = missing ? levels.upper_bound(*missing) : levels.end();
+        if (after != levels.end()) {
+            eng::Log::error(where + row.next + " is not among the levels; the way on skips to " +
+                            levelSceneName(*after));
+            row.next = levelSceneName(*after);
+            continue;
+        }
+        eng::Log::error(where + "no level or scene is named \"" + row.next +
                         "\"; the way on leads back to the menu");
         row.next.clear();
     }

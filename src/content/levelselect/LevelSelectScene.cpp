@@ -1,6 +1,7 @@
 #include "content/levelselect/LevelSelectScene.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "content/arena/Arena.hpp"
@@ -168,23 +169,42 @@ GameObject& chooser(World& w, GameObject& canvas, const eng::ProgressStore* stor
 }
 
 // --- A set panel: its ten levels in two rows, each with its number, name, stars and lock.
-void levelButton(World& w, GameObject& panel, const LevelRow& row) {
-    const selectart::SetColours colours = selectart::setColours(row.set);
-    const int k = row.level - 1;
+// The square of level `level` of `set`, in its place, with its number.
+GameObject& levelSquare(World& w, GameObject& panel, int set, int level) {
+    const selectart::SetColours colours = selectart::setColours(set);
+    const int k = level - 1;
     const Vec2 at{float(k % 5 - 2) * kLevelStepX, k < 5 ? -58.0f : -58.0f + kLevelStepY};
-    GameObject& b =
-        eng::createElement(w, ("Set" + number(row.set) + "Level" + number(row.level)).c_str(),
-                           panel, centred(at, kLevelButton));
+    GameObject& b = eng::createElement(w, ("Set" + number(set) + "Level" + number(level)).c_str(),
+                                       panel, centred(at, kLevelButton));
     // On an upright phone: three a row, the boss level alone and centred in the fourth.
     const Vec2 tallAt{k == kLevels - 1 ? 0.0f : float(k % 3 - 1) * kLevelStepX,
                       -290.0f + float(k / 3) * kLevelStepY};
     b.getComponent<eng::UIRect>()->tall = centred(tallAt, kLevelButton);
     face(b, colours.face, colours.edge, 30);
+    ui::label(w, b, "Number", centred({0, -44}, {180, 92}), 72, Color::white(), "").text =
+        number(level);
+    return b;
+}
+
+// A level whose row was refused at load: its place stays, greyed and saying it is not there,
+// and nothing happens when it is pressed.
+void missingLevel(World& w, GameObject& panel, int set, int level) {
+    GameObject& b = levelSquare(w, panel, set, level);
+    GameObject& veil = eng::createElement(w, b.name() + "Lock", b, RectDef::fill());
+    face(veil, Color{0.05f, 0.06f, 0.1f, 0.8f}, selectart::setColours(set).edge, 30)
+        .blocksPointers = false;
+    eng::Text& why = ui::label(w, veil, "Unavailable", centred({0, 44}, {184, 80}), 22,
+                               ui::colour::kMuted, "levelselect.unavailable");
+    why.align = eng::TextAlign::Top;
+}
+
+void levelButton(World& w, GameObject& panel, const LevelRow& row, std::optional<int> openedBy) {
+    const selectart::SetColours colours = selectart::setColours(row.set);
+    GameObject& b = levelSquare(w, panel, row.set, row.level);
     b.addComponent<eng::Button>("ButtonLavelSel.LoadMyLevel");
     addClickSound(b);
-    ui::label(w, b, "Number", centred({0, -44}, {180, 92}), 72, Color::white(), "").text =
-        number(row.level);
     auto& level = b.addComponent<hf::ButtonLavelSel>();
+    level.openedBy = openedBy;
     std::array<eng::Ref<eng::Image>*, 3> places = {&level.S1, &level.S2, &level.S3};
     for (int s = 0; s < 3; ++s) {
         GameObject& star =
@@ -221,8 +241,23 @@ GameObject& setPanel(World& w, GameObject& canvas, int set, const eng::ProgressS
               "set." + number(set) + ".name");
     eng::moveWhenTall(o, titles, {0, 90});  // under the back control and the tally
     starTally(w, o, store ? hf::campaign::starsInSet(*store, set) : 0, 3 * kLevels);
+    std::array<const LevelRow*, kLevels> rows{};
     for (const LevelRow& row : registeredLevels())
-        if (row.set == set && row.level >= 1 && row.level <= kLevels) levelButton(w, o, row);
+        if (row.set == set && row.level >= 1 && row.level <= kLevels)
+            rows[size_t(row.level - 1)] = &row;
+    // A level after a missing one opens with the win of the last level before the gap, the one
+    // whose way on leads to it.
+    int lastThere = 0;
+    for (int level = 1; level <= kLevels; ++level) {
+        const LevelRow* row = rows[size_t(level - 1)];
+        if (!row) {
+            missingLevel(w, o, set, level);
+            continue;
+        }
+        levelButton(w, o, *row,
+                    lastThere == level - 1 ? std::nullopt : std::optional<int>(lastThere));
+        lastThere = level;
+    }
     return o;
 }
 

@@ -44,7 +44,10 @@ std::optional<Chord> chordOf(std::string_view symbol) {
     return Chord{root % 12, it->second};
 }
 
-// Reads one track, logging every fault with its place. Parts that fail stay silent.
+constexpr const char* kDrumPieces[kDrums] = {"kick", "snare", "hat", "open", "clap", "crash"};
+
+// Reads one track, logging every fault with its place. Parts that fail stay silent; a wrong type
+// is such a fault too, never an exception.
 class TrackReader {
   public:
     TrackReader(const std::string& source, const std::string& track, Score& score)
@@ -53,14 +56,16 @@ class TrackReader {
     void read(const json& t);
 
   private:
-    void warn(const std::string& where, const std::string& what) const {
+    void warn(const std::string& where, const std::string& what,
+              const char* outcome = "that part stays silent") const {
         eng::Log::warn("Music: " + source_ + ", track \"" + track_ + "\"" +
-                       (where.empty() ? "" : ", " + where) + ": " + what +
-                       "; that part stays silent");
+                       (where.empty() ? "" : ", " + where) + ": " + what + "; " + outcome);
     }
+    // The member of `o` named `key` when it is an object; a member of another type is logged.
+    const json* object(const json& o, const char* key, const std::string& where) const;
     float number(const json& o, const char* key, float fallback, float lo, float hi,
                  const std::string& where) const;
-    void readInstrument(const json& o, Role role, const char* name);
+    void readInstrument(const json* o, Role role, const char* name);
     std::optional<std::vector<Note>> lineOf(const std::string& name, const std::string& where);
     std::optional<std::string> pattern(const char* family, const json& name,
                                        const std::string& where) const;
@@ -88,9 +93,17 @@ float TrackReader::number(const json& o, const char* key, float fallback, float 
     return it->get<float>();
 }
 
-void TrackReader::readInstrument(const json& o, Role role, const char* name) {
+const json* TrackReader::object(const json& o, const char* key, const std::string& where) const {
+    const json* member = eng::jsonMember(o, key);
+    if (!member || member->is_object()) return member;
+    warn(where, std::string("\"") + key + "\" must be an object", "using the built-in one");
+    return nullptr;
+}
+
+void TrackReader::readInstrument(const json* from, Role role, const char* name) {
     Instrument& in = score_.instruments[size_t(role)];
-    if (!o.is_object()) return;
+    if (!from) return;
+    const json& o = *from;
     std::string where = std::string("instrument \"") + name + "\"";
     static const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},
                                                        {"triangle", Wave::Triangle},
@@ -125,18 +138,20 @@ void TrackReader::readInstrument(const json& o, Role role, const char* name) {
 
 void TrackReader::read(const json& t) {
     score_.tempo = number(t, "tempo", 120, 40, 240, "tempo");
-    const json& instruments = t.contains("instruments") ? t["instruments"] : json::object();
-    readInstrument(instruments.value("lead", json()), Role::Lead, "lead");
-    readInstrument(instruments.value("bass", json()), Role::Bass, "bass");
-    readInstrument(instruments.value("pad", json()), Role::Pad, "pad");
-    readInstrument(instruments.value("arp", json()), Role::Arp, "arp");
-    if (auto d = instruments.find("drums"); d != instruments.end() && d->is_object()) {
-        const char* pieces[] = {"kick", "snare", "hat", "open", "clap", "crash"};
+    const json* instruments = object(t, "instruments", "");
+    const json none = json::object();
+    const json& sounds = instruments ? *instruments : none;
+    readInstrument(object(sounds, "lead", "instruments"), Role::Lead, "lead");
+    readInstrument(object(sounds, "bass", "instruments"), Role::Bass, "bass");
+    readInstrument(object(sounds, "pad", "instruments"), Role::Pad, "pad");
+    readInstrument(object(sounds, "arp", "instruments"), Role::Arp, "arp");
+    if (const json* d = object(sounds, "drums", "instruments")) {
         for (int k = 0; k < kDrums; ++k)
             score_.drumLevels[size_t(k)] =
-                number(*d, pieces[k], score_.drumLevels[size_t(k)], 0, 1, "drum levels");
+                number(*d, kDrumPieces[k], score_.drumLevels[size_t(k)], 0, 1, "drum levels");
     }
-    lines_ = t.value("lines", json::object());
+    const json* lines = object(t, "lines", "");
+    lines_ = lines ? *lines : json::object();
     families_ = t;
     auto sections = t.find("sections");
     if (sections == t.end() || !sections->is_array() || sections->empty()) {
@@ -196,9 +211,9 @@ std::optional<std::vector<Note>> TrackReader::lineOf(const std::string& name,
 std::optional<std::string> TrackReader::pattern(const char* family, const json& name,
                                                 const std::string& where) const {
     if (!name.is_string()) return std::nullopt;
-    const json& f = families_.value(family, json::object());
-    auto it = f.find(name.get<std::string>());
-    if (it == f.end() || !it->is_string() || it->get<std::string>().empty() ||
+    const json* it = eng::jsonMember(families_, family);
+    if (it) it = eng::jsonMember(*it, name.get<std::string>());
+    if (!it || !it->is_string() || it->get<std::string>().empty() ||
         it->get<std::string>().size() % kStepsPerBar != 0) {
         warn(where, std::string("no ") + family + " pattern \"" + name.get<std::string>() +
                         "\" of whole bars");
@@ -225,7 +240,14 @@ void TrackReader::readSection(const json& s, int firstBar, const std::string& wh
     }
     std::vector<Chord> chords;
     bool reported = false;  // one line for a section's broken harmony, not one per part
-    for (const std::string& symbol : words(s.value("chords", std::string()))) {
+    std::string symbols;
+    if (const json* c = eng::jsonMember(s, "chords"); c && c->is_string()) {
+        symbols = c->get<std::string>();
+    } else if (c) {
+        warn(where, "\"chords\" must be a text of chord symbols");
+        reported = true;
+    }
+    for (const std::string& symbol : words(symbols)) {
         auto chord = chordOf(symbol);
         if (!chord) {
             warn(where, "unknown chord \"" + symbol + "\"");
@@ -251,7 +273,10 @@ void TrackReader::readSection(const json& s, int firstBar, const std::string& wh
         if (p && !chords.empty()) chordPart(role, *p, chords, firstBar, bars);
     }
     if (s.contains("drums")) drums(s["drums"], firstBar, bars, where);
-    if (s.value("crash", false)) score_.hits.push_back({start, Drum::Crash, 1});
+    if (const json* crash = eng::jsonMember(s, "crash"); crash && !crash->is_boolean())
+        warn(where, "\"crash\" must be true or false", "no crash there");
+    else if (crash && crash->get<bool>())
+        score_.hits.push_back({start, Drum::Crash, 1});
 }
 
 // The tone of a chord that a pattern character names, or -1 for none.
@@ -313,25 +338,31 @@ void TrackReader::drums(const json& names, int firstBar, int bars, const std::st
         for (const json& n : names)
             if (n.is_string()) list.push_back(n.get<std::string>());
     if (list.empty()) return warn(where, "\"drums\" must name patterns");
-    const json& family = families_.value("drums", json::object());
-    const char* pieces[] = {"kick", "snare", "hat", "open", "clap", "crash"};
+    const json* family = eng::jsonMember(families_, "drums");
     std::vector<std::string> reported;
     for (int b = 0; b < bars; ++b) {
         const std::string& name = list[size_t(b) % list.size()];
-        auto p = family.find(name);
-        if (p == family.end() || !p->is_object()) {
+        const json* p = family ? eng::jsonMember(*family, name) : nullptr;
+        if (!p || !p->is_object()) {
             if (std::find(reported.begin(), reported.end(), name) == reported.end())
                 warn(where, "no drum pattern \"" + name + "\"");
             reported.push_back(name);
             continue;
         }
         for (int k = 0; k < kDrums; ++k) {
-            std::string line = p->value(pieces[k], std::string());
-            if (line.empty()) continue;
-            if (line.size() != size_t(kStepsPerBar)) {
-                warn(where, "drum pattern \"" + name + "\" " + pieces[k] + " is not one bar");
+            const json* piece = eng::jsonMember(*p, kDrumPieces[k]);
+            if (!piece || (piece->is_string() && piece->get_ref<const std::string&>().empty()))
+                continue;
+            if (!piece->is_string() ||
+                piece->get_ref<const std::string&>().size() != size_t(kStepsPerBar)) {
+                // Each bar of the section would say it again.
+                if (std::find(reported.begin(), reported.end(), name) == reported.end())
+                    warn(where, "drum pattern \"" + name + "\" " + kDrumPieces[k] +
+                                    " must be a text of one bar");
+                reported.push_back(name);
                 continue;
             }
+            const std::string& line = piece->get_ref<const std::string&>();
             for (int i = 0; i < kStepsPerBar; ++i)
                 if (line[size_t(i)] == 'x' || line[size_t(i)] == 'o')
                     score_.hits.push_back({(firstBar + b) * kStepsPerBar + i, Drum(k),

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SoftwareBlit.hpp"
@@ -16,6 +21,39 @@
 namespace eng {
 
 namespace {
+
+// SDL_image writes through stdio and does not report a failed close, so a full disk or /dev/full
+// would read as a picture saved: it encodes into memory here, and the file is written after.
+bool encodePng(SDL_Surface* surface, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    bool ok = fd >= 0 && writeAll(fd, bytes);
+    int failure = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) error = std::strerror(failure);
+    return ok;
+}
 
 Uint8 byte(float v) {
     return Uint8(std::lround(clamp01(v) * 255.0f));
@@ -203,9 +241,15 @@ bool Renderer::saveScreenshot(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
                                            shot->pitch) == 0;
-    ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::error("Screenshot '" + path + "' could not be saved: " + SDL_GetError());
+    std::string png;
+    ok = ok && encodePng(shot, png);
+    std::string error = ok ? "" : SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
+    if (ok && !writeFile(path, png, error)) ok = false;
+    if (!ok) {
+        Log::error("Screenshot '" + path + "' could not be saved: " + error);
+        ++screenshotsFailed_;
+    }
     return ok;
 }
 

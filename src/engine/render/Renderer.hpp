@@ -62,6 +62,8 @@ class Renderer {
     bool saveScreenshot(const std::string& path);
     // Saved by the next drawFrame, before the frame is presented; the outcome is logged.
     void requestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+    // Screenshots that could not be written so far, each with its log line.
+    int screenshotsFailed() const { return screenshotsFailed_; }
     // After SDL_RENDER_DEVICE_RESET / SDL_RENDER_TARGETS_RESET: uploaded textures are gone.
     void onDeviceReset() {
         textures_.clear();
@@ -133,6 +135,7 @@ class Renderer {
     StillUnderlay::Submit emit_ = [this](DrawCommand c) { emit(std::move(c)); };
     TextRenderer text_;
     std::optional<std::string> pendingScreenshot_;
+    int screenshotsFailed_ = 0;
     bool framePresented_ = false;
     bool software_ = false;
     Vec2 view_{1280, 720};  // output size, taken at the start of each frame

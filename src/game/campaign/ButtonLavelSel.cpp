@@ -20,7 +20,8 @@ void ButtonLavelSel::registerHandlers() {
 // set's level n + 1 at the first win of any level n.
 void ButtonLavelSel::RefBTN() {
     const eng::ProgressStore* store = world().store();
-    onLoad = myLevel <= 1 || (store && campaign::won(*store, mySet, myLevel - 1));
+    const int before = openedBy.value_or(myLevel - 1);
+    onLoad = before < 1 || (store && campaign::won(*store, mySet, before));
     if (LuckBTN) LuckBTN->setActive(!onLoad);
     const int stars = store ? campaign::starsOf(*store, mySet, myLevel) : 0;
     if (stars < 1 || stars > 3) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Component.hpp"
@@ -19,8 +20,11 @@ class ButtonLavelSel : public eng::Component {
     eng::Ref<eng::Image> S1, S2, S3;  // the three star places
     eng::TexturePtr S;                // the filled star
     int mySet = 1, myLevel = 1;       // the set and level of this button
-    std::string Loadlevel;            // the scene to load, "LVL_" + the scene number
-    bool onLoad = false;              // the level is open
+    // The level of the set whose win opens this one; none: the level before. A level missing from
+    // the table (its row refused at load) is passed over, as the way on passes over it.
+    std::optional<int> openedBy;
+    std::string Loadlevel;  // the scene to load, "LVL_" + the scene number
+    bool onLoad = false;    // the level is open
 
     static void registerHandlers();
 

@@ -38,8 +38,18 @@ void DayBonus::Collect() {
     if (auto* store = world().store()) {
         addMoney(*store, WinMoney);
         addSaturating(*store, keys::kDay, 1);
+        store->setInt(keys::kGiftOffered, 0);
     }
     gameObject().setActive(false);
+}
+
+void DayBonus::offer(eng::ProgressStore& store, int date) {
+    store.setInt(keys::kGiftOffered, date);
+    offeredInThisRun_ = true;
+}
+
+bool DayBonus::offerStillOpen(const eng::ProgressStore& store, int date) {
+    return !offeredInThisRun_ && date != 0 && store.getInt(keys::kGiftOffered) == date;
 }
 
 void DayBonus::registerHandlers() {

@@ -4,6 +4,7 @@
 
 namespace eng {
 class AudioSource;
+class ProgressStore;
 class Text;
 }  // namespace eng
 
@@ -33,8 +34,18 @@ class DayBonus : public eng::Component {
 
     static void registerHandlers();
 
+    // The hub puts the panel up for the gift of `date` (20240315). The offer is kept until it is
+    // collected, so that a kill, crash or quit while the boxes are on screen does not cost the
+    // day's gift: the first hub of the next run on that date offers it again. Within a run the
+    // hub offers it once, as before.
+    static void offer(eng::ProgressStore& store, int date);
+    static bool offerStillOpen(const eng::ProgressStore& store, int date);
+    // As if the game had just started, for tests.
+    static void forgetRun() { offeredInThisRun_ = false; }
+
   private:
     void openBox(int box);
+    static inline bool offeredInThisRun_ = false;
 };
 
 }  // namespace hf

@@ -8,6 +8,7 @@
 #include "engine/World.hpp"
 #include "engine/ui/PageStack.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/DayBonus.hpp"
 #include "game/frontend/HubPages.hpp"
 #include "game/frontend/OnlineSearch.hpp"
 #include "game/frontend/SettingsPage.hpp"
@@ -45,19 +46,25 @@ void MainMenuController::checkDailyBonus() {
     if (!store) return;
     const plat::device::LocalDate today = plat::device::clock().today();
     const int theDay = store->getInt(keys::kTheDay), theDate = store->getInt(keys::kTheDate);
+    auto offer = [&] {
+        DayBonus::offer(*store, today.number());
+        if (PanelDailyBonus) PanelDailyBonus->setActive(true);
+    };
     if (theDay == 0) {
         store->setInt(keys::kTheDay, today.day);
         store->setInt(keys::kTheDate, today.number());
         store->setInt(keys::kDay, 1);
-        if (PanelDailyBonus) PanelDailyBonus->setActive(true);
-        return;
+        return offer();
     }
     bool newDay = theDate != 0 ? theDate != today.number() : theDay != today.day;
     store->setInt(keys::kTheDate, today.number());
-    if (!newDay) return;
+    if (!newDay) {
+        if (DayBonus::offerStillOpen(*store, today.number())) offer();
+        return;
+    }
     store->setInt(keys::kTheDay, today.day);
     if (store->getInt(keys::kDay) == 6) store->setInt(keys::kDay, 1);
-    if (PanelDailyBonus) PanelDailyBonus->setActive(true);
+    offer();
 }
 
 void MainMenuController::onFrame() {

@@ -73,6 +73,9 @@ inline constexpr std::string_view kDay = "Day";        // day of the bonus cycle
 // The full local date (20240315) of the last offer: a visit on the same day of a later month is
 // a new day too. Absent before the first offer under this rule; "TheDay" then decides.
 inline constexpr std::string_view kTheDate = "TheDate";
+// The full date of a gift offered and not collected yet; 0 once collected. A kill, crash or quit
+// while the panel is up leaves it set, and the next run offers that day's gift again.
+inline constexpr std::string_view kGiftOffered = "GiftOffered";
 
 // --- Sound levels, 0..100 percent; absent reads as 100 (read them with their default)
 inline constexpr std::string_view kMusicVolume = "MusicVolume";
@@ -101,7 +104,7 @@ inline constexpr std::array<std::string_view, 9> kWeaponSlots = {
     kStick, kMotuga, kKirka, kSword, kLuk, kMolot, kKosa, kSuperSword, kEgg};
 
 // Every fixed key above, integers and texts alike.
-inline constexpr std::array<std::string_view, 48> kFixedKeys = {kMoney,
+inline constexpr std::array<std::string_view, 49> kFixedKeys = {kMoney,
                                                                 kAllGoldMined,
                                                                 kSkin,
                                                                 kP1,
@@ -143,6 +146,7 @@ inline constexpr std::array<std::string_view, 48> kFixedKeys = {kMoney,
                                                                 kTheDay,
                                                                 kDay,
                                                                 kTheDate,
+                                                                kGiftOffered,
                                                                 kMusicVolume,
                                                                 kSFXVolume,
                                                                 kFCoin,

@@ -1,10 +1,13 @@
 #include "platform/analytics/Analytics.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
-#include <fstream>
 
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 #include "platform/Services.hpp"
 
 namespace plat::analytics {
@@ -32,10 +35,10 @@ void FileAnalytics::reportScreenView(std::string_view screen) {
 }
 
 void FileAnalytics::append(const std::string& event) {
-    std::ofstream out(file_, std::ios::app);
-    out << now_() << ' ' << event << '\n';
-    out.flush();
-    if (!out && !failed_) {
+    const int fd = eng::openPrivateFile(file_, O_WRONLY | O_APPEND | O_CREAT);
+    bool written = fd >= 0 && eng::writeAll(fd, now_() + ' ' + event + '\n');
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written && !failed_) {
         eng::Log::warn("Analytics: cannot write to '" + file_.string() + "'; events are dropped");
         failed_ = true;
     }

@@ -117,6 +117,11 @@ std::shared_ptr<Fetch> CurlHttpClient::get(Request request) {
         fetch->finish({.error = "not an http or https address"});
         return fetch;
     }
+    if (neverResolves(request.url)) {
+        fetch->finish({.error = "its host is a name under .invalid, which never resolves; "
+                                "not looked up"});
+        return fetch;
+    }
     std::thread worker(
         [fetch, request = std::move(request)] { fetch->finish(perform(request, *fetch)); });
     workers_.push_back({std::move(worker), fetch});
@@ -139,6 +144,19 @@ bool isWebAddress(std::string_view url) {
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     return !authority.empty() && authority.find('@') == std::string_view::npos &&
            authority.front() != ':';
+}
+
+// RFC 6761 keeps ".invalid" for names that must never resolve: the shipped settings use it until a
+// deployment names its real hosts, and asking the system's resolver each visit is only a delay.
+bool neverResolves(std::string_view url) {
+    if (!isWebAddress(url)) return false;
+    std::string_view rest = url.substr(url.find("://") + 3);
+    std::string host(rest.substr(0, rest.find_first_of("/?#")));
+    if (!host.empty() && host.front() != '[') host = host.substr(0, host.find(':'));
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    while (!host.empty() && host.back() == '.') host.pop_back();
+    return host == "invalid" || host.ends_with(".invalid");
 }
 
 void setHttpClient(std::shared_ptr<HttpClient> client) {

@@ -73,6 +73,8 @@ class CurlHttpClient final : public HttpClient {
 // Whether `url` is an absolute http or https address with a host and nothing a browser or a
 // shell could read as something else: no spaces, no control characters, no quotes.
 bool isWebAddress(std::string_view url);
+// Whether the host of web address `url` is under ".invalid", which no resolver may answer.
+bool neverResolves(std::string_view url);
 
 // The client the game asks. Until one is installed (or after installing null) it is libcurl.
 void setHttpClient(std::shared_ptr<HttpClient> client);

@@ -13,6 +13,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr double kLongestDelay = 60;
+constexpr int kVersion = 1;
 
 void complain(std::string_view source, const std::string& where, const std::string& what) {
     eng::Log::warn("local store: " + std::string(source) + ": " + where + ": " + what +
@@ -53,6 +54,15 @@ LocalStoreSettings LocalStoreSettings::parse(std::string_view text, std::string_
         return out;
     }
     const json& doc = parsed.doc;
+    // A version this build does not know may mean its fields differently; each still reads as
+    // before, but the player's log says why the store behaves as it does.
+    if (!doc.contains("version") ||
+        eng::jsonInteger(doc["version"], kVersion, kVersion) != kVersion)
+        eng::Log::warn("local store: " + std::string(source) + ": " +
+                       (doc.contains("version") ? "version " + doc["version"].dump()
+                                                : std::string("no version")) +
+                       ", this build reads version " + std::to_string(kVersion) +
+                       "; reading what it knows");
     if (doc.contains("initDelaySeconds")) {
         auto delay = eng::jsonNumber(doc["initDelaySeconds"], 0, kLongestDelay);
         if (delay)
@@ -90,8 +100,16 @@ LocalStoreSettings LocalStoreSettings::parse(std::string_view text, std::string_
 }
 
 LocalStoreSettings LocalStoreSettings::load(const std::filesystem::path& file) {
+    // No file is no fault; a link to nowhere, or a loop of links, is a file somebody meant.
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
+    const auto link = std::filesystem::symlink_status(file, ec).type();
+    if (link == std::filesystem::file_type::not_found) return {};
+    if (link == std::filesystem::file_type::symlink && !std::filesystem::exists(file, ec)) {
+        complain(file.string(), "the file",
+                 ec ? "a link that cannot be followed (" + ec.message() + ")"
+                    : std::string("a link to nothing"));
+        return {};
+    }
     eng::DataFileText read = eng::readDataFile(file);
     if (!read) {
         complain(file.string(), "the file", read.error);

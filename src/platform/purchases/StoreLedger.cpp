@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
 #include "engine/Log.hpp"
+#include "engine/PrivateFiles.hpp"
 
 namespace plat::purchases {
 namespace {
@@ -20,20 +23,9 @@ namespace fs = std::filesystem;
 
 constexpr int kVersion = 1;
 
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 // The rename is only durable once the folder holding it is synced too.
 bool syncFolder(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
@@ -114,8 +106,16 @@ bool StoreLedger::pendingFor(std::string_view product) const {
     return false;
 }
 
+// A counter alone repeats once the ledger is lost or damaged, while the wallet still holds the
+// ids it paid ("Paid.LOCAL-1"): the next payment would then be refused as paid already. 128 bits
+// from the system's entropy cannot repeat, whatever became of an earlier ledger or seed.
 std::string StoreLedger::nextId() {
-    return "LOCAL-" + std::to_string(next_++);
+    ++next_;  // still kept in the file, which older builds require
+    std::random_device entropy;
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x%08x%08x%08x", entropy(), entropy(), entropy(),
+                  entropy());
+    return std::string("LOCAL-") + text;
 }
 
 void StoreLedger::complete(std::string_view id) {
@@ -135,10 +135,10 @@ bool StoreLedger::save() {
     fs::path temp = file_;
     temp += ".tmp";
     const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    std::string folderError;
+    eng::makePrivateFolder(dir, folderError);  // a failure shows as the open's below
+    int fd = eng::openPrivateFile(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    bool ok = fd >= 0 && eng::writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     ok = ok && ::rename(temp.c_str(), file_.c_str()) == 0 && syncFolder(dir);
     if (!ok)

@@ -28,7 +28,8 @@ class StoreLedger {
     bool owns(std::string_view product) const;  // a completed purchase of it
     bool pendingFor(std::string_view product) const;
 
-    // A fresh id, never given before by this ledger.
+    // A fresh id, never given before by this ledger nor by any other: "LOCAL-" and 32 random hex
+    // digits.
     std::string nextId();
     void add(Transaction t) { transactions_.push_back(std::move(t)); }
     void complete(std::string_view id);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "HubFixture.hpp"
@@ -110,6 +114,62 @@ TEST_F(DailyBonus, AfterFiveCollectionsTheNextDayShowsDayOneAgain) {
         }
         clock->advanceDays(1);
     }
+}
+
+// One start of the game on a progress file: the hub, its writes saved at every frame's end.
+struct StartOnFile {
+    std::unique_ptr<eng::ProgressStore> store;
+    eng::World world;
+    explicit StartOnFile(const std::filesystem::path& file)
+        : store(eng::ProgressStore::open(file)) {
+        world.setStore(store.get());
+        world.addSystem(eng::World::Phase::End, [](eng::World& w) { w.store()->flush(); });
+        registerAll(world);
+        world.loadSceneNow("Menu");
+        world.runFrame(hf::test::kFrameSeconds);
+    }
+    bool offered() const {
+        const eng::GameObject* panel = world.find("PanelDailyBonus");
+        return panel && panel->activeInHierarchy();
+    }
+};
+
+// The gift on screen when the game is killed: the next start that day offers it again, until it
+// is collected; a start after the collection does not.
+TEST_F(DailyBonus, AKillWhileTheGiftIsOnScreenOffersItAgainAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("hf-gift-kill-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "progress.db";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StartOnFile start(file);
+        if (!start.offered()) ::_exit(3);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    hf::DayBonus::forgetRun();
+    int won = 0;
+    {
+        StartOnFile again(file);
+        ASSERT_TRUE(again.offered()) << "the killed run's gift is offered again";
+        EXPECT_EQ(again.store->getInt(keys::kDay), 1);
+        ASSERT_TRUE(eng::clickButton(again.world, "Box2"));
+        won = again.world.findComponent<hf::DayBonus>()->WinMoney;
+        ASSERT_TRUE(eng::clickButton(again.world, "ButtonCollect"));
+        again.world.runFrame(hf::test::kFrameSeconds);
+    }
+    hf::DayBonus::forgetRun();
+    StartOnFile collected(file);
+    EXPECT_FALSE(collected.offered()) << "collected once, offered no more that day";
+    EXPECT_EQ(collected.store->getInt(keys::kMoney), won);
+    EXPECT_EQ(collected.store->getInt(keys::kDay), 2);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -296,6 +296,27 @@ TEST_F(LevelTableTest, AWayOnNamesALevelOfTheTableOrAnotherSceneOfTheGame) {
     EXPECT_EQ(lost.rows[0].next, "") << "an unknown way on leads back to the menu";
 }
 
+// Level 5's row is refused (a bad prize): level 4's way on skips to level 6 instead of ending the
+// campaign at the menu, and says so.
+TEST_F(LevelTableTest, AWayOnToALevelRefusedAtLoadSkipsToTheNextLevelThatExists) {
+    const std::string five =
+        with(with(with(kGood, "\"scene\": 4", "\"scene\": 5"), "\"level\": 4", "\"level\": 5"),
+             "\"prize\": 50", "\"prize\": -1");
+    const std::string six =
+        with(with(with(kGood, "\"scene\": 4", "\"scene\": 6"), "\"level\": 4", "\"level\": 6"),
+             "LVL_5", "Menu");
+    LevelTable t =
+        LevelTable::fromJson(table(std::string(kGood) + "," + five + "," + six), "hole.json");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.skipped, 1);
+    EXPECT_EQ(t.rows[0].next, "LVL_6");
+    const std::string said = errors();
+    EXPECT_NE(said.find("levels[1].prize"), std::string::npos) << said;
+    EXPECT_NE(said.find("levels[0].next: LVL_5 is not among the levels; the way on skips to LVL_6"),
+              std::string::npos)
+        << said;
+}
+
 TEST_F(LevelTableTest, AMissingFileRegistersNoLevelAndSaysWhichFile) {
     eng::World world;
     EXPECT_EQ(registerLevelScenes(world, "/nonexistent/levels.json"), 0);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../scenes/SceneFixture.hpp"
 #include "content/levels/LevelArt.hpp"
+#include "content/levels/LevelTable.hpp"
 #include "content/levels/Levels.hpp"
+#include "engine/DataFile.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
@@ -18,6 +23,7 @@
 #include "game/campaign/ButtonLavelSel.hpp"
 #include "game/campaign/ButtonLevelSet.hpp"
 #include "game/campaign/LevelSelect.hpp"
+#include "game/frontend/Translations.hpp"
 #include "game/state/MatchState.hpp"
 
 namespace content {
@@ -161,6 +167,39 @@ TEST_F(LevelSelectScene, ALockedLevelLeavesTheFaderUntouchedAndAnOpenOneFadesInt
               "Загрузка… Глава 1 · Уровень 1");
     seconds(2);
     EXPECT_EQ(world.activeScene(), "LVL_1");
+}
+
+// Level 5 of set 1 refused at load (a bad prize in its row): its place shows it unavailable and
+// does nothing, and level 6 opens with the win of level 4, as the way on from level 4 leads there.
+TEST_F(LevelSelectScene, ALevelRefusedAtLoadShowsUnavailableAndTheNextOpensAfterTheOneBefore) {
+    namespace fs = std::filesystem;
+    eng::DataFileText shipped = eng::readDataFile(LevelTable::defaultFile());
+    ASSERT_TRUE(shipped) << shipped.error;
+    nlohmann::json levels = nlohmann::json::parse(shipped.text);
+    for (nlohmann::json& row : levels["levels"])
+        if (row["scene"] == 5) row["prize"] = -1;
+    const fs::path file = fs::temp_directory_path() / ("hf-hole-" + std::to_string(::getpid()));
+    std::ofstream(file) << levels.dump();
+    registerLevelScenes(world, file);
+    fs::remove(file);
+    struct Restore {
+        eng::World& world;
+        ~Restore() { registerLevelScenes(world); }
+    } restore{world};
+
+    open({{"14", 2}});
+    startButtonsOf(1);
+    eng::GameObject& hole = object("Set1Level5");
+    EXPECT_EQ(hole.getComponent<hf::ButtonLavelSel>(), nullptr);
+    eng::GameObject* said = hole.findDescendant("Unavailable");
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(said->activeInHierarchy());
+    EXPECT_EQ(said->getComponent<eng::Text>()->text, hf::tr("levelselect.unavailable", 0));
+    EXPECT_TRUE(level(1, 6).onLoad) << "opened by level 4's win";
+    EXPECT_FALSE(lockShown(1, 6));
+    EXPECT_FALSE(level(1, 7).onLoad);
+    EXPECT_FALSE(eng::clickButton(world, "Set1Level5")) << "no button to press";
+    EXPECT_TRUE(hf::match().transition.loadScene.empty()) << "the missing level loads nothing";
 }
 
 TEST_F(LevelSelectScene, ALockedSetStaysShutAndBackStepsOutOfAPanel) {

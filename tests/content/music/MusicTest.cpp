@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "content/music/Music.hpp"
 #include "content/music/MusicRender.hpp"
 #include "content/music/MusicScore.hpp"
+#include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
 
 namespace content::music {
@@ -166,6 +168,52 @@ TEST(MusicScoreText, FaultsAreLoggedWithTheirPlaceAndOnlyThatPartIsSilent) {
     EXPECT_TRUE(readScores("{\"version\": 1, \"tracks\": [", "broken.json").empty());
     ASSERT_EQ(eng::Log::since(mark).size(), 1u);
     EXPECT_NE(eng::Log::since(mark)[0].find("broken.json is broken at line 1"), std::string::npos);
+    eng::Log::setEchoToStderr(true);
+}
+
+// What a hand edit does to the shipped file: a field of another type than the reader expects.
+// Each is one log line with its track, place and field, and the track plays on without it.
+TEST(MusicScoreText, AWrongTypeInTheShippedFileSilencesOnlyItsPart) {
+    eng::DataFileText shipped = eng::readDataFile(defaultScoreFile());
+    ASSERT_TRUE(shipped) << shipped.error;
+    const nlohmann::json clean = nlohmann::json::parse(shipped.text);
+    eng::Log::setEchoToStderr(false);
+    const Scores reference = readScores(shipped.text, "music.json");
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* track;
+        const char* logged;
+    } cases[] = {
+        {"/tracks/fight/drums/half/kick", nlohmann::json::array(), "fight",
+         "drum pattern \"half\" kick must be a text of one bar"},
+        {"/tracks/fight/drums/half/kick", 5, "fight", "kick must be a text of one bar"},
+        {"/tracks/menu/sections/0/chords", 7, "menu",
+         "section 1: \"chords\" must be a text of chord symbols"},
+        {"/tracks/menu/sections/1/crash", "yes", "menu", "section 2: \"crash\" must be true"},
+        {"/tracks/menu/instruments", nlohmann::json::array({1}), "menu",
+         "\"instruments\" must be an object"},
+        {"/tracks/fight/instruments/lead", "loud", "fight",
+         "instruments: \"lead\" must be an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        nlohmann::json damaged = clean;
+        damaged[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        size_t mark = eng::Log::lines().size();
+        Scores s;
+        ASSERT_NO_THROW(s = readScores(damaged.dump(), "music.json"));
+        auto lines = logSince(mark);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(std::string("music.json, track \"") + c.track + "\""),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        ASSERT_EQ(s.size(), reference.size()) << "every track still plays";
+        EXPECT_EQ(s.at(c.track).bars, reference.at(c.track).bars);
+        EXPECT_EQ(s.at(c.track).part(Role::Lead).size(),
+                  reference.at(c.track).part(Role::Lead).size());
+    }
     eng::Log::setEchoToStderr(true);
 }
 

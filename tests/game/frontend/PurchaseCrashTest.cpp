@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/GameObject.hpp"
@@ -53,6 +55,26 @@ struct GameRun {
     }
 };
 
+// A fresh folder of this process for one case.
+fs::path emptyFolder(const std::string& prefix, long index) {
+    const fs::path dir = fs::temp_directory_path() /
+                         (prefix + std::to_string(::getpid()) + "-" + std::to_string(index));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Starts the store, buys one 10000 pack and pays on the sheet; false when the sheet never came.
+bool buyTenThousand(GameRun& run) {
+    run.seconds(0.5f);
+    BuyScript::m_StoreController()->initiatePurchase(
+        *BuyScript::m_StoreController()->withID("money_10k"));
+    run.seconds(0.1f);
+    if (!eng::clickButton(run.world, iap::dialog::kConfirm)) return false;
+    run.seconds(0.5f);
+    return true;
+}
+
 // Buys one 10000 pack; with `killAt`, the process dies there as a kill would end it.
 [[noreturn]] void buyInChild(const fs::path& dir, std::optional<Step> killAt) {
     {
@@ -61,12 +83,7 @@ struct GameRun {
         run.shop->stepHook = [killAt](Step s) {
             if (killAt && s == *killAt) ::raise(SIGKILL);
         };
-        run.seconds(0.5f);
-        BuyScript::m_StoreController()->initiatePurchase(
-            *BuyScript::m_StoreController()->withID("money_10k"));
-        run.seconds(0.1f);
-        if (!eng::clickButton(run.world, iap::dialog::kConfirm)) ::_exit(4);
-        run.seconds(0.5f);
+        if (!buyTenThousand(run)) ::_exit(4);
     }
     ::_exit(0);
 }
@@ -85,11 +102,7 @@ TEST(PurchaseCrash, AKillAtAnyStepOfAPurchaseCreditsItExactlyOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir =
-            fs::temp_directory_path() /
-            ("hf-purchase-crash-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const fs::path dir = emptyFolder("hf-purchase-crash-", &c - cases);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) buyInChild(dir, c.killAt);
@@ -108,6 +121,41 @@ TEST(PurchaseCrash, AKillAtAnyStepOfAPurchaseCreditsItExactlyOnce) {
             }
             run.seconds(0.5f);
             EXPECT_EQ(run.progress->getInt(keys::kMoney), 10000) << "restart " << restart;
+            EXPECT_EQ(run.pending(), 0);
+        }
+        fs::remove_all(dir);
+    }
+}
+
+// The store's ledger lost, rewound or damaged between two payments: the wallet still holds the
+// first one's transaction, and the second, a new payment, must be paid all the same.
+TEST(PurchaseCrash, ALedgerLostBetweenTwoPurchasesStillPaysBoth) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& ledger)> lose;
+    };
+    const Case cases[] = {
+        {"moved away", [](const fs::path& l) { fs::rename(l, l.string() + ".old"); }},
+        {"rewound to its first id",
+         [](const fs::path& l) {
+             std::ofstream(l) << R"({"version": 1, "next": 1, "transactions": []})";
+         }},
+        {"damaged", [](const fs::path& l) { std::ofstream(l) << "{\"next\": 5, \"transac"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = emptyFolder("hf-ledger-lost-", &c - cases);
+        MutedLog muted;
+        {
+            GameRun run(dir);
+            ASSERT_TRUE(buyTenThousand(run));
+            EXPECT_EQ(run.progress->getInt(keys::kMoney), 10000);
+        }
+        c.lose(dir / "ledger.json");
+        {
+            GameRun run(dir);
+            ASSERT_TRUE(buyTenThousand(run));
+            EXPECT_EQ(run.progress->getInt(keys::kMoney), 20000) << "the second payment paid";
             EXPECT_EQ(run.pending(), 0);
         }
         fs::remove_all(dir);

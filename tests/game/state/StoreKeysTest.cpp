@@ -45,7 +45,7 @@ TEST(StoreKeys, NoTwoKeysCollide) {
         for (int set = 1; set <= keys::kSetCount; ++set) add(keys::starKey(set, level));
     }
     EXPECT_EQ(all.size(), count);
-    EXPECT_EQ(count, 48u + keys::kDeviceKeys.size() + 16u + 10u + 50u);
+    EXPECT_EQ(count, 49u + keys::kDeviceKeys.size() + 16u + 10u + 50u);
 }
 
 TEST(StoreKeys, SlotsFollowTheButtonOrder) {

@@ -68,6 +68,21 @@ TEST(HttpClient, NeverAsksForAnAddressThatIsNotHttpOrHttps) {
     EXPECT_EQ(server.requests(), 0);
 }
 
+// The shipped promotion host is a placeholder under .invalid: no visit asks the resolver for it.
+TEST(HttpClient, AHostUnderInvalidIsNeverLookedUp) {
+    CurlHttpClient client;
+    for (const char* url : {"https://promo.hingefight.invalid/512.png", "http://INVALID./123.txt",
+                            "https://a.b.Invalid:8080/x", "http://promo.hingefight.invalid?x"}) {
+        SCOPED_TRACE(url);
+        auto f = client.get({.url = url});
+        ASSERT_TRUE(f->done()) << "answered at once, without a worker";
+        EXPECT_NE(f->response().error.find("not looked up"), std::string::npos)
+            << f->response().error;
+    }
+    for (const char* url : {"https://invalid.example.org/x", "http://127.0.0.1:1/invalid"})
+        EXPECT_FALSE(neverResolves(url)) << url;
+}
+
 TEST(HttpClient, ClosingTheClientCancelsWhatIsInFlight) {
     LocalHttpServer server;
     server.route("/never", {.neverEnds = true});

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.hpp"
 #include "platform/purchases/LocalStore.hpp"
@@ -93,6 +95,50 @@ TEST(LocalStoreSettings, BadValuesKeepTheirDefaultsAndTheRestReads) {
     const LocalStoreSettings failing =
         LocalStoreSettings::parse(R"({"initFailure": "AppNotKnown"})", "store.json");
     EXPECT_EQ(failing.initFailure, InitializationFailureReason::AppNotKnown);
+}
+
+// What the store's settings file can be besides right: each is logged, and the store then runs
+// on what it can read (or its defaults). Only a file that is not there at all is no fault.
+TEST_F(Ledger, TheStoreSettingsSayWhenTheyCannotBeTakenAsTheyAre) {
+    const fs::path settings = dir / "store.json";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* logged;  // nothing for no line
+    };
+    const Case cases[] = {
+        {"no file", [] {}, nullptr},
+        {"version 1",
+         [&] { std::ofstream(settings) << R"({"version": 1, "declinePayments": true})"; }, nullptr},
+        {"an unknown version",
+         [&] { std::ofstream(settings) << R"({"version": 7, "declinePayments": true})"; },
+         "version 7, this build reads version 1"},
+        {"no version", [&] { std::ofstream(settings) << R"({"declinePayments": true})"; },
+         "no version"},
+        {"a link to nothing", [&] { fs::create_symlink(dir / "elsewhere.json", settings); },
+         "a link to nothing"},
+        {"a loop of links", [&] { fs::create_symlink(settings, settings); },
+         "a link that cannot be followed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settings);
+        c.make();
+        const size_t mark = eng::Log::lines().size();
+        const LocalStoreSettings read = LocalStoreSettings::load(settings);
+        const std::vector<std::string> lines(eng::Log::lines().begin() + long(mark),
+                                             eng::Log::lines().end());
+        if (!c.logged) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(settings.string()), std::string::npos) << lines[0];
+    }
+    fs::remove(settings);
+    std::ofstream(settings) << R"({"version": 7, "declinePayments": true})";
+    EXPECT_TRUE(LocalStoreSettings::load(settings).declinePayments) << "read as far as it goes";
 }
 
 }  // namespace
