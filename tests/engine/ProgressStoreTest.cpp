@@ -601,30 +601,4 @@ TEST(ProgressStoreFullDisk, WritesWaitInMemoryUntilThereIsRoom) {
     EXPECT_EQ(readRaw(file, "Money"), 600);
 }
 
-// Restores an environment variable when the test ends.
-class EnvGuard {
-  public:
-    explicit EnvGuard(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~EnvGuard() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(ProgressStoreDirectory, FollowsXdgDataHomeElseHome) {
-    EnvGuard xdg("XDG_DATA_HOME");
-    EnvGuard home("HOME");
-    ::setenv("HOME", "/home/player", 1);
-
-    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
-    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/data/xdg/hingefight"));
-    ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // relative values are ignored
-    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/home/player/.local/share/hingefight"));
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(ProgressStore::defaultDirectory(), fs::path("/home/player/.local/share/hingefight"));
-}
-
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content/music/MusicCache.hpp"
+#include "content/music/MusicRender.hpp"
 #include "content/music/MusicScore.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/Log.hpp"

@@ -200,10 +200,10 @@ TEST(MusicScoreText, AWrongTypeInTheShippedFileSilencesOnlyItsPart) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
         nlohmann::json damaged = clean;
         damaged[nlohmann::json::json_pointer(c.pointer)] = c.value;
-        size_t mark = eng::Log::lines().size();
+        size_t mark = eng::Log::count();
         Scores s;
         ASSERT_NO_THROW(s = readScores(damaged.dump(), "music.json"));
-        auto lines = logSince(mark);
+        auto lines = eng::Log::since(mark);
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0].find(std::string("music.json, track \"") + c.track + "\""),
                   std::string::npos)
