@@ -124,10 +124,9 @@ TEST_F(Ledger, TheStoreSettingsSayWhenTheyCannotBeTakenAsTheyAre) {
         SCOPED_TRACE(c.name);
         fs::remove(settings);
         c.make();
-        const size_t mark = eng::Log::lines().size();
+        const size_t mark = eng::Log::count();
         const LocalStoreSettings read = LocalStoreSettings::load(settings);
-        const std::vector<std::string> lines(eng::Log::lines().begin() + long(mark),
-                                             eng::Log::lines().end());
+        const std::vector<std::string> lines = eng::Log::since(mark);
         if (!c.logged) {
             EXPECT_TRUE(lines.empty()) << lines.front();
             continue;
