@@ -31,7 +31,8 @@ eng::GameObject& buildHitPicture(eng::World& world, std::string_view name, HitWo
     return o;
 }
 
-// Each splash throws its drops its own way; the game's seeded random keeps runs repeatable.
+// Each splash throws its drops its own way. They draw from the cosmetic random source, seeded
+// with the match, so that runs repeat and a player without blood still plays the same match.
 eng::GameObject& buildBlood(eng::World& world) {
     eng::GameObject& root = world.create(std::string(effects::kBlood));
     root.addComponent<hf::Blood>();
@@ -40,15 +41,15 @@ eng::GameObject& buildBlood(eng::World& world) {
     auto& sprite =
         splat.addComponent<eng::SpriteRenderer>(bloodSplat(), eng::Vec2{kSplatSize, kSplatSize});
     sprite.sortingOrder = effects::kBloodOrder;
-    splat.setLocalRotation(eng::Random::rangeFloat(0, 360));
+    splat.setLocalRotation(eng::CosmeticRandom::rangeFloat(0, 360));
     spray.splat = &splat;
     for (int k = 0; k < kDropCount; ++k) {
         eng::GameObject& drop = world.create("Drop", &root);
-        float size = kDropSize * eng::Random::rangeFloat(0.6f, 1.2f);
+        float size = kDropSize * eng::CosmeticRandom::rangeFloat(0.6f, 1.2f);
         drop.addComponent<eng::SpriteRenderer>(bloodDroplet(), eng::Vec2{size, size}).sortingOrder =
             effects::kBloodOrder;
-        float angle = eng::Random::rangeFloat(15, 165) * eng::kDegToRad;  // mostly upwards
-        float speed = eng::Random::rangeFloat(1.5f, 4.0f);
+        float angle = eng::CosmeticRandom::rangeFloat(15, 165) * eng::kDegToRad;  // mostly upwards
+        float speed = eng::CosmeticRandom::rangeFloat(1.5f, 4.0f);
         spray.drops.push_back({&drop, eng::Vec2{std::cos(angle), std::sin(angle)} * speed});
     }
     return root;

@@ -26,7 +26,7 @@ void kick::onFrame() {
         warned_ = true;
         return;
     }
-    aud->clip = audClips[size_t(eng::Random::range(0, choices))];
+    aud->clip = audClips[size_t(eng::CosmeticRandom::range(0, choices))];
     aud->play();
     match().sounds.kick = false;
 }
