@@ -78,5 +78,11 @@ TEST(StateHash, LeavesOutWhatIsOnlySeenOrHeard) {
               played);
 }
 
+// The world after 300 frames, pinned: the same on every CPU the game is built for (the cross test
+// runs this suite on an arm CPU), Box2D's own arithmetic included.
+TEST(StateHash, ThePinnedTumbleComesOutTheSameEverywhere) {
+    EXPECT_EQ(tumble(300), "0299f1c195a9b3dd");
+}
+
 }  // namespace
 }  // namespace eng
