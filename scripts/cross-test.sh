@@ -33,7 +33,7 @@ echo "== engine tests on $arch ($emulator)"
     echo "cross-test: the engine's tests failed on $arch"
     exit 1
 }
-tail -n 1 "$work/engine.log"
+grep -E '^\[  (PASSED|SKIPPED) ' "$work/engine.log"
 
 # Plays SCRIPT with GAME (through RUNNER, if any) and keeps its state hashes in OUT.
 play() {
