@@ -28,34 +28,33 @@ class RandomStream {
     uint64_t draws_ = 0;
 };
 
+// The draws of a random source that lives as long as the process; Source::stream() is its
+// stream.
+template <class Source>
+struct SourceDraws {
+    static int range(int minInclusive, int maxExclusive) {
+        return Source::stream().range(minInclusive, maxExclusive);
+    }
+    static float rangeFloat(float minInclusive, float maxInclusive) {
+        return Source::stream().rangeFloat(minInclusive, maxInclusive);
+    }
+    static float value01() { return Source::stream().value01(); }
+};
+
 // The game's random source for everything that decides a match: who an enemy goes for, where a
 // zombie comes in, which layout an arena takes. Seeded once per run (--seed) so that headless
 // runs repeat exactly. Anything only seen or heard draws from CosmeticRandom instead, so that a
 // player with blood or sounds switched off still plays the same match as one with them on.
-class Random {
+class Random : public SourceDraws<Random> {
   public:
     // Seeds both sources from the match seed.
     static void seed(uint64_t matchSeed);
-    static int range(int minInclusive, int maxExclusive) {
-        return stream().range(minInclusive, maxExclusive);
-    }
-    static float rangeFloat(float minInclusive, float maxInclusive) {
-        return stream().rangeFloat(minInclusive, maxInclusive);
-    }
-    static float value01() { return stream().value01(); }
     static RandomStream& stream();
 };
 
 // The random source of blood, sounds and pictures: never of anything that changes a match.
-class CosmeticRandom {
+class CosmeticRandom : public SourceDraws<CosmeticRandom> {
   public:
-    static int range(int minInclusive, int maxExclusive) {
-        return stream().range(minInclusive, maxExclusive);
-    }
-    static float rangeFloat(float minInclusive, float maxInclusive) {
-        return stream().rangeFloat(minInclusive, maxInclusive);
-    }
-    static float value01() { return stream().value01(); }
     static RandomStream& stream();
 };
 

@@ -27,24 +27,36 @@ std::string switchesOf(const std::string& script) {
     return std::regex_search(script, m, line) ? m[1].str() : "";
 }
 
-class PinnedHash : public ::testing::TestWithParam<const char*> {};
+struct PinnedRun {
+    const char* name;
+    const char* script;    // in tests/app/determinism
+    const char* settings;  // script lines played first
+};
+
+void PrintTo(const PinnedRun& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class PinnedHash : public ::testing::TestWithParam<PinnedRun> {};
 
 // The real program plays a fight to pinned state hashes. A change of arithmetic (a compiler flag,
 // a C library's sine, Box2D's own build), of the order of scripts or of what a match draws at
-// random moves them: such a change must come with new hashes, and with a look at why.
+// random moves them: such a change must come with new hashes, and with a look at why. Blood and
+// sound effects switched off change nothing of the match, so the same hashes hold.
 TEST_P(PinnedHash, AFightReachesTheHashesItsScriptPins) {
-    const fs::path script = fs::path(__FILE__).parent_path() / "determinism" / GetParam();
-    const std::string text = readFile(script);
+    const PinnedRun& run = GetParam();
+    const std::string text =
+        readFile(fs::path(__FILE__).parent_path() / "determinism" / run.script);
     const std::string switches = switchesOf(text);
     ASSERT_FALSE(switches.empty()) << "the script names its switches";
     ASSERT_NE(text.find("\nexpect-state-hash "), std::string::npos) << "the script pins a hash";
     const fs::path dir = fs::temp_directory_path() /
-                         ("hf-" + script.stem().string() + "-" + std::to_string(::getpid()));
+                         ("hf-pinned-" + std::string(run.name) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    std::ofstream(dir / "fight.play") << run.settings << text;
     const std::string cmd = "cd '" + dir.string() + "' && '" HF_GAME_BINARY "' --headless " +
-                            switches + " --data-dir data --play '" + script.string() +
-                            "' >out 2>err </dev/null";
+                            switches + " --data-dir data --play fight.play >out 2>err </dev/null";
     const int status = std::system(cmd.c_str());
     const std::string out = readFile(dir / "out"), err = readFile(dir / "err");
     fs::remove_all(dir);
@@ -57,11 +69,11 @@ TEST_P(PinnedHash, AFightReachesTheHashesItsScriptPins) {
     EXPECT_GE(hashes.size(), 5u) << "the fight moves on between the hashes\n" << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fights, PinnedHash, ::testing::Values("duel_hash.play", "level_hash.play"),
-                         [](const auto& info) {
-                             return fs::path(info.param).stem().string() == "duel_hash"
-                                        ? std::string("ScriptedDuel")
-                                        : std::string("BotLevel");
-                         });
+INSTANTIATE_TEST_SUITE_P(Fights, PinnedHash,
+                         ::testing::Values(PinnedRun{"ScriptedDuel", "duel_hash.play", ""},
+                                           PinnedRun{"BotLevel", "level_hash.play", ""},
+                                           PinnedRun{"BotLevelWithoutBloodOrSounds",
+                                                     "level_hash.play", "set PRT 1\nset SFX 1\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
