@@ -139,10 +139,13 @@ double atan2Double(double y, double x) {
 }  // namespace
 
 SinCos sinCosDegrees(float degrees) {
+    // Most objects stand unturned; this is what the general path gives for 0 and -0 alike.
+    if (degrees == 0) return {0, 1};
     if (!std::isfinite(degrees)) return notANumber();
     // Whole turns come off exactly, so every angle lands on the same quarter as its twin 360
     // degrees away, and the remainder within a quarter is exact too.
-    const double d = std::fmod(double(degrees), 360.0);
+    double d = degrees;
+    if (std::fabs(d) >= 360) d = std::fmod(d, 360.0);
     const double k = std::floor(d / 90.0 + 0.5);
     return turn({(d - k * 90.0) * kRadiansPerDegree, int64_t(k)});
 }
