@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps build run test bench fuzz format clean install deb pack
+.PHONY: deps build run test cross-test bench fuzz format clean install deb pack
 
 deps:
 	@./scripts/install-deps.sh
@@ -43,6 +43,16 @@ test: deps
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+# The game and the engine's tests built for another CPU (arm64, or CROSS_ARCH=armhf) and run under
+# qemu: the engine's tests must pass and the fights of tests/app/determinism must reach the very
+# state hashes this machine's test build reaches. Installs the cross toolchain when missing.
+CROSS_ARCH ?= arm64
+cross-test: deps
+	cmake -S . -B $(TEST_BUILD) -DHF_SANITIZE=ON -DHF_BUILD_BENCH=OFF >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target hingefight
+	JOBS=$(JOBS) ./scripts/cross-build.sh $(CROSS_ARCH)
+	ASAN_OPTIONS=detect_leaks=0 ./scripts/cross-test.sh $(CROSS_ARCH) $(TEST_BUILD)/hingefight
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHF_BUILD_TESTS=OFF >/dev/null
 	cmake --build build-bench -j $(JOBS)
@@ -59,4 +69,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz build-cross-arm64 build-cross-armhf

@@ -36,6 +36,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
 #include "game/combat/IgnoreColl.hpp"
+#include "game/combat/PlayerPush.hpp"
 #include "game/combat/move.hpp"
 #include "game/state/MatchState.hpp"
 
@@ -349,8 +350,7 @@ class SceneCopy {
 struct RawScene {
     struct Head {
         b2Body* body;
-        float speed;
-        b2Vec2 pending{0, 0};  // force held until the next step, as the engine's Rigidbody does
+        float speed;  // a step's push per unit of axis, as move gives it
     };
     std::unique_ptr<b2World> world;
     std::vector<Head> heads;
@@ -374,25 +374,21 @@ struct RawScene {
             if (!mover || !mover->isLive() || !mover->_head) continue;
             b2Body* head = copy.bodyOf(mover->_head->getComponent<eng::Rigidbody>());
             if (!head) continue;
-            heads.push_back(
-                {head, hf::match().boosters.speedActive ? mover->Speed * 2 : mover->Speed});
+            float speed = hf::match().boosters.speedActive ? mover->Speed * 2 : mover->Speed;
+            heads.push_back({head, speed * hf::kTunedFrameRate * step});
         }
         if (heads.size() != source.heads.size()) problem = "not every head has its push";
     }
-    // The engine's order: the steps due (with the forces held so far), then the scripts' push.
+    // The engine's order: each step due takes the push of the axes held in this frame (move
+    // reads them in its fixed-step hook), then Box2D steps.
     void frame(int f) {
+        Vec2 axes = axesAt(f);
         for (int s = clock.advance(kFrame); s > 0; --s) {
             for (Head& h : heads) {
-                if (h.pending.x != 0 || h.pending.y != 0)
-                    h.body->ApplyForceToCenter(h.pending, true);
-                h.pending.SetZero();
+                b2Vec2 push{axes.x * h.speed, axes.y * h.speed};
+                if (push.x != 0 || push.y != 0) h.body->ApplyForceToCenter(push, true);
             }
             world->Step(step, velocityIterations, positionIterations);
-        }
-        Vec2 axes = axesAt(f);
-        for (Head& h : heads) {
-            h.pending.x += axes.x * h.speed;
-            h.pending.y += axes.y * h.speed;
         }
     }
     std::vector<Vec2> headPositions() const {

@@ -36,7 +36,7 @@ runs=(
     "modes/duel/duel_labels.play|--bot --scene 2PMode --seed 1"
     "modes/online/online_bot.play|--bot --seed 7 --date 2024-03-15 --network on"
     "services/startup.play|--seed 1 --date 2024-03-15"
-    "modes/zombies/zombie_hub.play|--bot --scene Menu --seed 2 --date 2024-03-15"
+    "modes/zombies/zombie_hub.play|--bot --scene Menu --seed 4 --date 2024-03-15"
     "modes/zombies/zombies_bot.play|--bot --scene 2PModeZombie --seed 4"
 )
 

@@ -1,6 +1,7 @@
 #include "app/Automation.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "engine/TextNumbers.hpp"
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
+#include "game/state/MatchHash.hpp"
 
 namespace app {
 namespace {
@@ -65,6 +67,12 @@ std::string checkAxis(const std::vector<std::string>& a) {
     return need("axis value", eng::readNumber(a[1], -1, 1).error);
 }
 
+std::string checkStateHash(const std::vector<std::string>& a) {
+    bool hex =
+        a[0].size() == 16 && a[0].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    return hex ? "" : "expect-state-hash needs 16 hexadecimal digits, got '" + a[0] + "'";
+}
+
 const std::map<std::string, Verb>& verbs() {
     static const std::map<std::string, Verb> table = {
         {"frames", {1, [](auto& a) { return need("frames", frameCount(a[0]).error); }}},
@@ -99,6 +107,8 @@ const std::map<std::string, Verb>& verbs() {
         {"log", {0, nullptr}},
         {"screenshot", {1, nullptr}},
         {"expect", {2, nullptr}},
+        {"print-state-hash", {0, nullptr}},
+        {"expect-state-hash", {1, checkStateHash}},
     };
     return table;
 }
@@ -170,6 +180,8 @@ class Runner {
             return check(c, host.screenshot && host.screenshot(a[0]),
                          "couldn't write screenshot " + a[0]);
         if (v == "expect") return expect(c);
+        if (v == "print-state-hash") return printStateHash(), true;
+        if (v == "expect-state-hash") return expectStateHash(c);
         return check(c, false, "unknown command " + v);
     }
 
@@ -236,6 +248,20 @@ class Runner {
                               ? std::to_string(host.store->getInt(key))
                               : host.store->getString(key);
         return check(c, got == want, key + " is " + got + ", expected " + want);
+    }
+
+    void printStateHash() {
+        out << "state-hash = " << hf::matchStateHash(*host.world).hex() << " (frame "
+            << host.world->time().frameCount << ")\n";
+    }
+    bool expectStateHash(const ScriptCommand& c) {
+        std::string want = c.args[0];
+        std::transform(want.begin(), want.end(), want.begin(),
+                       [](unsigned char ch) { return char(std::tolower(ch)); });
+        std::string got = hf::matchStateHash(*host.world).hex();
+        return check(c, got == want,
+                     "the state hash at frame " + std::to_string(host.world->time().frameCount) +
+                         " is " + got + ", expected " + want);
     }
 
     AutomationHost& host;

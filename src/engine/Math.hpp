@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Trig.hpp"
+
 namespace eng {
 
 inline constexpr float kPi = 3.14159265358979f;
@@ -31,12 +33,18 @@ struct Vec2 {
         float l = length();
         return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{};
     }
-    // Rotates counter-clockwise by the given angle in degrees.
+    // Rotates counter-clockwise by the given angle in degrees, alike on every machine.
     Vec2 rotated(float degrees) const {
-        float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-        return {c * x - s * y, s * x + c * y};
+        const SinCos t = sinCosDegrees(degrees);
+        return {t.cos * x - t.sin * y, t.sin * x + t.cos * y};
     }
 };
+
+// The unit vector at an angle in degrees, counter-clockwise from the x axis.
+inline Vec2 unitAt(float degrees) {
+    const SinCos t = sinCosDegrees(degrees);
+    return {t.cos, t.sin};
+}
 
 inline constexpr Vec2 operator*(float s, Vec2 v) {
     return v * s;

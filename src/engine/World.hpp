@@ -107,6 +107,7 @@ class World {
 
     // Services the objects use. Physics always exists; the others may be absent in small tests.
     PhysicsWorld& physics() { return *physics_; }
+    const PhysicsWorld& physics() const { return *physics_; }
     ProgressStore* store() const { return store_; }
     void setStore(ProgressStore* store) { store_ = store; }
     Input* input() const { return input_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "app/Automation.hpp"
@@ -42,6 +43,8 @@ TEST(AutomationParse, RefusesUnknownCommandsAndBadArgumentsWithTheLineNumber) {
         {"click\n", "line 1: click takes 1 argument(s), got 0"},
         {"call Nothing\n", "line 1: call needs Component.Handler"},
         {"expect-active Panel maybe\n", "line 1: expect-active needs true or false"},
+        {"expect-state-hash 12ab\n",
+         "line 1: expect-state-hash needs 16 hexadecimal digits, got '12ab'"},
     };
     for (const auto& c : cases) {
         ScriptParse p = parseScript(c.script);
@@ -134,6 +137,24 @@ TEST_F(AutomationRun, ClickIfPassesOverAButtonThatIsNotThereAndPressesOneThatIs)
     EXPECT_EQ(run("click-if Missing\nclick-if Shown\nexpect Money 0\n"), 0) << err.str();
     EXPECT_EQ(pressed, std::vector<std::string>{"Shown"});
     EXPECT_EQ(run("click Missing\n"), 1) << "a plain click still fails";
+}
+
+TEST_F(AutomationRun, PrintsTheStateHashAndStopsWhereItDiffers) {
+    ASSERT_EQ(run("frames 3\nprint-state-hash\n"), 0) << err.str();
+    const std::string line = out.str();
+    const size_t at = line.find("state-hash = ");
+    ASSERT_NE(at, std::string::npos) << line;
+    const std::string hash = line.substr(at + 13, 16);
+    EXPECT_NE(line.find("(frame 3)"), std::string::npos) << line;
+
+    std::string capitals = hash;
+    for (char& c : capitals) c = char(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(run("expect-state-hash " + capitals + "\n"), 0) << "nothing ran in between";
+    EXPECT_EQ(run("frames 1\nexpect-state-hash " + hash + "\ncall Wallet.AddCoins\n"), 1);
+    EXPECT_NE(err.str().find("line 2: expect-state-hash failed: the state hash at frame 4 is "),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(Wallet::presses, 0);
 }
 
 }  // namespace

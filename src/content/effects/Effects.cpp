@@ -37,14 +37,15 @@ eng::Vec2 turnedSize(const eng::Texture& turned, int artSide, float side) {
     return {float(turned.width()) * k, float(turned.height()) * k};
 }
 
-// Each splash throws its drops its own way; the game's seeded random keeps runs repeatable. The
+// Each splash throws its drops its own way. They draw from the cosmetic random source, seeded
+// with the match, so that runs repeat and a player without blood still plays the same match. The
 // splat and the drops are drawn unturned from pictures turned ahead (see bloodSplat(int)).
 eng::GameObject& buildBlood(eng::World& world) {
     eng::GameObject& root = world.create(std::string(effects::kBlood));
     root.addComponent<hf::Blood>();
     auto& spray = root.addComponent<BloodSpray>();
     eng::GameObject& splat = world.create("Splat", &root);
-    eng::TexturePtr splatArt = bloodSplat(bloodTurnOf(eng::Random::rangeFloat(0, 360)));
+    eng::TexturePtr splatArt = bloodSplat(bloodTurnOf(eng::CosmeticRandom::rangeFloat(0, 360)));
     auto& sprite = splat.addComponent<eng::SpriteRenderer>(
         splatArt, turnedSize(*splatArt, kSplatTurnedFrom, kSplatSize));
     sprite.sortingOrder = effects::kBloodOrder;
@@ -52,12 +53,12 @@ eng::GameObject& buildBlood(eng::World& world) {
     for (int k = 0; k < kBloodTurns; ++k) spray.dropTurns.push_back(bloodDroplet(k));
     for (int k = 0; k < kDropCount; ++k) {
         eng::GameObject& drop = world.create("Drop", &root);
-        float size = kDropSize * eng::Random::rangeFloat(0.6f, 1.2f);
+        float size = kDropSize * eng::CosmeticRandom::rangeFloat(0.6f, 1.2f);
         drop.addComponent<eng::SpriteRenderer>(
                 spray.dropTurns[0], turnedSize(*spray.dropTurns[0], kDropTurnedFrom, size))
             .sortingOrder = effects::kBloodOrder;
-        float angle = eng::Random::rangeFloat(15, 165) * eng::kDegToRad;  // mostly upwards
-        float speed = eng::Random::rangeFloat(1.5f, 4.0f);
+        float angle = eng::CosmeticRandom::rangeFloat(15, 165) * eng::kDegToRad;  // mostly upwards
+        float speed = eng::CosmeticRandom::rangeFloat(1.5f, 4.0f);
         spray.drops.push_back({&drop, eng::Vec2{std::cos(angle), std::sin(angle)} * speed});
     }
     return root;

@@ -1,6 +1,5 @@
 #include "content/hazards/Hazards.hpp"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,12 +148,12 @@ std::vector<Vec2> ringOutline() {
     const float outer = kRingRadius, inner = kRingRadius - kRingThickness;
     std::vector<Vec2> points;
     for (int k = 0; k <= steps; ++k) {
-        float a = (-90 - kRingHalfAngle + 2 * kRingHalfAngle * float(k) / steps) * eng::kDegToRad;
-        points.push_back(Vec2{std::cos(a), std::sin(a)} * outer);
+        float a = -90 - kRingHalfAngle + 2 * kRingHalfAngle * float(k) / steps;
+        points.push_back(eng::unitAt(a) * outer);
     }
     for (int k = steps; k >= 0; --k) {
-        float a = (-90 - kRingHalfAngle + 2 * kRingHalfAngle * float(k) / steps) * eng::kDegToRad;
-        points.push_back(Vec2{std::cos(a), std::sin(a)} * inner);
+        float a = -90 - kRingHalfAngle + 2 * kRingHalfAngle * float(k) / steps;
+        points.push_back(eng::unitAt(a) * inner);
     }
     return points;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/StateHash.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/Collider.hpp"
@@ -275,6 +276,21 @@ int PhysicsWorld::bodyCount() const {
 
 int PhysicsWorld::contactCount() const {
     return b2_->GetContactCount();
+}
+
+void PhysicsWorld::hashState(StateHash& hash) const {
+    hash.add(slots_.size());
+    for (const BodySlot& s : slots_) {
+        const b2Body& b = *s.body;
+        hash.add(s.object->name());
+        hash.add(int(b.GetType()));
+        hash.add(b.IsEnabled());
+        hash.add(b.IsAwake());
+        const b2Vec2 p = b.GetPosition(), v = b.GetLinearVelocity();
+        for (float f : {p.x, p.y, b.GetAngle(), v.x, v.y, b.GetAngularVelocity()}) hash.add(f);
+    }
+    hash.add(b2_->GetJointCount());
+    hash.add(b2_->GetContactCount());
 }
 
 b2Body& PhysicsWorld::groundBody() {

@@ -20,6 +20,7 @@ class Collider;
 class HingeJoint;
 class ContactReports;
 class CollisionFilter;
+class StateHash;
 
 // The engine's facade over Box2D: scripts see bodies, colliders, joints and reports, never b2
 // types. Every body follows a scene object: a script that moves the object teleports the body
@@ -60,6 +61,10 @@ class PhysicsWorld {
     // The collider hit first on the way from `from` to `to`, if any.
     std::optional<LineCastHit> lineCast(Vec2 from, Vec2 to,
                                         const LineCastOptions& options = {}) const;
+
+    // Every body's pose, motion and switches, in the engine's body order, with the number
+    // of joints and contacts: what the next step starts from (see eng::hashWorldState).
+    void hashState(StateHash& hash) const;
 
     // Diagnostics.
     int bodyCount() const;  // Box2D bodies, the engine's own ground anchor not counted

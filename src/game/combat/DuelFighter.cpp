@@ -90,14 +90,14 @@ void DuelFighter::tintDefaultSkin() {
             if (auto* sprite = limb->getComponent<eng::SpriteRenderer>()) sprite->color = tint;
 }
 
+eng::Rigidbody* DuelFighter::headBody() const {
+    if (side_.health <= 0 || !_head) return nullptr;
+    return _head->getComponent<eng::Rigidbody>();
+}
+
+// The computer steers every frame, as it always has; a player's input pushes every fixed step.
 void DuelFighter::onFrame() {
-    if (side_.health <= 0) return;
-    eng::Rigidbody* head = _head ? _head->getComponent<eng::Rigidbody>() : nullptr;
-    if (!head) return;
-    if (computerDriven())
-        steer(*head);
-    else
-        pushByPlayer(*head);
+    if (eng::Rigidbody* head = headBody(); head && computerDriven()) steer(*head);
 }
 
 void DuelFighter::pushByPlayer(eng::Rigidbody& head) {
@@ -156,6 +156,7 @@ void DuelFighter::evade(eng::Rigidbody& head, eng::Vec2 towardOpponent) {
 }
 
 void DuelFighter::onFixedStep() {
+    if (eng::Rigidbody* head = headBody(); head && !computerDriven()) pushByPlayer(*head);
     iHealth = side_.health;
     if (side_.health <= 0 && !isDead) dismantle();
 }

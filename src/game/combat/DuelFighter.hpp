@@ -65,6 +65,7 @@ class DuelFighter : public eng::Component {
     explicit DuelFighter(const Side& side) : side_(side) {}
 
   private:
+    eng::Rigidbody* headBody() const;  // null once this side is dead
     void collectLimbs();
     void setUpShield();
     void tintDefaultSkin();

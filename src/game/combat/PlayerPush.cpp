@@ -1,5 +1,6 @@
 #include "game/combat/PlayerPush.hpp"
 
+#include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -8,6 +9,11 @@ namespace {
 
 constexpr std::string_view kKeyboardHorizontal = "Horizontal";
 constexpr std::string_view kKeyboardVertical = "Vertical";
+
+// What one step's push is worth against the one-a-frame pushes the speeds were tuned with.
+float perStep(const eng::Rigidbody& head, float speed) {
+    return speed * kTunedFrameRate * head.world().time().fixedDeltaTime;
+}
 
 float stickAxis(const eng::Input& input, std::string_view name, std::string_view keyboardName) {
     return name == keyboardName ? input.virtualAxis(name) : input.axis(name);
@@ -27,6 +33,7 @@ eng::Vec2 joystickAxes(const eng::Input& input, std::string_view horizontal,
 
 void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_view horizontal,
                   std::string_view vertical, float speed) {
+    speed = perStep(head, speed);
     head.addForce(keyboardAxes(input) * speed);
     head.addForce(joystickAxes(input, horizontal, vertical) * speed);
 }
@@ -34,6 +41,7 @@ void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_vie
 void pushByOwnHalf(eng::Rigidbody& head, const eng::Input& input, std::string_view keysHorizontal,
                    std::string_view keysVertical, std::string_view stickHorizontal,
                    std::string_view stickVertical, float speed) {
+    speed = perStep(head, speed);
     head.addForce(eng::Vec2{input.deviceAxis(keysHorizontal), input.deviceAxis(keysVertical)} *
                   speed);
     head.addForce(eng::Vec2{input.virtualAxis(stickHorizontal), input.virtualAxis(stickVertical)} *

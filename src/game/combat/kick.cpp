@@ -41,7 +41,7 @@ void kick::onFrame() {
         warned_ = true;
         return;
     }
-    aud->clip = audClips[size_t(eng::Random::range(0, choices))];
+    aud->clip = audClips[size_t(eng::CosmeticRandom::range(0, choices))];
     const BlowSound blow = blowSound(match().sounds.kickSpeed);
     aud->pitch = blow.pitch;
     aud->volume = blow.volume;

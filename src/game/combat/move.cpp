@@ -8,7 +8,7 @@
 
 namespace hf {
 
-void move::onFrame() {
+void move::onFixedStep() {
     const eng::Input* input = world().input();
     eng::Rigidbody* head = _head ? _head->getComponent<eng::Rigidbody>() : nullptr;
     if (!input || !head) return;

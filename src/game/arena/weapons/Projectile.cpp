@@ -1,7 +1,5 @@
 #include "game/arena/weapons/Projectile.hpp"
 
-#include <cmath>
-
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
@@ -19,8 +17,7 @@ void Projectile::onCreated() {
     if (!cp) cp = gameObject().getComponent<eng::Collider>();
     if (!rb) rb = gameObject().getComponent<eng::Rigidbody>();
     bounds_ = world().findComponent<ArenaBounds>();
-    float a = gameObject().rotation() * eng::kDegToRad;
-    if (rb) rb->addForce(eng::Vec2{std::cos(a), std::sin(a)} * speed);
+    if (rb) rb->addForce(eng::unitAt(gameObject().rotation()) * speed);
 }
 
 void Projectile::onFrame() {
@@ -35,7 +32,7 @@ void Projectile::faceFlight() {
     if (!rb) return;
     eng::Vec2 v = rb->velocity();
     if (v.lengthSquared() < 1e-6f) return;
-    gameObject().setRotation(std::atan2(v.y, v.x) * eng::kRadToDeg);
+    gameObject().setRotation(eng::atan2Degrees(v.y, v.x));
 }
 
 // Without the limit a shot that never touches anything would fly and be simulated for ever.

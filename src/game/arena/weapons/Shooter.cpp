@@ -1,6 +1,5 @@
 #include "game/arena/weapons/Shooter.hpp"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.hpp"
@@ -17,7 +16,7 @@ namespace {
 // limbs, and with them the muzzle, which its rotation alone does not say.
 float muzzleHeading(const eng::GameObject& muzzle) {
     eng::Vec2 right = muzzle.transformPoint({1, 0}) - muzzle.position();
-    return std::atan2(right.y, right.x) * eng::kRadToDeg;
+    return eng::atan2Degrees(right.y, right.x);
 }
 
 // A shot starts inside or against its own weapon; it must not stick in it.

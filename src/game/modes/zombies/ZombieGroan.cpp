@@ -18,7 +18,7 @@ constexpr float kLowestPitch = 0.85f, kHighestPitch = 1.15f;
 // The first groan comes sooner than the rest, so a fresh zombie makes itself heard.
 void ZombieGroan::onCreated() {
     aud = gameObject().getComponent<eng::AudioSource>();
-    untilNext = eng::Random::rangeFloat(0.5f, minGap);
+    untilNext = eng::CosmeticRandom::rangeFloat(0.5f, minGap);
 }
 
 bool ZombieGroan::alive() const {
@@ -41,15 +41,14 @@ void ZombieGroan::onFrame() {
     if (!anyEnemyFight()) return;
     untilNext -= world().time().deltaTime;
     if (untilNext > 0) return;
-    untilNext = eng::Random::rangeFloat(minGap, maxGap);
+    untilNext = eng::CosmeticRandom::rangeFloat(minGap, maxGap);
     groan();
 }
 
-// The draws come first whatever the setting, so that turning sound off changes nothing else that
-// the game draws at random.
+// Groans draw from the cosmetic source, so with sound off or on a match draws the same numbers.
 void ZombieGroan::groan() {
-    int clip = eng::Random::range(0, int(Clips.size()));
-    float pitch = eng::Random::rangeFloat(kLowestPitch, kHighestPitch);
+    int clip = eng::CosmeticRandom::range(0, int(Clips.size()));
+    float pitch = eng::CosmeticRandom::rangeFloat(kLowestPitch, kHighestPitch);
     if (!soundEffectsOn(world()) || Clips.empty()) return;
     aud->clip = Clips[size_t(clip)];
     aud->pitch = pitch;
