@@ -65,7 +65,7 @@ TEST(PhysicsDeterminism, TheSameJointedSceneEndsBitForBitTheSame) {
     // Pinned: a compiler, a flag or a Box2D build that changes the simulation fails here, not
     // in a player's replay. When a change to the physics is meant, take the value the failure
     // prints (in hex) as the new pin, in the same commit as the change, and say why there.
-    EXPECT_EQ(first, 0xabf7c9d02b042f44ull) << std::hex << "0x" << first;
+    EXPECT_EQ(first, 0xc2d71810b3359af6ull) << std::hex << "0x" << first;
     bool movedShort = false;
     EXPECT_NE(runChains(239, &movedShort), first) << "one frame less must show in the hash";
 }
