@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,107 @@ TEST(TranslationLookup, FillsNamedPlaceholders) {
         EXPECT_EQ(formatText(c.text, {{"n", 5}, {"max", "10"}, {"zero", 0}}), c.expected) << c.text;
 }
 
+TEST(PluralRules, EachLanguageSortsWholeCountsAsCldrDoes) {
+    using P = Plural;
+    struct Case {
+        int language;
+        long long count;
+        Plural expected;
+    };
+    const Case cases[] = {
+        {kRu, 0, P::Many},
+        {kRu, 1, P::One},
+        {kRu, 2, P::Few},
+        {kRu, 4, P::Few},
+        {kRu, 5, P::Many},
+        {kRu, 11, P::Many},
+        {kRu, 12, P::Many},
+        {kRu, 14, P::Many},
+        {kRu, 21, P::One},
+        {kRu, 22, P::Few},
+        {kRu, 50, P::Many},
+        {kRu, 101, P::One},
+        {kRu, 111, P::Many},
+        {kRu, 112, P::Many},
+        {kRu, 1001, P::One},
+        {kRu, -3, P::Few},
+        {kEn, 0, P::Other},
+        {kEn, 1, P::One},
+        {kEn, 2, P::Other},
+        {kEn, 21, P::Other},
+        {kEn, -1, P::One},
+        {kDe, 1, P::One},
+        {kDe, 1000000, P::Other},
+        {kFr, 0, P::One},
+        {kFr, 1, P::One},
+        {kFr, 2, P::Other},
+        {kFr, 1000000, P::Many},
+        {kFr, 3000000, P::Many},
+        {kFr, 1000001, P::Other},
+        {kEs, 0, P::Other},
+        {kEs, 1, P::One},
+        {kEs, 1000000, P::Many},
+        {kEs, 1500, P::Other},
+        {7, 3, P::Few},             // outside 0..4 reads as Russian, as the lookup does
+        {kRu, LLONG_MIN, P::Many},  // 9223372036854775808: its sign alone must not overflow
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pluralOf(c.count, c.language), c.expected) << c.language << " / " << c.count;
+        std::vector<Plural> used = pluralsUsed(c.language);
+        EXPECT_NE(std::find(used.begin(), used.end(), c.expected), used.end())
+            << "the category is among those the table must give";
+    }
+}
+
+TEST(TranslationLookup, ACountedTextPicksItsFormAndFallsBackToOtherThenToRussian) {
+    eng::Log::setEchoToStderr(false);
+    Translations table = Translations::fromJson(R"json({"version": 1, "texts": {
+        "coins": {
+            "ru": {"one": "{n} монета", "few": "{n} монеты", "many": "{n} монет",
+                   "other": "{n} монеты"},
+            "en": {"one": "{n} coin", "other": "{n} coins"},
+            "de": {"other": "{n} Münzen", "two": "zwei", "lots": "?"},
+            "fr": "{n} pièce(s)"
+        },
+        "plain": {"ru": "Р", "en": "E", "de": "D", "fr": "F", "es": "S"}
+    }})json",
+                                                "counted-table");
+    eng::Log::setEchoToStderr(true);
+    ASSERT_TRUE(table.usable());
+    EXPECT_TRUE(table.counted("coins"));
+    EXPECT_FALSE(table.counted("plain"));
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table for de lacks the form one"), 1u);
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table for de has a form \"two\""), 1u);
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table for de has a form \"lots\""), 1u);
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table has no text for es"), 1u);
+
+    struct Case {
+        std::string_view id;
+        int language;
+        long long count;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"coins", kRu, 1, "{n} монета"},
+        {"coins", kRu, 3, "{n} монеты"},
+        {"coins", kRu, 25, "{n} монет"},
+        {"coins", kEn, 1, "{n} coin"},
+        {"coins", kEn, 0, "{n} coins"},
+        {"coins", kDe, 1, "{n} Münzen"},    // lacks one: other
+        {"coins", kFr, 1, "{n} pièce(s)"},  // one string, any n
+        {"coins", kEs, 2, "{n} монеты"},
+        {"coins", kEs, 5, "{n} монет"},  // Russian's form
+        {"plain", kEn, 1, "E"},
+        {"nowhere", kEn, 1, "nowhere"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.countedText(c.id, c.language, c.count), c.expected)
+            << c.id << " / " << c.language << " / " << c.count;
+    EXPECT_EQ(table.text("coins", kEn), "{n} coins") << "uncounted, a counted text is its other";
+    EXPECT_EQ(*table.exact("coins", kRu, Plural::Few), "{n} монеты");
+    EXPECT_EQ(table.exact("coins", kEn, Plural::Few), nullptr);
+}
+
 // A data folder of its own, chosen through HINGEFIGHT_DATA; the shared table is put back after.
 struct OwnDataFolder : ::testing::Test {
     std::filesystem::path dir =
@@ -244,6 +346,18 @@ struct OwnDataFolder : ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 };
+
+TEST_F(OwnDataFolder, TrCountFillsTheCountIntoItsFormAndKeepsOtherArguments) {
+    std::ofstream(dir / Translations::kFileName) << R"({"version": 1, "texts": {
+        "won": {"en": {"one": "{who} won {n} coin", "other": "{who} won {n} coins"},
+                "ru": {"one": "{who}: {n} монета", "few": "{who}: {n} монеты",
+                       "many": "{who}: {n} монет", "other": "{who}: {n} монеты"}}}})";
+    Translations::resetShared();
+    EXPECT_EQ(trCount("won", kEn, 1, {{"who", "Ann"}}), "Ann won 1 coin");
+    EXPECT_EQ(trCount("won", kEn, 500, {{"who", "{n}"}}), "{n} won 500 coins")
+        << "a value is shown as given, not filled again";
+    EXPECT_EQ(trCount("won", nullptr, 22, {{"who", "Аня"}}), "Аня: 22 монеты");
+}
 
 TEST_F(OwnDataFolder, TheCountInWordAndTrReadTheSharedTable) {
     EXPECT_EQ(Translations::defaultFile(), dir / Translations::kFileName);
