@@ -20,6 +20,7 @@
 #include "game/combat/DuelFighter.hpp"
 #include "game/combat/P1Health.hpp"
 #include "game/combat/P2Health.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/Connecting.hpp"
 #include "game/modes/MPMain.hpp"
 #include "game/modes/MPModeUI.hpp"
@@ -160,8 +161,8 @@ void resultPanel(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match) {
     match.Winer =
         &ui::label(w, c, "Winer", centred({0, -100}, {660, 100}), 76, ui::colour::kGold, "");
     // The coin is a child of the reward line, so that it shows and hides with it.
-    match.WinM = &ui::label(w, c, "WinM", centred({30, 0}, {360, 70}), 48, ui::colour::kGold,
-                            "online.reward", {{"n", hf::MPModeUI::kPrize}});
+    match.WinM = &ui::label(w, c, "WinM", centred({30, 0}, {360, 70}), 48, ui::colour::kGold, "");
+    hf::localizeCount(*match.WinM, "online.reward", hf::MPModeUI::kPrize);
     ui::picture(w, match.WinM->gameObject(), "Coin",
                 RectDef::at(eng::anchor::left, {-40, 0}, {64, 64}), levelart::coin());
     ui::button(w, c, "WinSearchButton", centred({110, 160}, kWide), "online.search_again",

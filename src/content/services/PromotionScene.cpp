@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/services/Find.hpp"
 #include "game/services/ReturtIMG.hpp"
 #include "game/services/StartupConfig.hpp"
@@ -37,8 +38,9 @@ void promotionButton(eng::World& w, eng::GameObject& card, hf::ReturtIMG& promo)
 void invitation(eng::World& w, eng::GameObject& canvas, hf::Find& find) {
     eng::GameObject& layer = ui::overlay(w, canvas, "PanelCoins");
     eng::GameObject& c = ui::card(w, layer, {760, 320}, ui::colour::kGold);
-    eng::Text& line = ui::label(w, c, "Invite", ui::centred({0, -40}, {680, 120}), 36,
-                                ui::colour::kGold, "promo.invite", {{"coins", hf::Find::kReward}});
+    eng::Text& line =
+        ui::label(w, c, "Invite", ui::centred({0, -40}, {680, 120}), 36, ui::colour::kGold, "");
+    hf::localizeCount(line, "promo.invite", hf::Find::kReward);
     line.wrap = true;
     ui::button(w, c, "ClosePanelButton", RectDef::at(anchor::bottom, {0, -36}, {260, 72}),
                "gdpr.close", "Find.ClotePanel", ui::colour::kSecondary);

@@ -12,6 +12,7 @@
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/Zom2PModeUI.hpp"
 
 namespace content {
@@ -39,8 +40,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     // One line between the skulls, a long translation drawn smaller.
     line(w, c, "Title", {0, -206}, {580, 64}, 52, kZombieGreen, "zombie2p.title").shrinkToFit =
         true;
-    line(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), "zombie2p.rules",
-         {{"coins", game.WinMoney}});
+    hf::localizeCount(line(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), ""),
+                      "zombie2p.rules", game.WinMoney);
     line(w, c, "Faster", {0, -76}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
     eng::Text& one = line(w, c, "ControlsP1", {0, -8}, {800, 40}, 24, eng::Color::rgb(0x43D15A),
                           "zombie2p.controls1");

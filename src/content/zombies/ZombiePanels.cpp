@@ -13,6 +13,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/InvModeUIMenu.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -45,8 +46,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
     line(w, c, "Title", {0, -236}, {560, 64}, 52, kZombieGreen, "zombie.title");
     line(w, c, "Record", {0, -186}, {700, 36}, 28, ui::colour::kGold, "zombie.record",
          {{"n", storedSetting(w, hf::keys::kInvScore)}});
-    line(w, c, "Rules", {0, -128}, {800, 64}, 25, eng::Color::white(), "zombie.rules",
-         {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
+    hf::localizeCount(line(w, c, "Rules", {0, -128}, {800, 64}, 25, eng::Color::white(), ""),
+                      "zombie.rules", hf::InvModeUIMenu::kCoinsPerKill);
     line(w, c, "Faster", {0, -80}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
     line(w, c, "WeaponsHeading", {0, -36}, {800, 34}, 26, ui::colour::kGold, "panel.info.weapons");
     // The owned weapons in rows of three, centred.
@@ -88,8 +89,9 @@ eng::GameObject& infoPanel(eng::World& w, eng::GameObject& canvas) {
                            "zombie.info.faster", "zombie.info.boosters", "hint.pause"};
     float y = -150;
     for (const char* id : lines) {
-        eng::Text& t = line(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id,
-                            {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
+        eng::Text& t = line(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id);
+        if (hf::Translations::shared().counted(id))
+            hf::localizeCount(t, id, hf::InvModeUIMenu::kCoinsPerKill);
         t.align = eng::TextAlign::Left;
         ui::picture(w, c, "Bullet", centred({-370, y}, {28, 28}), zombieart::skull());
         y += 62;

@@ -49,6 +49,14 @@ std::set<std::string> placeholders(const std::string& text) {
 // The shipped table, read straight from the data folder.
 struct ShippedTable : ::testing::Test {
     Translations table = Translations::fromFile(Translations::defaultFile());
+
+    // Every text a language gives for an id: its one string, or each of its plural forms.
+    std::vector<const std::string*> forms(const std::string& id, int language) const {
+        std::vector<const std::string*> out;
+        for (int k = 0; k < kPluralCount; ++k)
+            if (const std::string* text = table.exact(id, language, Plural(k))) out.push_back(text);
+        return out;
+    }
 };
 
 TEST_F(ShippedTable, HoldsEveryIdTheGameNamesInAllFiveLanguages) {
@@ -73,7 +81,24 @@ TEST_F(ShippedTable, HoldsEveryIdTheGameNamesInAllFiveLanguages) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const std::string* text = table.exact(id, language);
             EXPECT_TRUE(text && !text->empty()) << id << " / " << kLanguageCodes[language];
+            if (!table.counted(id)) continue;
+            for (Plural form : pluralsUsed(language))
+                EXPECT_NE(table.exact(id, language, form), nullptr)
+                    << id << " / " << kLanguageCodes[language] << " needs its "
+                    << kPluralNames[size_t(form)] << " form";
         }
+}
+
+// Texts that show a count of something take its plural form; a plain string would read
+// "1 coins" in English and get the Russian ending wrong for 1 and 2 to 4.
+TEST_F(ShippedTable, EveryCountedTextGivesItsPluralForms) {
+    for (const char* id : {"reward.coins_plus", "online.reward", "zombie.rules",
+                           "zombie.info.coins", "zombie2p.rules", "promo.invite"})
+        EXPECT_TRUE(table.counted(id)) << id;
+    EXPECT_EQ(formatText(table.countedText("reward.coins_plus", kEn, 1), {{"n", 1}}), "+1 coin");
+    EXPECT_EQ(formatText(table.countedText("reward.coins_plus", kRu, 3), {{"n", 3}}), "+3 монеты");
+    EXPECT_EQ(formatText(table.countedText("reward.coins_plus", kRu, 21), {{"n", 21}}),
+              "+21 монета");
 }
 
 TEST_F(ShippedTable, PhrasesAreTranslatedAndKeepTheirPlaceholders) {
@@ -82,37 +107,41 @@ TEST_F(ShippedTable, PhrasesAreTranslatedAndKeepTheirPlaceholders) {
         if (!english) continue;
         // Single words such as "Menu" or "Hammer" may rightly be spelt alike; a phrase may not.
         bool phrase = english->size() >= 12 && english->find(' ') != std::string::npos;
-        for (int language : {kRu, kDe, kFr, kEs}) {
+        for (int language : {kRu, kEn, kDe, kFr, kEs}) {
             const std::string* text = table.exact(id, language);
             if (!text) continue;  // an absent text is the previous test's finding
-            if (phrase) {
+            if (phrase && language != kEn) {
                 EXPECT_NE(*text, *english) << id << " copied into " << language;
             }
-            EXPECT_EQ(placeholders(*text), placeholders(*english)) << id << " / " << language;
+            for (const std::string* form : forms(id, language))
+                EXPECT_EQ(placeholders(*form), placeholders(*english)) << id << " / " << language;
         }
     }
 }
 
 TEST_F(ShippedTable, FrenchSpacesItsMarksAndSpanishOpensThem) {
-    for (const std::string& id : table.ids()) {
-        const std::string fr = table.exact(id, kFr) ? *table.exact(id, kFr) : "";
-        for (size_t at = fr.find_first_of("!?"); at != std::string::npos;
-             at = fr.find_first_of("!?", at + 1)) {
-            bool spaced = (at >= 1 && fr[at - 1] == ' ') ||
-                          (at >= 2 && fr.compare(at - 2, 2, "\u00a0") == 0) ||
-                          (at >= 3 && fr.compare(at - 3, 3, "\u202f") == 0);
-            EXPECT_TRUE(spaced) << id << ": " << fr;
+    for (const std::string& id : table.ids())
+        for (size_t form = 0; form < kPluralCount; ++form) {
+            const std::string* frenchForm = table.exact(id, kFr, Plural(form));
+            const std::string* spanishForm = table.exact(id, kEs, Plural(form));
+            const std::string fr = frenchForm ? *frenchForm : "";
+            for (size_t at = fr.find_first_of("!?"); at != std::string::npos;
+                 at = fr.find_first_of("!?", at + 1)) {
+                bool spaced = (at >= 1 && fr[at - 1] == ' ') ||
+                              (at >= 2 && fr.compare(at - 2, 2, "\u00a0") == 0) ||
+                              (at >= 3 && fr.compare(at - 3, 3, "\u202f") == 0);
+                EXPECT_TRUE(spaced) << id << ": " << fr;
+            }
+            const std::string es = spanishForm ? *spanishForm : "";
+            auto count = [&](std::string_view mark) {
+                size_t n = 0;
+                for (size_t at = es.find(mark); at != std::string::npos; at = es.find(mark, at + 1))
+                    ++n;
+                return n;
+            };
+            EXPECT_EQ(count("!"), count("¡")) << id << ": " << es;
+            EXPECT_EQ(count("?"), count("¿")) << id << ": " << es;
         }
-        const std::string es = table.exact(id, kEs) ? *table.exact(id, kEs) : "";
-        auto count = [&](std::string_view mark) {
-            size_t n = 0;
-            for (size_t at = es.find(mark); at != std::string::npos; at = es.find(mark, at + 1))
-                ++n;
-            return n;
-        };
-        EXPECT_EQ(count("!"), count("¡")) << id << ": " << es;
-        EXPECT_EQ(count("?"), count("¿")) << id << ": " << es;
-    }
 }
 
 TEST(TranslationLookup, FallsBackToRussianThenToTheIdAndLogsEachMissingIdOnce) {
