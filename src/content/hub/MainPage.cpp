@@ -20,7 +20,7 @@ void title(Hub& hub, eng::GameObject& page) {
     auto& rainbow = name.gameObject().addComponent<hf::GradientText>();
     rainbow.isText = true;
     text(hub, page, "Subtitle", RectDef::at(anchor::top, {0, 232}, {800, 44}), 34, colour::kGold,
-         "hub.subtitle");
+         "game.tagline");
 }
 
 // A round button with its caption under it.

@@ -53,7 +53,7 @@ eng::GameObject& titlePage(eng::World& w, eng::GameObject& canvas) {
     title.text = hf::startupConfig().consentTitle;
     title.outlineWidth = 8;
     ui::label(w, page, "Subtitle", ui::centred({0, -160}, {1000, 50}), 38, Color::white(),
-              "splash.subtitle");
+              "game.tagline");
     return page;
 }
 

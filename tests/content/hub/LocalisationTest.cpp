@@ -125,6 +125,19 @@ TEST_F(Localisation, NoSceneShowsAWordOfAnotherLanguage) {
     }
 }
 
+TEST_F(Localisation, TheTitlePageAndTheHubShareOneTagline) {
+    store->setInt(keys::kFCoin, 1);
+    auto subtitle = [this](const char* scene, const char* canvas) {
+        world.loadSceneNow(scene);
+        eng::GameObject* line = world.find(canvas)->findDescendant("Subtitle");
+        return line ? line->getComponent<eng::Text>()->text : std::string("(none)");
+    };
+    for (int language : {0, 1, 3}) {
+        store->setInt(keys::kLanguage, language);
+        EXPECT_EQ(subtitle("Splash", "SplashCanvas"), subtitle("Menu", "Canvas")) << language;
+    }
+}
+
 TEST_F(Localisation, ALanguageChangeReachesEveryTextOfTheHubWithinOnePhysicsStep) {
     store->setInt(keys::kFCoin, 1);
     openHub();
