@@ -1,6 +1,7 @@
 #include "content/scenes/OnlineDuel.hpp"
 #include "content/scenes/SideLabels.hpp"
 
+#include <array>
 #include <string>
 
 #include "content/arena/Arena.hpp"
@@ -44,20 +45,39 @@ constexpr Vec2 kWide{300, 78};
 constexpr Vec2 kSmall{220, 64};
 
 // Once the spawner has dealt the sides: the player's bar green and the opponent's red, as the
-// default skin is tinted, and the opponent's portrait on the ready prompt.
+// default skin is tinted, and the opponent's portrait on the ready prompt. Each side's mark over
+// its fighter's head reads the name under that side's bar, in that bar's colour, so the name,
+// the bar and the colour of a side all tell of the same fighter, whichever side the draw gave
+// the player.
 class OnlineSides : public eng::Component {
   public:
     eng::Ref<eng::Image> p1Fill, p2Fill, opponent;
+    std::array<eng::Ref<eng::Text>, 2> names;  // under side one's bar and side two's
+    std::array<eng::ObjectRef, 2> marks;       // over side one's head and side two's
 
     void onStarted() override {
-        bool playerIsP1 = hf::match().online.PlayerCount == 0;
+        bool playerIsP1 = playerSide() == 0;
         if (p1Fill) p1Fill->color = playerIsP1 ? kPlayerColour : kComputerColour;
         if (p2Fill) p2Fill->color = playerIsP1 ? kComputerColour : kPlayerColour;
+        onFrame();
         if (!opponent) return;
         int skin = storedSetting(world(), hf::keys::kOPCount);
         opponent->texture = fighterPortrait(skin);
         opponent->color = skin == 0 ? hf::DuelFighter::kRed : eng::Color::white();
     }
+
+    // The names are written on the controller's first frame, after the spawner has drawn.
+    void onFrame() override {
+        for (size_t side = 0; side < 2; ++side) {
+            eng::Text* mark = marks[side] ? marks[side]->getComponent<eng::Text>() : nullptr;
+            if (!mark) continue;
+            mark->color = kSideMarkColour[int(side) == playerSide() ? 0 : 1];
+            if (names[side] && !names[side]->text.empty()) mark->text = names[side]->text;
+        }
+    }
+
+  private:
+    static int playerSide() { return hf::match().online.PlayerCount; }
 };
 
 eng::GameObject& spawnPoint(eng::World& w, const char* name, float x) {
@@ -96,6 +116,7 @@ void buildHud(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match, Onlin
                       RectDef::at(anchor, {0, 56}, {440, 36}), 28, eng::Color::white(), "");
         name.align = left ? eng::TextAlign::Left : eng::TextAlign::Right;
         (left ? match.Name1 : match.Name2) = &name;
+        sides.names[left ? 0 : 1] = &name;
     }
     eng::GameObject& pause =
         ui::button(w, canvas, "PauseButton", RectDef::at(eng::anchor::top, {0, 18}, {64, 64}), "",
@@ -220,7 +241,7 @@ void buildOnlineDuel(eng::World& w) {
     buildFightEffects(w, camera);
 
     eng::GameObject& canvas = eng::createCanvas(w);
-    buildSideLabels(w, canvas, true);
+    SideLabels& marks = buildSideLabels(w, canvas);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
     // The count-in before the controller, whose creation step hides its picture.
     eng::GameObject& timer =
@@ -230,6 +251,7 @@ void buildOnlineDuel(eng::World& w) {
     match.Names = OpponentNames::shared();
     match.ImgTimer = &timer;
     auto& sides = w.create("Sides").addComponent<OnlineSides>();
+    sides.marks = marks.labels;
     buildHud(w, canvas, match, sides);
     timer.setAsLastSibling();  // over the bars, under the panels
     resultPanel(w, canvas, match);
