@@ -169,12 +169,15 @@ bool ControlsMenu::giveUp() {
 
 void ControlsMenu::finish(std::optional<eng::BindingOwner> refusedBy) {
     bool button = listen_ == Listen::Button;
-    listen_ = Listen::None;
     if (refusedBy) {
-        refresh();
+        // A key that is taken is no answer: the row keeps waiting for another, and says why.
+        const Row& row = rows[size_t(player_)][size_t(action_)];
+        if (const eng::Ref<eng::Text>& label = button ? row.pad : row.key)
+            localize(*label, "controls.waiting");
         say(button ? "controls.button_taken" : "controls.key_taken", true, *refusedBy);
         return;
     }
+    listen_ = Listen::None;
     keep();
     refresh();
     say("controls.saved");

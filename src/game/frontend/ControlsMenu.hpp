@@ -26,7 +26,8 @@ bool reduceFlashes(const eng::World& world);
 // pad button that do them. Pressing a binding's button waits for the next key (or button of
 // that player's pad) and binds it; Back (Escape) gives up waiting, through the page's
 // ControlsPage, and so does the page going out of sight. A key or button another action holds
-// is refused with a message naming that action. Every change is stored at once.
+// is refused with a message naming that action, and the wait goes on for another key or button.
+// Every change is stored at once.
 class ControlsMenu : public eng::Component {
   public:
     struct Row {
