@@ -13,6 +13,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/UIPlayMode.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/RewardRise.hpp"
 #include "game/frontend/WalletLabel.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -110,6 +111,7 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
     eng::GameObject& task = line(w, c, "Task", {kLeft, -104}, kColumn, row.taskId).gameObject();
     task.getComponent<eng::UIRect>()->size = {kColumn, 58};
     eng::Text& controls = line(w, c, "Controls", {kLeft, -46}, kColumn, "hint.controls");
+    hf::localizeSteering(controls, "hint.controls");
     controls.fontSize = 20;
     controls.color = ui::colour::kMuted;
     controls.gameObject().getComponent<eng::UIRect>()->size = {kColumn, 50};

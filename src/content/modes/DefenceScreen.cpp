@@ -16,6 +16,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/modes/DeffObj.hpp"
 #include "game/modes/DeffWaves.hpp"
 #include "game/modes/DeffenceModeUI.hpp"
@@ -114,8 +115,10 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& cont
         leftLine(w, c, "Shop", {kRight, !weapons && !boosters ? -120.0f : 130.0f}, {440, 60}, 22,
                  ui::colour::kMuted, "panel.info.none_owned")
             .wrap = true;
-    leftLine(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "hint.controls")
-        .wrap = true;
+    eng::Text& controls =
+        leftLine(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "");
+    controls.wrap = true;
+    hf::localizeSteering(controls, "hint.controls");
     eng::moveWhenTall(c, right, {-kRight, 170});
     size_t buttons = c.children().size();
     ui::button(w, c, "CloseToStart1Button", centred({120, 240}, kWide), "defence.start",

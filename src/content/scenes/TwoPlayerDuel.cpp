@@ -21,6 +21,7 @@
 #include "game/combat/DuelFighter.hpp"
 #include "game/combat/P1Health.hpp"
 #include "game/combat/P2Health.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/modes/InvUIMenu.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -131,8 +132,9 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
         eng::Text& mark =
             ui::label(w, c, "Mark", centred({x, 100}, {300, 50}), 44, side.colour, "");
         mark.text = side.mark;
-        eng::Text& controls = ui::label(w, c, "Controls", centred({x, 152}, {400, 56}), 21,
-                                        eng::Color::white(), side.controlsId);
+        eng::Text& controls =
+            ui::label(w, c, "Controls", centred({x, 152}, {400, 56}), 21, eng::Color::white(), "");
+        hf::localizeSteering(controls, side.controlsId);
         controls.wrap = true;
         eng::moveWhenTall(c, first, {side.left ? 90.0f : -90.0f, 0});
         eng::resizeWhenTall(controls.gameObject(), {300, 80});

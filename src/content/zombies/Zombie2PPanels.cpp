@@ -12,6 +12,7 @@
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/modes/Zom2PModeUI.hpp"
 
@@ -48,6 +49,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     eng::Text& two = line(w, c, "ControlsP2", {0, 42}, {800, 40}, 24, eng::Color::rgb(0xFF6B5E),
                           "zombie2p.controls2");
     one.outlineWidth = two.outlineWidth = 3;
+    hf::localizeSteering(one, "zombie2p.controls1");
+    hf::localizeSteering(two, "zombie2p.controls2");
     line(w, c, "Pause", {0, 92}, {800, 34}, 22, ui::colour::kMuted, "hint.pause");
     ui::button(w, c, "BackToMenuButton", centred({-200, 200}, {200, 64}), "button.menu",
                "Zom2PModeUI.BackToMenu", ui::colour::kSecondary);

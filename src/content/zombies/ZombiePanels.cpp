@@ -13,6 +13,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/modes/InvModeUIMenu.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -92,6 +93,7 @@ eng::GameObject& infoPanel(eng::World& w, eng::GameObject& canvas) {
         eng::Text& t = line(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id);
         if (hf::Translations::shared().counted(id))
             hf::localizeCount(t, id, hf::InvModeUIMenu::kCoinsPerKill);
+        if (std::string_view(id) == "hint.controls") hf::localizeSteering(t, id);
         t.align = eng::TextAlign::Left;
         ui::picture(w, c, "Bullet", centred({-370, y}, {28, 28}), zombieart::skull());
         y += 62;

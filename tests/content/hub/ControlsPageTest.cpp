@@ -106,6 +106,24 @@ TEST_F(ControlsPage, APressedKeyIsBoundAndStoredAndATakenOneRefusedWithWhoHasIt)
     EXPECT_TRUE(shown("PanelSettings"));
 }
 
+// The texts that tell how to steer name the keys the controls page shows, in every language,
+// and follow a rebinding.
+TEST_F(ControlsPage, TheTextsThatTellHowToSteerNameTheBoundKeys) {
+    EXPECT_EQ(hf::steeringKeys(world, 0), "WASD");
+    EXPECT_EQ(hf::steeringKeys(world, 1), "↑←↓→");
+    auto duelLine = [this](int language) {
+        store->setInt(keys::kLanguage, language);
+        world.loadSceneNow("2PMode");
+        frame();
+        return world.find("Controls")->getComponent<eng::Text>()->text;
+    };
+    EXPECT_EQ(duelLine(3), "WASD, joystick gauche ou première manette");
+    ASSERT_FALSE(input.controls().bindKey(0, Action::Up, SDL_SCANCODE_I));
+    ASSERT_FALSE(input.controls().bindKey(0, Action::Left, SDL_SCANCODE_SPACE));
+    EXPECT_EQ(hf::steeringKeys(world, 0), "I Space S D") << "a long name takes gaps";
+    EXPECT_EQ(duelLine(1), "I Space S D, the left joystick or the first gamepad");
+}
+
 TEST_F(ControlsPage, TheShakeAndFlashesSettingIsStoredByItsToggle) {
     EXPECT_TRUE(shown("FlashesButtonB")) << "off by default";
     ASSERT_TRUE(click("FlashesButton"));

@@ -31,9 +31,10 @@ bool hasLatinLetter(const std::string& s) {
 }
 
 // The players' names, the player's own and the opponents', are written in whatever alphabet
-// their owners chose.
+// their owners chose; the online duel's marks over the heads carry them too.
 bool playerName(const eng::GameObject& o) {
-    for (const char* label : {"Name1", "Name2", "OpponentName", "Winer"})
+    for (const char* label :
+         {"Name1", "Name2", "OpponentName", "Winer", "SideLabelP1", "SideLabelP2"})
         if (o.name() == label) return true;
     return o.name().find("Name") != std::string::npos && o.name() != "LanguageName";
 }
