@@ -117,6 +117,10 @@ std::shared_ptr<Fetch> CurlHttpClient::get(Request request) {
         fetch->finish({.error = "not an http or https address"});
         return fetch;
     }
+    if (neverAnswers(request.url)) {
+        fetch->finish({.error = "its host is under .invalid, which never exists"});
+        return fetch;
+    }
     std::thread worker(
         [fetch, request = std::move(request)] { fetch->finish(perform(request, *fetch)); });
     workers_.push_back({std::move(worker), fetch});
@@ -139,6 +143,17 @@ bool isWebAddress(std::string_view url) {
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     return !authority.empty() && authority.find('@') == std::string_view::npos &&
            authority.front() != ':';
+}
+
+bool neverAnswers(std::string_view url) {
+    size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    std::string_view rest = url.substr(scheme + 3);
+    std::string host(rest.substr(0, rest.find_first_of("/?#:")));
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (host.ends_with('.')) host.pop_back();  // the root's dot: "example.invalid."
+    return host == "invalid" || host.ends_with(".invalid");
 }
 
 void setHttpClient(std::shared_ptr<HttpClient> client) {

@@ -73,6 +73,9 @@ class CurlHttpClient final : public HttpClient {
 // Whether `url` is an absolute http or https address with a host and nothing a browser or a
 // shell could read as something else: no spaces, no control characters, no quotes.
 bool isWebAddress(std::string_view url);
+// Whether the address's host lies under the top-level domain "invalid", which is reserved never
+// to exist (RFC 6761): a placeholder address that no fetch can reach, so none is tried.
+bool neverAnswers(std::string_view url);
 
 // The client the game asks. Until one is installed (or after installing null) it is libcurl.
 void setHttpClient(std::shared_ptr<HttpClient> client);

@@ -104,5 +104,28 @@ TEST(HttpClient, AWebAddressIsHttpOrHttpsWithAHostAndNothingElse) {
     for (const Case& c : cases) EXPECT_EQ(isWebAddress(c.url), c.ok) << c.url;
 }
 
+// The shipped placeholder hosts end in ".invalid": refused at once, never looked up.
+TEST(HttpClient, AHostUnderInvalidIsRefusedWithoutALookup) {
+    struct Case {
+        const char* url;
+        bool never;
+    } cases[] = {
+        {"https://promo.hingefight.invalid/512.png", true},
+        {"http://PROMO.INVALID:8080/x", true},
+        {"https://example.invalid./", true},
+        {"https://invalid/", true},
+        {"https://invalid.example.com/", false},
+        {"https://example.com/invalid", false},
+        {"https://example.com/?h=x.invalid", false},
+        {"https://notinvalid/", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(neverAnswers(c.url), c.never) << c.url;
+    CurlHttpClient client;
+    auto f = client.get({.url = "https://promo.hingefight.invalid/123.txt"});
+    ASSERT_TRUE(f->done()) << "refused on the spot";
+    EXPECT_FALSE(f->response().ok);
+    EXPECT_NE(f->response().error.find(".invalid"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plat::http
