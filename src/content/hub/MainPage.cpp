@@ -52,6 +52,8 @@ void languageShortcut(Hub& hub, eng::GameObject& row, float x) {
 void buildMainPage(Hub& hub) {
     eng::World& w = hub.world;
     eng::GameObject& page = eng::createElement(w, hf::hubpage::kMain, hub.canvas, RectDef::fill());
+    // Hidden as built, like every page: the hub may open on another one.
+    page.setActive(false);
     title(hub, page);
 
     hub.menu.Money1 =
