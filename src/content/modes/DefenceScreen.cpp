@@ -123,8 +123,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& cont
     size_t buttons = c.children().size();
     ui::button(w, c, "CloseToStart1Button", centred({120, 240}, kWide), "defence.start",
                handler("CloseToStart1"), ui::colour::kGo);
-    ui::button(w, c, "StartBackToMenuButton", centred({-200, 240}, kSmall), "button.menu",
-               handler("BackToMenu"), ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "StartBackToMenuButton", centred({-200, 240}, kSmall),
+                               "button.menu", handler("BackToMenu"), ui::colour::kSecondary));
     eng::moveWhenTall(c, buttons, {0, 190});
     controller.StartPanel = &o;
 }

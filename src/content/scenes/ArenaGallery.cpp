@@ -69,6 +69,7 @@ void buildArenaGallery(eng::World& w) {
     hf::localizeSteering(
         buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {1000, 40}, "", 26),
         "hint.gallery");
+    buildBackToHub(w, canvas);
 }
 
 }  // namespace content

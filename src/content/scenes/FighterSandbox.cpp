@@ -83,6 +83,7 @@ void buildFighterSandbox(eng::World& w) {
     buildCountIn(w, canvas, hf::CountdownKind::Campaign, countInSticks(stick));
     buildCountInSound(w);
     buildSandboxHud(w, canvas);
+    buildBackToHub(w, canvas);
 }
 
 }  // namespace content

@@ -142,8 +142,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
     ui::label(w, c, "Versus", centred({0, -40}, {160, 90}), 80, eng::Color::white(), "duel.versus");
     ui::button(w, c, "CloseToStartButton", centred({110, 238}, kWide), "panel.info.fight",
                "InvUIMenu.CloseToStart", ui::colour::kGo);
-    ui::button(w, c, "StartBackToMenuButton", centred({-200, 238}, kSmall), "button.menu",
-               "InvUIMenu.BackToMenu", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "StartBackToMenuButton", centred({-200, 238}, kSmall),
+                               "button.menu", "InvUIMenu.BackToMenu", ui::colour::kSecondary));
     duel.PanelToStart = &o;
 }
 

@@ -5,6 +5,7 @@
 #include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/SceneKit.hpp"
 #include "content/zombies/ZombieArt.hpp"
 #include "content/zombies/ZombieScreens.hpp"
 #include "content/zombies/ZombieScripts.hpp"
@@ -52,8 +53,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     hf::localizeSteering(one, "zombie2p.controls1");
     hf::localizeSteering(two, "zombie2p.controls2");
     line(w, c, "Pause", {0, 92}, {800, 34}, 22, ui::colour::kMuted, "hint.pause");
-    ui::button(w, c, "BackToMenuButton", centred({-200, 200}, {200, 64}), "button.menu",
-               "Zom2PModeUI.BackToMenu", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "BackToMenuButton", centred({-200, 200}, {200, 64}),
+                               "button.menu", "Zom2PModeUI.BackToMenu", ui::colour::kSecondary));
     ui::button(w, c, "CloseToStartButton", centred({110, 200}, kWide), "panel.start.play",
                "Zom2PModeUI.CloseToStart", ui::colour::kGo);
     // On an upright phone: a narrower, taller card whose lines have room to wrap.

@@ -66,10 +66,11 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
     for (const char* name : {"Skull", "Skull2"})
         if (eng::GameObject* s = c.findChild(name))
             s->getComponent<eng::UIRect>()->tall->position.x *= 0.9f;
-    ui::button(w, c, "BackToMenuButton", centred({-320, 232}, {190, 64}), "button.menu",
-               "InvModeUIMenu.BackToMenu", ui::colour::kSecondary)
-        .getComponent<eng::UIRect>()
-        ->tall = centred({-150, 290}, {190, 64});
+    eng::GameObject& menu =
+        ui::button(w, c, "BackToMenuButton", centred({-320, 232}, {190, 64}), "button.menu",
+                   "InvModeUIMenu.BackToMenu", ui::colour::kSecondary);
+    menu.getComponent<eng::UIRect>()->tall = centred({-150, 290}, {190, 64});
+    backOnEscape(o, menu);
     ui::button(w, c, "HowToPlayButton", centred({-80, 232}, {250, 64}), "zombie.info.title",
                "PanelSwitch.Open", ui::colour::kSecondary)
         .getComponent<eng::UIRect>()
@@ -98,8 +99,8 @@ eng::GameObject& infoPanel(eng::World& w, eng::GameObject& canvas) {
         ui::picture(w, c, "Bullet", centred({-370, y}, {28, 28}), zombieart::skull());
         y += 62;
     }
-    ui::button(w, c, "InfoBackButton", centred({0, 228}, kSmall), "button.back",
-               "PanelSwitch.Close", ui::colour::kGo);
+    backOnEscape(o, ui::button(w, c, "InfoBackButton", centred({0, 228}, kSmall), "button.back",
+                               "PanelSwitch.Close", ui::colour::kGo));
     return o;
 }
 
