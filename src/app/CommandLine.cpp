@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/TextNumbers.hpp"
@@ -49,6 +50,9 @@ std::string usage() {
            "                           from DIR packed into one tar file (make pack)\n"
            "  --date YYYY-MM-DD        the day the game believes it is\n"
            "  --network on|off         whether the device is said to be online\n"
+           "  --locale CODES           the system's preferred languages, most preferred\n"
+           "                           first, e.g. fr or de,en (headless runs: none unless\n"
+           "                           given)\n"
            "  --dev                    show the developers' buttons\n"
            "  -h, --help               show this help and exit\n"
            "  --version                show the version and exit\n"
@@ -67,6 +71,22 @@ std::string versionText() {
 }
 
 namespace {
+
+// "fr" or "de,en": ISO 639 codes of two or three lower-case letters; nullopt for anything else.
+std::optional<std::vector<std::string>> readLanguages(const std::string& text) {
+    std::vector<std::string> codes;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = std::min(text.find(',', start), text.size());
+        std::string code = text.substr(start, comma - start);
+        bool letters =
+            std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (code.size() < 2 || code.size() > 3 || !letters) return std::nullopt;
+        codes.push_back(std::move(code));
+        start = comma + 1;
+    }
+    return codes;
+}
 
 // "WxH" with each side from 1 to 16384; false for anything else.
 bool readSize(const std::string& text, int& width, int& height) {
@@ -110,6 +130,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.network = args[++i];
             if (o.network != "on" && o.network != "off")
                 return refuse("--network needs on or off, got '" + o.network + "'");
+        } else if (a == "--locale" && hasValue) {
+            o.locale = readLanguages(args[++i]);
+            if (!o.locale)
+                return refuse("--locale needs language codes such as fr or de,en, got '" + args[i] +
+                              "'");
         } else if (a == "--help" || a == "-h") {
             result.help = true;
             return result;

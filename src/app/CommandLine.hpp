@@ -35,6 +35,9 @@ struct Options {
     bool developer = false;  // --dev
     std::string date;        // --date YYYY-MM-DD: the day the game believes it is
     std::string network;     // --network on|off: overrides the device's reachability
+    // --locale ru,en: the system's preferred languages, most preferred first; unset, a window
+    // asks the system and a headless run (a test) has none, so it never hangs on the machine's.
+    std::optional<std::vector<std::string>> locale;
     // --size WxH: the window's size, or the headless picture's; 0 keeps the remembered window
     // size (1280x720 the first time) and the headless 1280x720.
     int windowWidth = 0, windowHeight = 0;

@@ -39,6 +39,7 @@
 #include "game/campaign/LevelFlags.hpp"
 #include "game/combat/FightBot.hpp"
 #include "game/frontend/ControlsMenu.hpp"
+#include "game/frontend/LanguageChoice.hpp"
 #include "game/state/LaunchOptions.hpp"
 #include "game/state/Names.hpp"
 #include "game/state/SharedFlags.hpp"
@@ -47,6 +48,7 @@
 #include "platform/Services.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/device/Clock.hpp"
+#include "platform/device/Locale.hpp"
 #include "platform/device/Reachability.hpp"
 #include "platform/device/WebPage.hpp"
 #include "platform/files/DiskFiles.hpp"
@@ -168,6 +170,8 @@ int openStore(const Options& o, Session& s) {
     }
     s.dataDir = dir;
     hf::repairStoredValues(*s.store);
+    // Before any scene is built, so the very first text is in the player's language.
+    hf::adoptSystemLanguage(*s.store);
     return 0;
 }
 
@@ -251,6 +255,8 @@ void applyDeviceSwitches(const Options& o) {
         plat::device::setWebPageOpener(std::make_shared<plat::device::RecordingWebPageOpener>());
     if (auto date = plat::device::LocalDate::parse(o.date))
         plat::device::setClock(std::make_shared<plat::device::FixedClock>(*date));
+    if (o.locale || o.headless)
+        plat::device::overridePreferredLanguages(o.locale.value_or(std::vector<std::string>{}));
     using plat::device::Reachability;
     if (!o.network.empty())
         plat::device::setNetworkReachability(std::make_shared<plat::device::FixedReachability>(

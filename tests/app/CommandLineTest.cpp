@@ -34,6 +34,9 @@ TEST(CommandLine, RefusesBadValuesBeforeAnythingRuns) {
         {{"--size", "0x640"}, "--size needs WIDTHxHEIGHT from 1x1 to 16384x16384, got '0x640'"},
         {{"--size", "360x99999"},
          "--size needs WIDTHxHEIGHT from 1x1 to 16384x16384, got '360x99999'"},
+        {{"--locale", "fr_FR"}, "--locale needs language codes such as fr or de,en, got 'fr_FR'"},
+        {{"--locale", "de,"}, "--locale needs language codes such as fr or de,en, got 'de,'"},
+        {{"--locale", ""}, "--locale needs language codes such as fr or de,en, got ''"},
     };
     for (const Case& c : cases) {
         ParseResult r = parseCommandLine(c.args);
@@ -52,6 +55,10 @@ TEST(CommandLine, RefusesBadValuesBeforeAnythingRuns) {
     ASSERT_TRUE(sized.options.has_value()) << sized.error;
     EXPECT_EQ(sized.options->windowWidth, 360);
     EXPECT_EQ(sized.options->windowHeight, 640);
+    EXPECT_FALSE(sized.options->locale.has_value()) << "no --locale: the system's own";
+    ParseResult locale = parseCommandLine({"--locale", "de,en"});
+    ASSERT_TRUE(locale.options.has_value()) << locale.error;
+    EXPECT_EQ(*locale.options->locale, (std::vector<std::string>{"de", "en"}));
     EXPECT_TRUE(parseCommandLine({"--headless", "--version"}).version);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
     EXPECT_NE(usage().find("--version"), std::string::npos);

@@ -20,7 +20,7 @@ void title(Hub& hub, eng::GameObject& page) {
     auto& rainbow = name.gameObject().addComponent<hf::GradientText>();
     rainbow.isText = true;
     text(hub, page, "Subtitle", RectDef::at(anchor::top, {0, 232}, {800, 44}), 34, colour::kGold,
-         "hub.subtitle");
+         "game.tagline");
 }
 
 // A round button with its caption under it.
@@ -52,6 +52,8 @@ void languageShortcut(Hub& hub, eng::GameObject& row, float x) {
 void buildMainPage(Hub& hub) {
     eng::World& w = hub.world;
     eng::GameObject& page = eng::createElement(w, hf::hubpage::kMain, hub.canvas, RectDef::fill());
+    // Hidden as built, like every page: the hub may open on another one.
+    page.setActive(false);
     title(hub, page);
 
     hub.menu.Money1 =

@@ -325,7 +325,10 @@ void buildSettingsPage(Hub& hub) {
                                         RectDef::at(anchor::bottomRight, {-396, -30}, {260, 64}),
                                         "settings.privacy", "", colour::kSecondary);
         eng::World* world = &hub.world;
-        entry.getComponent<eng::Button>()->onClick = [world] { openPrivacyEntry(*world); };
+        entry.getComponent<eng::Button>()->onClick = [world] {
+            hf::comeBackTo(hf::hubpage::kSettings);
+            openPrivacyEntry(*world);
+        };
         eng::resizeWhenTall(tallMoved(entry, kTallSecondRow), {260, kTallButtonHeight});
     }
     buildControlsPage(hub, card);

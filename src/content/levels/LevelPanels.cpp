@@ -14,6 +14,7 @@
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/UIPlayMode.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/RewardRise.hpp"
 #include "game/frontend/WalletLabel.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -65,8 +66,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
     // and only remembers to open with the info panel next time.
     ui::button(w, c, "DontShowButton", centred({170, 170}, {400, 56}), "panel.start.dont_show",
                "UIPlayMode.DontShow", ui::colour::kSecondary);
-    ui::button(w, c, "CloseToLVLButton", centred({-200, 170}, {200, 56}), "button.menu",
-               "UIPlayMode.CloseToLVL", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "CloseToLVLButton", centred({-200, 170}, {200, 56}),
+                               "button.menu", "UIPlayMode.CloseToLVL", ui::colour::kSecondary));
     level.StartPanel = &o;
 }
 
@@ -110,6 +111,7 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
     eng::GameObject& task = line(w, c, "Task", {kLeft, -104}, kColumn, row.taskId).gameObject();
     task.getComponent<eng::UIRect>()->size = {kColumn, 58};
     eng::Text& controls = line(w, c, "Controls", {kLeft, -46}, kColumn, "hint.controls");
+    hf::localizeSteering(controls, "hint.controls");
     controls.fontSize = 20;
     controls.color = ui::colour::kMuted;
     controls.gameObject().getComponent<eng::UIRect>()->size = {kColumn, 50};
@@ -152,8 +154,8 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
     size_t buttons = c.children().size();
     ui::button(w, c, "CloseToStart2Button", centred({120, 240}, kWide), "panel.info.fight",
                "UIPlayMode.CloseToStart2", ui::colour::kGo);
-    ui::button(w, c, "InfoCloseToLVLButton", centred({-200, 240}, kSmall), "button.menu",
-               "UIPlayMode.CloseToLVL", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "InfoCloseToLVLButton", centred({-200, 240}, kSmall),
+                               "button.menu", "UIPlayMode.CloseToLVL", ui::colour::kSecondary));
     eng::moveWhenTall(c, buttons, {0, 180});
     level.PanelInfo = &o;
 }

@@ -56,6 +56,10 @@ void buildCampaignEnd(eng::World& w) {
         ui::label(w, canvas, "Stars", ui::centred({70, 256}, {460, 50}), 34, ui::colour::kGold,
                   "campaign.stars", {{"n", stars}, {"of", hf::campaign::kMostStars}});
     count.align = eng::TextAlign::Left;
+    hf::SplashToNextLVL::registerHandlers();
+    ui::button(w, canvas, "ContinueButton",
+               RectDef::at(eng::anchor::bottomRight, {-40, -40}, {300, 80}), "button.continue",
+               "SplashToNextLVL.Skip", ui::colour::kGo);
     // The white cover over all of it, clear until the fade.
     eng::GameObject& cover = eng::createElement(w, "WhiteCover", canvas, RectDef::fill());
     auto& white = cover.addComponent<eng::Image>(Color::white().withAlpha(0));

@@ -1,6 +1,7 @@
 #include "content/sandbox/SandboxScene.hpp"
 
 #include "content/sandbox/SandboxScripts.hpp"
+#include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Collider.hpp"
@@ -151,6 +152,7 @@ void ui(eng::World& w) {
     auto& clicks = w.create("Clicks").addComponent<ClickCounter>();
     clicks.label = &counter;
     if (auto* zone = w.find("GlowZone")) zone->getComponent<GlowZone>()->label = &zoneText;
+    buildBackToHub(w, canvas);
 }
 
 }  // namespace

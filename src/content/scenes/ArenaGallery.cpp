@@ -17,6 +17,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/state/SharedFlags.hpp"
 
@@ -65,8 +66,10 @@ void buildArenaGallery(eng::World& w) {
 
     eng::GameObject& canvas = eng::createCanvas(w);
     buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
-    hf::localize(buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {1000, 40}, "", 26),
-                 "hint.gallery");
+    hf::localizeSteering(
+        buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {1000, 40}, "", 26),
+        "hint.gallery");
+    buildBackToHub(w, canvas);
 }
 
 }  // namespace content

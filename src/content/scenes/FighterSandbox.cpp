@@ -16,6 +16,7 @@
 #include "engine/ui/UIRect.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
 #include "game/combat/SmoothCamera.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -36,8 +37,9 @@ void buildSandboxHud(eng::World& w, eng::GameObject& canvas) {
         buildLabel(w, canvas, "PlayerName", eng::anchor::topLeft, {30, 74}, {440, 36}, "", 28);
     you.align = eng::TextAlign::Left;
     hf::localize(you, "fight.you");
-    hf::localize(buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {900, 40}, "", 26),
-                 "hint.controls");
+    hf::localizeSteering(
+        buildLabel(w, canvas, "Hint", eng::anchor::bottom, {0, -24}, {900, 40}, "", 26),
+        "hint.controls");
 
     eng::GameObject& start =
         buildButton(w, canvas, "StartButton", eng::anchor::center, {0, 0}, {320, 96},
@@ -81,6 +83,7 @@ void buildFighterSandbox(eng::World& w) {
     buildCountIn(w, canvas, hf::CountdownKind::Campaign, countInSticks(stick));
     buildCountInSound(w);
     buildSandboxHud(w, canvas);
+    buildBackToHub(w, canvas);
 }
 
 }  // namespace content

@@ -2,13 +2,17 @@
 
 #include "content/effects/Effects.hpp"
 #include "content/enemies/PaintAhead.hpp"
+#include "content/hub/HubArt.hpp"
 #include "content/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
@@ -173,6 +177,44 @@ void FrameDuelists::onStarted() {
     framing->t1 = world().find(hf::names::kP1Head);
     framing->t2 = world().find(hf::names::kP2Head);
     framing->cam = &gameObject();
+}
+
+void BackToHub::onFrame() {
+    const eng::Input* input = world().input();
+    if (input && input->keyDown(eng::Key::Escape)) Leave();
+}
+
+void BackToHub::Leave() {
+    world().loadScene(std::string(hf::scenes::kMenu));
+}
+
+eng::GameObject& buildBackToHub(eng::World& w, eng::GameObject& canvas) {
+    canvas.addComponent<BackToHub>();
+    eng::Handlers::add<BackToHub>("BackToHub", "Leave", &BackToHub::Leave);
+    eng::GameObject& button = buildButton(w, canvas, "BackButton", eng::anchor::topRight, {-64, 64},
+                                          {80, 80}, "", "BackToHub.Leave");
+    button.getComponent<eng::Panel>()->cornerRadius = 40;
+    eng::GameObject& icon = eng::createElement(w, "Icon", button, eng::RectDef::fill(16));
+    icon.addComponent<eng::Image>(hubart::icon(hubart::Icon::Back)).blocksPointers = false;
+    return button;
+}
+
+void PanelBacks::onFrame() {
+    const eng::Input* input = world().input();
+    if (!input || !input->keyDown(eng::Key::Escape)) return;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->panel && it->panel->activeInHierarchy() && it->button) {
+            if (auto* b = it->button->getComponent<eng::Button>()) b->click();
+            return;
+        }
+}
+
+void backOnEscape(eng::GameObject& panel, eng::GameObject& button) {
+    eng::GameObject* canvas = &panel;
+    while (canvas->parent()) canvas = canvas->parent();
+    auto* backs = canvas->getComponent<PanelBacks>();
+    if (!backs) backs = &canvas->addComponent<PanelBacks>();
+    backs->entries.push_back({&panel, &button});
 }
 
 void KeepViewAboveFloor::onFrame() {

@@ -76,6 +76,29 @@ class FrameDuelists : public eng::Component {
     void onStarted() override;
 };
 
+// The way back to the hub from a scene that has no panel of its own for it (the sandboxes and
+// the gallery): Escape, and the round arrow button buildBackToHub puts in the top-right corner.
+class BackToHub : public eng::Component {
+  public:
+    void onFrame() override;
+    void Leave();
+};
+eng::GameObject& buildBackToHub(eng::World& world, eng::GameObject& canvas);
+
+// Back (Escape) on the panels a fight scene shows before its fight, where the controller's pause
+// is not open yet and Escape did nothing: it presses the top shown panel's own way back (its
+// menu or back button), as a tap would. Fight, pause and result keep the controller's Escape.
+class PanelBacks : public eng::Component {
+  public:
+    struct Entry {
+        eng::ObjectRef panel, button;
+    };
+    std::vector<Entry> entries;  // in drawing order: the last shown one is on top
+    void onFrame() override;
+};
+// Registers `button` as the way back of `panel`, on the canvas the panel lies in.
+void backOnEscape(eng::GameObject& panel, eng::GameObject& button);
+
 // Keeps the view from sinking below the arena's floor: the framing scripts aim at heads, which
 // may lie close to the floor, and nothing but the ground is drawn below it.
 class KeepViewAboveFloor : public eng::Component {

@@ -6,17 +6,13 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "engine/ui/WorldFollow.hpp"
-#include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
-#include "game/state/Settings.hpp"
 
 namespace content {
 namespace {
 
 // Just above the crown of a head of the fighter's scale.
 constexpr eng::Vec2 kAboveHead{0, 0.75f};
-// Lighter than the tints, so the marks stay readable over the fighters and the arena.
-constexpr eng::Color kSideColour[2] = {eng::Color::rgb(0x8CFF8C), eng::Color::rgb(0xFF8C8C)};
 
 }  // namespace
 
@@ -30,21 +26,17 @@ void SideLabels::attach() {
         if (eng::GameObject* head = world().find(heads[side])) {
             follow->target = head;
             label->setActive(true);
-            std::string name = onlinePlayerName ? hf::storedPlayerName(world()) : "";
-            if (!name.empty() && int(side) == hf::match().online.PlayerCount)
-                label->getComponent<eng::Text>()->text = name;
         }
     }
 }
 
-void buildSideLabels(eng::World& world, eng::GameObject& canvas, bool onlinePlayerName) {
+SideLabels& buildSideLabels(eng::World& world, eng::GameObject& canvas) {
     auto& script = canvas.addComponent<SideLabels>();
-    script.onlinePlayerName = onlinePlayerName;
     for (int side = 0; side < 2; ++side) {
         std::string mark = side == 0 ? "P1" : "P2";
         eng::Text& t = buildLabel(world, canvas, ("SideLabel" + mark).c_str(), eng::anchor::topLeft,
                                   {0, 0}, {320, 40}, mark, 30);
-        t.color = kSideColour[side];
+        t.color = kSideMarkColour[side];
         t.shrinkToFit = true;
         eng::GameObject& o = t.gameObject();
         o.getComponent<eng::UIRect>()->pivot = {0.5f, 1};
@@ -52,6 +44,7 @@ void buildSideLabels(eng::World& world, eng::GameObject& canvas, bool onlinePlay
         o.setActive(false);
         script.labels[size_t(side)] = &o;
     }
+    return script;
 }
 
 }  // namespace content

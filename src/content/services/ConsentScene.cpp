@@ -75,6 +75,7 @@ void buildConsentScene(eng::World& w) {
                    "gdpr.policy", kHandler + "onPLClick", ui::colour::kSecondary),
         RectDef::at(anchor::top, {0, 150}, {420, 64}));
     screen.mainPanel = main.parent();
+    buildBackCorner(w, *main.parent(), kHandler + "onBackClick");
     screen.mainText = &text;
     screen.mainString = " " + hf::tr("gdpr.explanation", w.store());
     screen.yesPanel = &answerPage(w, canvas, "YesPanel", "gdpr.thanks");

@@ -1,5 +1,6 @@
 // "TaveloDemo": the promoted app, its button with the picture from the promotion server, the
-// invitation to install it for coins, and the way on to the hub.
+// invitation to install it for coins, and the way on to the hub. The app and its invitation
+// show once the promotion has arrived; without one the page goes on to the hub by itself.
 #include "content/levels/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "content/services/StartupScenes.hpp"
@@ -10,7 +11,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/services/Find.hpp"
+#include "game/services/PromotionPage.hpp"
 #include "game/services/ReturtIMG.hpp"
 #include "game/services/StartupConfig.hpp"
 #include "game/state/Names.hpp"
@@ -37,8 +40,9 @@ void promotionButton(eng::World& w, eng::GameObject& card, hf::ReturtIMG& promo)
 void invitation(eng::World& w, eng::GameObject& canvas, hf::Find& find) {
     eng::GameObject& layer = ui::overlay(w, canvas, "PanelCoins");
     eng::GameObject& c = ui::card(w, layer, {760, 320}, ui::colour::kGold);
-    eng::Text& line = ui::label(w, c, "Invite", ui::centred({0, -40}, {680, 120}), 36,
-                                ui::colour::kGold, "promo.invite", {{"coins", hf::Find::kReward}});
+    eng::Text& line =
+        ui::label(w, c, "Invite", ui::centred({0, -40}, {680, 120}), 36, ui::colour::kGold, "");
+    hf::localizeCount(line, "promo.invite", hf::Find::kReward);
     line.wrap = true;
     ui::button(w, c, "ClosePanelButton", RectDef::at(anchor::bottom, {0, -36}, {260, 72}),
                "gdpr.close", "Find.ClotePanel", ui::colour::kSecondary);
@@ -50,31 +54,38 @@ void invitation(eng::World& w, eng::GameObject& canvas, hf::Find& find) {
 void buildPromotionScene(eng::World& w) {
     hf::ReturtIMG::registerHandlers();
     hf::Find::registerHandlers();
+    hf::PromotionPage::registerHandlers();
     const hf::StartupConfig& config = hf::startupConfig();
     eng::GameObject& canvas = eng::createCanvas(w, "PromotionCanvas");
     eng::GameObject& bg = eng::createElement(w, "Backdrop", canvas, RectDef::fill());
     bg.addComponent<eng::Image>(startupart::loadingBackdrop()).blocksPointers = false;
-    ui::label(w, canvas, "Title", RectDef::at(anchor::top, {0, 60}, {1000, 80}), 60,
+    auto& page = canvas.addComponent<hf::PromotionPage>();
+    page.Waiting = &ui::label(w, canvas, "Waiting", ui::centred({0, 0}, {800, 60}), 36,
+                              Color::white(), "splash.loading")
+                        .gameObject();
+    // The ways on come first, so that the invitation, when it shows, covers them as a dialog.
+    ui::button(w, canvas, "ContinueButton", RectDef::at(anchor::bottomRight, {-40, -40}, {300, 80}),
+               "promo.continue", "PromotionPage.Continue", ui::colour::kGo);
+    buildBackCorner(w, canvas, "PromotionPage.Continue");
+    eng::GameObject& content = eng::createElement(w, "Content", canvas, RectDef::fill());
+    content.setActive(false);  // until the promotion has come
+    page.Content = &content;
+    ui::label(w, content, "Title", RectDef::at(anchor::top, {0, 60}, {1000, 80}), 60,
               ui::colour::kGold, "promo.title");
-    ui::label(w, canvas, "Try", RectDef::at(anchor::top, {0, 140}, {1000, 44}), 32, Color::white(),
+    ui::label(w, content, "Try", RectDef::at(anchor::top, {0, 140}, {1000, 44}), 32, Color::white(),
               "promo.try");
     eng::GameObject& card =
-        eng::createElement(w, "Promotion", canvas, ui::centred({0, 40}, {420, 420}));
+        eng::createElement(w, "Promotion", content, ui::centred({0, 40}, {420, 420}));
     eng::Text& name = ui::label(w, card, "AppTitle", RectDef::at(anchor::bottom, {0, 0}, {420, 50}),
                                 36, Color::white(), "");
     name.text = config.promotedTitle;
-    auto& promo = card.addComponent<hf::ReturtIMG>();
+    // On the canvas, which is live while the content waits hidden: the fetches start at once.
+    auto& promo = canvas.addComponent<hf::ReturtIMG>();
+    page.promo = &promo;
     promotionButton(w, card, promo);
-    eng::GameObject& next = ui::button(w, canvas, "ContinueButton",
-                                       RectDef::at(anchor::bottomRight, {-40, -40}, {300, 80}),
-                                       "promo.continue", "", ui::colour::kGo);
-    eng::World* world = &w;
-    next.getComponent<eng::Button>()->onClick = [world] {
-        world->loadScene(std::string(hf::scenes::kMenu));
-    };
     auto& find = canvas.addComponent<hf::Find>();
     find.bundleIds = config.promotedAppId;
-    invitation(w, canvas, find);
+    invitation(w, content, find);
 }
 
 }  // namespace content

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "content/hub/HubArt.hpp"
 #include "content/levels/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/services/AnalyticsTracker.hpp"
 #include "game/services/DontDestroy.hpp"
@@ -53,7 +55,7 @@ eng::GameObject& titlePage(eng::World& w, eng::GameObject& canvas) {
     title.text = hf::startupConfig().consentTitle;
     title.outlineWidth = 8;
     ui::label(w, page, "Subtitle", ui::centred({0, -160}, {1000, 50}), 38, Color::white(),
-              "splash.subtitle");
+              "game.tagline");
     return page;
 }
 
@@ -119,6 +121,8 @@ eng::GameObject& loadingPage(eng::World& w, eng::GameObject& canvas) {
     auto& consent = page.addComponent<hf::GetCountry>();
     consent.Loading = &loadingIndicator(w, page);
     consent.PanelQ = &question(w, page);
+    // On the question's layer, so it shows and goes with the question.
+    buildBackCorner(w, *consent.PanelQ, "GetCountry.Later");
     consent.LoadedScene = std::string(hf::scenes::kMenu);
     return page;
 }
@@ -152,6 +156,16 @@ void buildSplashScene(eng::World& w) {
 
 void openPrivacyEntry(eng::World& w) {
     w.instantiate(kPrivacyLoaderTemplate);
+}
+
+eng::GameObject& buildBackCorner(eng::World& w, eng::GameObject& canvas,
+                                 const std::string& handler) {
+    const RectDef corner = RectDef::at(eng::anchor::topLeft, {64, 64}, {80, 80});
+    eng::GameObject& b =
+        ui::button(w, canvas, "BackButton", corner, "", handler, ui::colour::kSecondary);
+    b.getComponent<eng::Panel>()->cornerRadius = 40;
+    ui::picture(w, b, "Icon", RectDef::fill(16), hubart::icon(hubart::Icon::Back));
+    return b;
 }
 
 void registerStartupScenes(eng::World& w) {

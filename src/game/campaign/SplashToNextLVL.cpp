@@ -1,12 +1,27 @@
 #include "game/campaign/SplashToNextLVL.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/Handlers.hpp"
 #include "engine/World.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace hf {
 
+void SplashToNextLVL::Skip() {
+    if (skipped_) return;
+    skipped_ = true;
+    startTimer = startTimer2 = false;
+    world().loadScene(kNextBuildIndex);
+}
+
+void SplashToNextLVL::registerHandlers() {
+    eng::Handlers::add<SplashToNextLVL>("SplashToNextLVL", "Skip", &SplashToNextLVL::Skip);
+}
+
 void SplashToNextLVL::onFrame() {
+    const eng::Input* input = world().input();
+    if (input && input->keyDown(eng::Key::Escape)) return Skip();
     const float dt = world().time().deltaTime;
     if (startTimer) {
         time += dt;

@@ -21,9 +21,13 @@ class SplashToNextLVL : public eng::Component {
     bool startTimer2 = false;  // the fade is over: waiting to load
 
     void onFrame() override;
+    // Goes on at once, without the fade: the scene's continue control, and Back (Escape).
+    void Skip();
+    static void registerHandlers();
 
   private:
     bool White();  // one step of the fade; false once it is over
+    bool skipped_ = false;
 };
 
 }  // namespace hf

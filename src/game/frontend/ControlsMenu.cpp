@@ -65,9 +65,36 @@ std::string keyLabel(int scancode) {
             return "↑";
         case SDL_SCANCODE_DOWN:
             return "↓";
-        default:
-            return eng::Controls::keyName(scancode);
+        default: {
+            SDL_Keycode printed = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
+            const char* name = printed != SDLK_UNKNOWN ? SDL_GetKeyName(printed) : "";
+            return *name ? std::string(name) : eng::Controls::keyName(scancode);
+        }
     }
+}
+
+std::string steeringKeys(const eng::World& world, int player) {
+    const eng::Controls defaults;
+    const eng::Controls& controls = world.input() ? world.input()->controls() : defaults;
+    std::string labels[4];
+    bool singleCharacters = true;
+    const eng::Action order[] = {eng::Action::Up, eng::Action::Left, eng::Action::Down,
+                                 eng::Action::Right};
+    for (size_t k = 0; k < 4; ++k) {
+        labels[k] = keyLabel(controls.binding(player, order[k]).key);
+        // One letter or symbol: a name of several bytes that is one UTF-8 character counts too.
+        size_t characters = 0;
+        for (unsigned char c : labels[k]) characters += (c & 0xC0) != 0x80;
+        singleCharacters = singleCharacters && characters == 1;
+    }
+    // "WASD" reads as one word; keys with longer names ("Space", "Keypad 8") need a gap.
+    const char* gap = singleCharacters ? "" : " ";
+    return labels[0] + gap + labels[1] + gap + labels[2] + gap + labels[3];
+}
+
+void localizeSteering(eng::Text& text, std::string_view id) {
+    const eng::World& world = text.world();
+    localize(text, id, {{"keys1", steeringKeys(world, 0)}, {"keys2", steeringKeys(world, 1)}});
 }
 
 std::string padButtonLabel(int button) {
@@ -169,12 +196,15 @@ bool ControlsMenu::giveUp() {
 
 void ControlsMenu::finish(std::optional<eng::BindingOwner> refusedBy) {
     bool button = listen_ == Listen::Button;
-    listen_ = Listen::None;
     if (refusedBy) {
-        refresh();
+        // A key that is taken is no answer: the row keeps waiting for another, and says why.
+        const Row& row = rows[size_t(player_)][size_t(action_)];
+        if (const eng::Ref<eng::Text>& label = button ? row.pad : row.key)
+            localize(*label, "controls.waiting");
         say(button ? "controls.button_taken" : "controls.key_taken", true, *refusedBy);
         return;
     }
+    listen_ = Listen::None;
     keep();
     refresh();
     say("controls.saved");

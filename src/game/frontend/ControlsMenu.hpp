@@ -26,7 +26,8 @@ bool reduceFlashes(const eng::World& world);
 // pad button that do them. Pressing a binding's button waits for the next key (or button of
 // that player's pad) and binds it; Back (Escape) gives up waiting, through the page's
 // ControlsPage, and so does the page going out of sight. A key or button another action holds
-// is refused with a message naming that action. Every change is stored at once.
+// is refused with a message naming that action, and the wait goes on for another key or button.
+// Every change is stored at once.
 class ControlsMenu : public eng::Component {
   public:
     struct Row {
@@ -82,7 +83,16 @@ void registerControlsHandlers();
 
 // How a pad button reads on its label: the d-pad as arrows, the face buttons by their letters.
 std::string padButtonLabel(int button);
-// How a key reads: the arrows as arrows, the rest by the keyboard's own name.
+// How a key reads: the arrows as arrows, the rest as the keyboard's layout prints it (the key
+// where US keyboards have W reads "Z" on a French one), or by SDL's name for the place when the
+// layout is unknown, as in a run without a window.
 std::string keyLabel(int scancode);
+
+// The keys that steer a player, as keyLabel shows them, in the order up, left, down, right:
+// "WASD" and "↑←↓→" by default. The texts that tell how to steer take them as "{keys1}" and
+// "{keys2}" so that they say what the controls page shows, rebound or not.
+std::string steeringKeys(const eng::World& world, int player);
+// Localises such a text, with both players' steering keys filled in.
+void localizeSteering(eng::Text& text, std::string_view id);
 
 }  // namespace hf

@@ -1,10 +1,12 @@
 #include "game/frontend/HubPages.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/ui/PageStack.hpp"
+#include "game/state/MatchState.hpp"
 
 namespace hf {
 namespace {
@@ -31,6 +33,15 @@ void showOver(eng::PageStack& pages, std::string_view overlay) {
 
 void closePage(eng::PageStack& pages, std::string_view page) {
     if (eng::GameObject* p = find(pages, page)) pages.remove(*p);
+}
+
+void comeBackTo(std::string_view page) {
+    match().process.hubOpensOn = std::string(page);
+}
+
+std::string takeOpeningPage() {
+    std::string page = std::exchange(match().process.hubOpensOn, std::string());
+    return page.empty() ? std::string(hubpage::kMain) : page;
 }
 
 void hubBack(eng::PageStack& pages) {

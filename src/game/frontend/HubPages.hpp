@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -38,5 +39,11 @@ void showOver(eng::PageStack& pages, std::string_view overlay);
 void closePage(eng::PageStack& pages, std::string_view page);
 // Back on any page asks whether to quit; on that question it goes back to the main page.
 void hubBack(eng::PageStack& pages);
+
+// Before leaving the hub for a detour that ends in it again (the settings' privacy screens):
+// the next hub start opens on `page`, where the player left it, instead of on the main page.
+void comeBackTo(std::string_view page);
+// The page a hub starting now opens on, and the request cleared.
+std::string takeOpeningPage();
 
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -16,6 +17,18 @@ int systemLanguage() {
         if (it != kLanguageCodes.end()) return int(it - kLanguageCodes.begin());
     }
     return -1;
+}
+
+void adoptSystemLanguage(eng::ProgressStore& store) {
+    constexpr int kAbsent = -1000;
+    if (store.getInt(keys::kLanguage, kAbsent) != kAbsent ||
+        store.getInt(keys::kFCoin, kAbsent) != kAbsent)
+        return;
+    const int system = systemLanguage();
+    if (system <= 0) return;
+    store.setInt(keys::kLanguage, system);
+    eng::Log::info("First start: the interface speaks the system's language, " +
+                   std::string(kLanguageCodes[size_t(system)]));
 }
 
 int LanguageChoice::marked() const {

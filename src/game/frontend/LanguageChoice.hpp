@@ -5,6 +5,10 @@
 #include "engine/Handle.hpp"
 #include "game/frontend/Translations.hpp"
 
+namespace eng {
+class ProgressStore;
+}
+
 namespace hf {
 
 // Marks one button of the language choice: the stored language once the player has picked one;
@@ -26,5 +30,11 @@ class LanguageChoice : public eng::Component {
 
 // The first of the system's preferred languages that the game speaks, or -1.
 int systemLanguage();
+
+// At a first start (no "language" stored and the hub never opened, "FCoin" absent) stores the
+// system's language when it is one the game speaks, so that the first screen is in it. Russian,
+// or a system language the game lacks, leaves "language" absent: the default, Russian. Any later
+// start, or a language once chosen, is left as it is.
+void adoptSystemLanguage(eng::ProgressStore& store);
 
 }  // namespace hf

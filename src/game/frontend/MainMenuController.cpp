@@ -24,7 +24,7 @@ void MainMenuController::onCreated() {
     checkDailyBonus();
     if (Pages) {
         Pages->onBack = hubBack;
-        showAlone(*Pages, hubpage::kMain);
+        showAlone(*Pages, takeOpeningPage());
     }
     if (Settings) Settings->showStored();
     if (auto* store = world().store(); store && store->getInt(keys::kFCoin) == 0) {

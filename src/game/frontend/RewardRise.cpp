@@ -35,7 +35,7 @@ void RewardRise::rise(int coins) {
     if (!label) return;
     capture();
     rest();
-    localize(*label, "reward.coins_plus", {{"n", coins}});
+    localizeCount(*label, "reward.coins_plus", coins);
     waiting_ = true;
     onFrame();
 }

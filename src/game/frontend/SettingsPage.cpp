@@ -6,6 +6,7 @@
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "game/frontend/BGM.hpp"
+#include "game/frontend/HubPages.hpp"
 #include "game/frontend/Translations.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -64,6 +65,7 @@ void SettingsPage::askConsentAgain() {
     // The start-up scene makes both afresh.
     for (std::string_view name : {names::kAnalyticsTracker, names::kBgmClone})
         if (eng::GameObject* o = world().find(name)) world().destroy(o);
+    comeBackTo(hubpage::kSettings);
     match().transition.request(std::string(scenes::kSplash));
 }
 

@@ -51,21 +51,43 @@ void TextLanguage::SetLanguage() {
     if (label && translation) label->text = *translation;
 }
 
-void TextLanguage::setFromId(std::string_view id, TextArgs args) {
-    const Translations& table = Translations::shared();
-    std::string* fields[] = {&RusText, &EngText, &GerText, &FrenText, &IspText};
-    for (int k = 0; k < kLanguageCount; ++k) *fields[k] = formatText(table.text(id, k), args);
+std::array<std::string*, kLanguageCount> TextLanguage::fields() {
+    return {&RusText, &EngText, &GerText, &FrenText, &IspText};
 }
 
-TextLanguage& localize(eng::Text& text, std::string_view id, TextArgs args) {
+void TextLanguage::setFromId(std::string_view id, TextArgs args) {
+    const Translations& table = Translations::shared();
+    for (int k = 0; k < kLanguageCount; ++k) *fields()[k] = formatText(table.text(id, k), args);
+}
+
+void TextLanguage::setFromCount(std::string_view id, long long count, TextArgs args) {
+    for (int k = 0; k < kLanguageCount; ++k) *fields()[k] = trCount(id, k, count, args);
+}
+
+namespace {
+
+// The label's TextLanguage, added when it has none; `fill` sets its five texts, and the stored
+// language shows at once.
+template <class Fill>
+TextLanguage& localizeWith(eng::Text& text, Fill fill) {
     registerLocalisationHandlers();
     eng::GameObject& object = text.gameObject();
     TextLanguage* language = object.getComponent<TextLanguage>();
     if (!language) language = &object.addComponent<TextLanguage>();
-    language->setFromId(id, args);
+    fill(*language);
     if (const std::string* now = language->variant(storedLanguage(text.world().store())))
         text.text = *now;
     return *language;
+}
+
+}  // namespace
+
+TextLanguage& localize(eng::Text& text, std::string_view id, TextArgs args) {
+    return localizeWith(text, [&](TextLanguage& l) { l.setFromId(id, args); });
+}
+
+TextLanguage& localizeCount(eng::Text& text, std::string_view id, long long count, TextArgs args) {
+    return localizeWith(text, [&](TextLanguage& l) { l.setFromCount(id, count, args); });
 }
 
 void registerLocalisationHandlers() {

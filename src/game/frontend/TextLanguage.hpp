@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,16 +31,22 @@ class TextLanguage : public eng::Component {
 
     // Fills the five translations from the shared table, placeholders filled in each.
     void setFromId(std::string_view id, TextArgs args = {});
+    // The same for a counted text: each language gets the form `count` takes there (trCount).
+    void setFromCount(std::string_view id, long long count, TextArgs args = {});
     // The translation for a language index; null outside 0..4.
     const std::string* variant(int language) const;
 
   private:
     int languageSetting() const;
+    std::array<std::string*, kLanguageCount> fields();
 };
 
 // Localises a label in one line: adds (or reuses) the label object's TextLanguage, fills it from
 // the table and shows the stored language at once, so the label reads right before its first step.
 TextLanguage& localize(eng::Text& text, std::string_view id, TextArgs args = {});
+// The same for a counted text ("+{n} coins"): "{n}" is the count, in its plural form per language.
+TextLanguage& localizeCount(eng::Text& text, std::string_view id, long long count,
+                            TextArgs args = {});
 
 // Names "TextLanguage.SetLanguage" for buttons and automation; repeated calls are harmless.
 void registerLocalisationHandlers();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 #include "engine/DataFile.hpp"
 #include "engine/DataJson.hpp"
@@ -31,13 +32,8 @@ std::unique_ptr<Translations>& sharedSlot() {
     return table;
 }
 
-}  // namespace
-
-int storedLanguage(const eng::ProgressStore* store) {
-    return store ? store->getInt(keys::kLanguage) : 0;
-}
-
-std::string formatText(std::string_view text, TextArgs args) {
+// The fill behind formatText, over any run of arguments.
+std::string fillPlaceholders(std::string_view text, std::span<const TextArg> args) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -58,6 +54,53 @@ std::string formatText(std::string_view text, TextArgs args) {
         out += text[i++];
     }
     return out;
+}
+
+}  // namespace
+
+int storedLanguage(const eng::ProgressStore* store) {
+    return store ? store->getInt(keys::kLanguage) : 0;
+}
+
+Plural pluralOf(long long count, int language) {
+    // Unsigned, so that the smallest long long has a magnitude too.
+    unsigned long long n = count < 0 ? 0ull - static_cast<unsigned long long>(count)
+                                     : static_cast<unsigned long long>(count);
+    const bool million = n != 0 && n % 1000000 == 0;
+    switch (language) {
+        case 1:  // English
+        case 2:  // German
+            return n == 1 ? Plural::One : Plural::Other;
+        case 3:  // French: "0 pièce", and "1 000 000 de pièces"
+            if (n <= 1) return Plural::One;
+            return million ? Plural::Many : Plural::Other;
+        case 4:  // Spanish: "1 000 000 de monedas"
+            if (n == 1) return Plural::One;
+            return million ? Plural::Many : Plural::Other;
+        default: {  // Russian; whole numbers never reach its "other", which is for fractions
+            const unsigned long long last = n % 10, lastTwo = n % 100;
+            if (last == 1 && lastTwo != 11) return Plural::One;
+            if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return Plural::Few;
+            return Plural::Many;
+        }
+    }
+}
+
+std::vector<Plural> pluralsUsed(int language) {
+    switch (language) {
+        case 1:
+        case 2:
+            return {Plural::One, Plural::Other};
+        case 3:
+        case 4:
+            return {Plural::One, Plural::Many, Plural::Other};
+        default:
+            return {Plural::One, Plural::Few, Plural::Many, Plural::Other};
+    }
+}
+
+std::string formatText(std::string_view text, TextArgs args) {
+    return fillPlaceholders(text, std::span<const TextArg>(args.begin(), args.size()));
 }
 
 std::filesystem::path Translations::defaultFile() {
@@ -123,19 +166,57 @@ void Translations::readEntry(const std::string& id, const json& value) {
     std::string absent;
     for (size_t k = 0; k < kLanguageCodes.size(); ++k) {
         auto it = value.find(kLanguageCodes[k]);
-        if (it != value.end() && it->is_string()) entry[k] = it->get<std::string>();
-        if (entry[k].empty())
-            absent += (absent.empty() ? "" : ", ") + std::string(kLanguageCodes[k]);
+        bool given = false;
+        if (it != value.end() && it->is_string()) {
+            entry.languages[k][size_t(Plural::Other)] = it->get<std::string>();
+            given = !it->get_ref<const std::string&>().empty();
+        } else if (it != value.end() && it->is_object()) {
+            given = readForms(id, kLanguageCodes[k], *it, int(k), entry);
+        }
+        if (!given) absent += (absent.empty() ? "" : ", ") + std::string(kLanguageCodes[k]);
     }
     for (const auto& [code, text] : value.items())
         if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) == kLanguageCodes.end())
             eng::Log::warn("Translations: " + inQuotes(id) + " in " + source_ +
                            " has an unknown language \"" + code + "\"; ignored");
     if (!absent.empty())
-        eng::Log::warn(
-            "Translations: " + inQuotes(id) + " in " + source_ + " has no text for " + absent +
-            (entry[0].empty() ? "; the id is shown there" : "; the Russian text is shown there"));
+        eng::Log::warn("Translations: " + inQuotes(id) + " in " + source_ + " has no text for " +
+                       absent +
+                       (absent.starts_with("ru") ? "; the id is shown there"
+                                                 : "; the Russian text is shown there"));
     entries_[id] = std::move(entry);
+}
+
+// Reads one language's forms of a counted text; false when it gives none.
+bool Translations::readForms(const std::string& id, std::string_view code, const json& value,
+                             int language, Entry& entry) const {
+    const std::vector<Plural> used = pluralsUsed(language);
+    const std::string where = inQuotes(id) + " in " + source_ + " for " + std::string(code);
+    Forms& forms = entry.languages[size_t(language)];
+    bool any = false;
+    for (const auto& [name, text] : value.items()) {
+        auto known = std::find(kPluralNames.begin(), kPluralNames.end(), name);
+        auto category = Plural(known - kPluralNames.begin());
+        if (known == kPluralNames.end() || !text.is_string() ||
+            std::find(used.begin(), used.end(), category) == used.end()) {
+            eng::Log::warn("Translations: " + where + " has a form \"" + name +
+                           "\" that is not a text of a plural category the language uses; "
+                           "ignored");
+            continue;
+        }
+        forms[size_t(category)] = text.get<std::string>();
+        any = any || !forms[size_t(category)].empty();
+    }
+    entry.counted = true;
+    std::string lacking;
+    for (Plural category : used)
+        if (forms[size_t(category)].empty())
+            lacking += (lacking.empty() ? "" : ", ") + std::string(kPluralNames[size_t(category)]);
+    if (any && !lacking.empty())
+        eng::Log::warn("Translations: " + where + " lacks the form " + lacking +
+                       "; those counts show its \"other\" form, or the Russian text without "
+                       "one");
+    return any;
 }
 
 std::string_view Translations::missing(std::string_view id) const {
@@ -146,21 +227,43 @@ std::string_view Translations::missing(std::string_view id) const {
     return *it;
 }
 
+const std::string* Translations::form(const Entry& entry, int language, Plural category) const {
+    const Forms& forms = entry.languages[size_t(language)];
+    if (!forms[size_t(category)].empty()) return &forms[size_t(category)];
+    if (!forms[size_t(Plural::Other)].empty()) return &forms[size_t(Plural::Other)];
+    return nullptr;
+}
+
 std::string_view Translations::text(std::string_view id, int language) const {
     auto it = entries_.find(id);
     if (it == entries_.end()) return missing(id);
-    const Entry& entry = it->second;
     if (language < 0 || language >= kLanguageCount) language = 0;
-    if (!entry[size_t(language)].empty()) return entry[size_t(language)];
-    if (!entry[0].empty()) return entry[0];
+    if (const std::string* found = form(it->second, language, Plural::Other)) return *found;
+    if (const std::string* russian = form(it->second, 0, Plural::Other)) return *russian;
     return it->first;
 }
 
-const std::string* Translations::exact(std::string_view id, int language) const {
+std::string_view Translations::countedText(std::string_view id, int language,
+                                           long long count) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return missing(id);
+    if (language < 0 || language >= kLanguageCount) language = 0;
+    if (const std::string* found = form(it->second, language, pluralOf(count, language)))
+        return *found;
+    if (const std::string* russian = form(it->second, 0, pluralOf(count, 0))) return *russian;
+    return it->first;
+}
+
+const std::string* Translations::exact(std::string_view id, int language, Plural category) const {
     auto it = entries_.find(id);
     if (it == entries_.end() || language < 0 || language >= kLanguageCount) return nullptr;
-    const std::string& text = it->second[size_t(language)];
+    const std::string& text = it->second.languages[size_t(language)][size_t(category)];
     return text.empty() ? nullptr : &text;
+}
+
+bool Translations::counted(std::string_view id) const {
+    auto it = entries_.find(id);
+    return it != entries_.end() && it->second.counted;
 }
 
 std::vector<std::string> Translations::ids() const {
@@ -190,6 +293,18 @@ std::string tr(std::string_view id, int language, TextArgs args) {
 
 std::string tr(std::string_view id, const eng::ProgressStore* store, TextArgs args) {
     return tr(id, storedLanguage(store), args);
+}
+
+std::string trCount(std::string_view id, int language, long long count, TextArgs args) {
+    // One pass over all arguments, so that a value holding "{n}" is shown as it is.
+    std::vector<TextArg> all(args.begin(), args.end());
+    all.emplace_back("n", count);
+    return fillPlaceholders(Translations::shared().countedText(id, language, count), all);
+}
+
+std::string trCount(std::string_view id, const eng::ProgressStore* store, long long count,
+                    TextArgs args) {
+    return trCount(id, storedLanguage(store), count, args);
 }
 
 }  // namespace hf

@@ -4,6 +4,7 @@
 #include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/services/StartupConfig.hpp"
 #include "game/state/Names.hpp"
@@ -14,6 +15,15 @@ namespace hf {
 
 void GDPR::onStarted() {
     if (mainText) mainText->text = startupConfig().consentTitle + mainString;
+}
+
+void GDPR::onFrame() {
+    const eng::Input* input = world().input();
+    if (!input || !input->keyDown(eng::Key::Escape)) return;
+    if (mainPanel && mainPanel->activeSelf())
+        onBackClick();
+    else
+        onCloseClick();
 }
 
 void GDPR::onYesClick() {
@@ -41,11 +51,16 @@ void GDPR::onCloseClick() {
     world().loadScene(std::string(scenes::kTaveloDemo));
 }
 
+void GDPR::onBackClick() {
+    world().loadScene(std::string(scenes::kMenu));
+}
+
 void GDPR::registerHandlers() {
     eng::Handlers::add("GDPR", "onYesClick", &GDPR::onYesClick);
     eng::Handlers::add("GDPR", "onNoClick", &GDPR::onNoClick);
     eng::Handlers::add("GDPR", "onPLClick", &GDPR::onPLClick);
     eng::Handlers::add("GDPR", "onCloseClick", &GDPR::onCloseClick);
+    eng::Handlers::add("GDPR", "onBackClick", &GDPR::onBackClick);
 }
 
 }  // namespace hf

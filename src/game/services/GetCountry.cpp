@@ -4,6 +4,7 @@
 #include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "engine/input/Input.hpp"
 #include "game/services/AnalyticsTracker.hpp"
 #include "game/services/StartupConfig.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -33,6 +34,21 @@ void GetCountry::onStarted() {
     }
     setShown(PanelQ, false);
     store->setInt(keys::kGDPR, 1);
+    world().loadScene(LoadedScene);
+}
+
+void GetCountry::onFrame() {
+    const eng::Input* input = world().input();
+    const bool asking = PanelQ && PanelQ->activeInHierarchy();
+    // Only a question already seen is put off: the Escape that skipped the title page in this
+    // frame is not an answer to it.
+    if (input && input->keyDown(eng::Key::Escape) && asking && askedBefore_) Later();
+    askedBefore_ = asking;
+}
+
+void GetCountry::Later() {
+    setShown(PanelQ, false);
+    setShown(Loading, true);
     world().loadScene(LoadedScene);
 }
 
@@ -69,6 +85,7 @@ void GetCountry::registerHandlers() {
     eng::Handlers::add("GetCountry", "LearnMore", &G::LearnMore);
     eng::Handlers::add("GetCountry", "CloseWYes", &G::CloseWYes);
     eng::Handlers::add("GetCountry", "CloseWNo", &G::CloseWNo);
+    eng::Handlers::add("GetCountry", "Later", &G::Later);
 }
 
 }  // namespace hf

@@ -11,6 +11,8 @@ class AnalyticsTracker;
 // The consent question of the start-up scene's second page: asked while "GDPR" is 0, answered
 // with yes ("GDPRQ" 1) or no ("GDPRQ" 0); either answer, and any later start, loads
 // `LoadedScene`. Before that it opens an analytics session and reports the screen "Main Menu".
+// Back (its control, or Escape) puts the question off: `LoadedScene` loads with nothing stored,
+// so no consent is given and the next start asks again.
 class GetCountry : public eng::Component {
   public:
     static constexpr const char* kScreenName = "Main Menu";
@@ -26,14 +28,17 @@ class GetCountry : public eng::Component {
     static void registerHandlers();
 
     void onStarted() override;
+    void onFrame() override;  // Escape
 
     void OpenQ();
+    void Later();
     void LearnMore();
     void CloseWYes();
     void CloseWNo();
 
   private:
     void answer(int consent);
+    bool askedBefore_ = false;  // the question showed on the last frame
 };
 
 }  // namespace hf

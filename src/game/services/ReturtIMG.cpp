@@ -38,6 +38,7 @@ ReturtIMG::ReturtIMG()
       url2(startupConfig().promotionHost + kLinkPath) {}
 
 void ReturtIMG::onStarted() {
+    started_ = true;
     // Hidden until both halves are here and sound, whatever the scene left it as.
     if (BTN) BTN->setActive(false);
     using plat::device::Reachability;
@@ -48,6 +49,7 @@ void ReturtIMG::onStarted() {
     const StartupConfig& c = startupConfig();
     link_ = plat::http::httpClient().get(request(url2, c.maxLinkBytes));
     picture_ = plat::http::httpClient().get(request(url1, c.maxPictureBytes));
+    onFrame();  // a fetch refused on the spot is known before the first frame
 }
 
 void ReturtIMG::onFrame() {

@@ -43,6 +43,9 @@ class ReturtIMG : public eng::Component {
     bool fetching() const { return picture_ || link_; }
     // A sound picture and a sound link have both arrived: the button shows and opens.
     bool ready() const { return pictureReady_ && !Linq.empty(); }
+    // Nothing more will come and the button will not show: offline, or a fetch failed or was
+    // refused.
+    bool gaveUp() const { return started_ && !fetching() && !ready(); }
 
   private:
     void takeLink();
@@ -50,6 +53,7 @@ class ReturtIMG : public eng::Component {
     void showWhenReady();
     std::shared_ptr<plat::http::Fetch> picture_, link_;
     bool pictureReady_ = false;
+    bool started_ = false;
 };
 
 }  // namespace hf

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/input/Input.hpp"
 #include "game/services/DontDestroy.hpp"
 
 namespace hf {
@@ -15,8 +16,12 @@ void SplashController::onCreated() {
 void SplashController::onFrame() {
     if (isS) return;
     timer += world().time().deltaTime;
+    const eng::Input* input = world().input();
     // A tmax of 0 or below switches on the first frame: any frame adds time.
-    if (!(timer > tmax)) return;
+    if (timer > tmax || (input && input->keyDown(eng::Key::Escape))) switchPages();
+}
+
+void SplashController::switchPages() {
     if (Canvas1) Canvas1->setActive(false);
     if (Canvas2) Canvas2->setActive(true);
     setMusicCreator(true);

@@ -5,7 +5,8 @@
 namespace hf {
 
 // The start-up scene's two pages: the first shows for `tmax` seconds, then the second takes its
-// place and the music creator on `DontDes` is switched on. Nothing happens after the switch.
+// place and the music creator on `DontDes` is switched on. Back (Escape) on the first page
+// switches at once. Nothing happens after the switch.
 class SplashController : public eng::Component {
   public:
     eng::ObjectRef Canvas1;  // the title page
@@ -20,6 +21,7 @@ class SplashController : public eng::Component {
 
   private:
     void setMusicCreator(bool on);
+    void switchPages();
 };
 
 }  // namespace hf

@@ -161,6 +161,10 @@ struct MatchState {
         // The mode controllers' end-of-fight routines, by FightEndMode.
         std::array<std::function<void(eng::World&)>, kFightEndModes> fightEnd;
         LaunchOptions launch;
+        // The hub page the next hub start opens on instead of the main page, for a detour
+        // through other scenes that began on that page (the privacy screens from the settings);
+        // the hub clears it.
+        std::string hubOpensOn;
         // Values read every frame are reported once while they stay wrong.
         std::optional<int> reportedTwoPlayerMode;    // a stored "2PMode" neither 0 nor 1
         std::optional<int> reportedCountInLanguage;  // a language index the count-in lacks

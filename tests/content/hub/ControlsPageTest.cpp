@@ -58,15 +58,24 @@ TEST_F(ControlsPage, APressedKeyIsBoundAndStoredAndATakenOneRefusedWithWhoHasIt)
     EXPECT_EQ(textOf("BindingKey1LeftLabel"), "J");
     EXPECT_NE(store->getString(keys::kControls).find("P1.Left=J|dpleft"), std::string::npos);
 
-    // Player two's arrow for player one's right: refused, named, nothing changed or stored.
+    // Player two's arrow for player one's right: refused, named, nothing changed or stored, and
+    // the row still waits; the next free key is taken.
     std::string before = store->getString(keys::kControls);
     ASSERT_TRUE(click("BindingKey1Right"));
     frame();
     press(SDL_SCANCODE_LEFT);
     EXPECT_EQ(key(0, Action::Right), SDL_SCANCODE_D);
     EXPECT_EQ(textOf("ControlsMessage"), "That key already steers player 2: Left");
-    EXPECT_EQ(textOf("BindingKey1RightLabel"), "D");
+    EXPECT_EQ(textOf("BindingKey1RightLabel"), "…");
+    EXPECT_TRUE(world.findComponent<hf::ControlsMenu>()->listening());
     EXPECT_EQ(store->getString(keys::kControls), before);
+    frames(3);
+    EXPECT_EQ(textOf("ControlsMessage"), "That key already steers player 2: Left")
+        << "the message stays while the row waits";
+    press(SDL_SCANCODE_L);
+    EXPECT_EQ(key(0, Action::Right), SDL_SCANCODE_L);
+    EXPECT_EQ(textOf("BindingKey1RightLabel"), "L");
+    EXPECT_FALSE(world.findComponent<hf::ControlsMenu>()->listening());
 
     // Escape gives up waiting and binds nothing; it does nothing more, such as asking to quit.
     ASSERT_TRUE(click("BindingKey2Down"));
@@ -82,6 +91,7 @@ TEST_F(ControlsPage, APressedKeyIsBoundAndStoredAndATakenOneRefusedWithWhoHasIt)
     input.controls().reset();
     hf::applyStoredControls(world);
     EXPECT_EQ(key(0, Action::Left), SDL_SCANCODE_J);
+    EXPECT_EQ(key(0, Action::Right), SDL_SCANCODE_L);
 
     ASSERT_TRUE(click("ControlsResetButton"));
     frame();
@@ -94,6 +104,24 @@ TEST_F(ControlsPage, APressedKeyIsBoundAndStoredAndATakenOneRefusedWithWhoHasIt)
     frame();
     EXPECT_FALSE(shown("PanelControls"));
     EXPECT_TRUE(shown("PanelSettings"));
+}
+
+// The texts that tell how to steer name the keys the controls page shows, in every language,
+// and follow a rebinding.
+TEST_F(ControlsPage, TheTextsThatTellHowToSteerNameTheBoundKeys) {
+    EXPECT_EQ(hf::steeringKeys(world, 0), "WASD");
+    EXPECT_EQ(hf::steeringKeys(world, 1), "↑←↓→");
+    auto duelLine = [this](int language) {
+        store->setInt(keys::kLanguage, language);
+        world.loadSceneNow("2PMode");
+        frame();
+        return world.find("Controls")->getComponent<eng::Text>()->text;
+    };
+    EXPECT_EQ(duelLine(3), "WASD, joystick gauche ou première manette");
+    ASSERT_FALSE(input.controls().bindKey(0, Action::Up, SDL_SCANCODE_I));
+    ASSERT_FALSE(input.controls().bindKey(0, Action::Left, SDL_SCANCODE_SPACE));
+    EXPECT_EQ(hf::steeringKeys(world, 0), "I Space S D") << "a long name takes gaps";
+    EXPECT_EQ(duelLine(1), "I Space S D, the left joystick or the first gamepad");
 }
 
 TEST_F(ControlsPage, TheShakeAndFlashesSettingIsStoredByItsToggle) {

@@ -31,9 +31,10 @@ bool hasLatinLetter(const std::string& s) {
 }
 
 // The players' names, the player's own and the opponents', are written in whatever alphabet
-// their owners chose.
+// their owners chose; the online duel's marks over the heads carry them too.
 bool playerName(const eng::GameObject& o) {
-    for (const char* label : {"Name1", "Name2", "OpponentName", "Winer"})
+    for (const char* label :
+         {"Name1", "Name2", "OpponentName", "Winer", "SideLabelP1", "SideLabelP2"})
         if (o.name() == label) return true;
     return o.name().find("Name") != std::string::npos && o.name() != "LanguageName";
 }
@@ -122,6 +123,19 @@ TEST_F(Localisation, NoSceneShowsAWordOfAnotherLanguage) {
         expectAllIn(language, "the ad once watched");
         ASSERT_TRUE(click("AdCloseButton"));
         frames(2);
+    }
+}
+
+TEST_F(Localisation, TheTitlePageAndTheHubShareOneTagline) {
+    store->setInt(keys::kFCoin, 1);
+    auto subtitle = [this](const char* scene, const char* canvas) {
+        world.loadSceneNow(scene);
+        eng::GameObject* line = world.find(canvas)->findDescendant("Subtitle");
+        return line ? line->getComponent<eng::Text>()->text : std::string("(none)");
+    };
+    for (int language : {0, 1, 3}) {
+        store->setInt(keys::kLanguage, language);
+        EXPECT_EQ(subtitle("Splash", "SplashCanvas"), subtitle("Menu", "Canvas")) << language;
     }
 }
 

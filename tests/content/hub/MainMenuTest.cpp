@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BGM.hpp"
+#include "game/frontend/LanguageChoice.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/OnlineSearch.hpp"
 #include "game/services/AdController.hpp"
@@ -232,6 +233,43 @@ TEST_F(MainMenu, TheFirstRunMarksTheSystemsLanguageWithoutStoringIt) {
     call("OpenLanguage");
     frame();
     EXPECT_EQ(marked(), "fr");
+}
+
+// Only a first start takes the system's language, and only one the game speaks other than
+// Russian, the default; what a player chose, or played in, is never replaced.
+TEST_F(MainMenu, AFirstStartTakesTheSystemsLanguageBeforeItsFirstScreen) {
+    constexpr int kAbsent = -1;
+    struct Case {
+        std::vector<std::string> system;
+        int storedLanguage, firstCoins;  // kAbsent: never written
+        int expected;
+    };
+    const Case cases[] = {
+        {{"pt", "es", "en"}, kAbsent, kAbsent, 4},  // the first the game speaks
+        {{"ru", "en"}, kAbsent, kAbsent, kAbsent},  // Russian is the default already
+        {{"pt"}, kAbsent, kAbsent, kAbsent},        // none of the five: Russian
+        {{}, kAbsent, kAbsent, kAbsent},
+        {{"fr"}, kAbsent, 1, kAbsent},  // played before, in Russian, without choosing
+        {{"fr"}, 1, kAbsent, 1},        // chosen at an earlier first start
+    };
+    for (const Case& c : cases) {
+        auto fresh = eng::ProgressStore::inMemory();
+        if (c.storedLanguage != kAbsent) fresh->setInt(keys::kLanguage, c.storedLanguage);
+        if (c.firstCoins != kAbsent) fresh->setInt(keys::kFCoin, c.firstCoins);
+        plat::device::overridePreferredLanguages(c.system);
+        hf::adoptSystemLanguage(*fresh);
+        EXPECT_EQ(fresh->getInt(keys::kLanguage, kAbsent), c.expected)
+            << testing::PrintToString(c.system);
+    }
+
+    plat::device::overridePreferredLanguages(std::vector<std::string>{"es"});
+    hf::adoptSystemLanguage(*store);
+    world.loadSceneNow("Splash");
+    eng::GameObject* question = world.find("SplashCanvas")->findDescendant("PanelQ");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->findDescendant("Title")->getComponent<eng::Text>()->text,
+              "¿Anuncios personalizados?")
+        << "built in Spanish, before any frame";
 }
 
 TEST_F(MainMenu, TheSettingsTogglesFlipTheirKeysAndSwapTheirLabels) {

@@ -39,18 +39,20 @@ class Promotion : public Startup {
         server.route("/512.png", std::move(picture));
         server.route("/123.txt", std::move(link));
     }
-    hf::ReturtIMG& openPage() {
+    eng::Ref<hf::ReturtIMG> openPage() {
         world.loadSceneNow("TaveloDemo");
         frames(1);
-        return *world.findComponent<hf::ReturtIMG>();
+        return world.findComponent<hf::ReturtIMG>();
     }
-    // Frames until both fetches are in; the bound only keeps a broken client from hanging.
-    void awaitFetches(const hf::ReturtIMG& promo) {
-        for (int k = 0; k < 1000 && promo.fetching(); ++k) {
+    // Frames until both fetches are in, or the page has gone on without them; the bound only
+    // keeps a broken client from hanging.
+    void awaitFetches(const eng::Ref<hf::ReturtIMG>& promo) {
+        for (int k = 0; k < 1000 && promo && promo->fetching(); ++k) {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
             frames(1);
         }
-        ASSERT_FALSE(promo.fetching());
+        ASSERT_FALSE(promo && promo->fetching());
+        frames(1);  // the page takes in what came
     }
     bool pressPromotion() { return eng::Handlers::invoke("ReturtIMG.GoTO", world); }
 };
@@ -99,65 +101,93 @@ TEST_F(Promotion, OnlyASoundPictureWithASoundLinkShowsTheButtonOrOpensAnything) 
         SCOPED_TRACE(c.what);
         browser->opened.clear();
         serve(c.picture, c.link);
-        hf::ReturtIMG& promo = openPage();
+        eng::Ref<hf::ReturtIMG> promo = openPage();
+        ASSERT_TRUE(promo);
         EXPECT_FALSE(shown("PromoButton")) << "hidden while fetching";
+        EXPECT_FALSE(shown("Content")) << "nothing of the app shows before it has come";
+        EXPECT_TRUE(shown("Waiting"));
         awaitFetches(promo);
-        EXPECT_EQ(shown("PromoButton"), c.shows);
-        ASSERT_TRUE(pressPromotion());
-        EXPECT_EQ(browser->opened,
-                  c.shows ? std::vector<std::string>{kLink} : std::vector<std::string>{});
+        if (c.shows) {
+            EXPECT_TRUE(shown("PromoButton"));
+            EXPECT_FALSE(shown("Waiting"));
+            ASSERT_TRUE(pressPromotion());
+            EXPECT_EQ(browser->opened, std::vector<std::string>{kLink});
+        } else {
+            // Not an empty slot: the page is skipped for the hub, and nothing is opened.
+            EXPECT_EQ(scene(), "Menu");
+            EXPECT_TRUE(browser->opened.empty());
+        }
     }
 }
 
 TEST_F(Promotion, PressedBeforeTheLinkHasArrivedItOpensNothing) {
     serve({.body = hf::test::pngBytes(64, 64)}, {.neverEnds = true});
-    hf::ReturtIMG& promo = openPage();
+    eng::Ref<hf::ReturtIMG> promo = openPage();
     ASSERT_TRUE(pressPromotion());
-    EXPECT_TRUE(promo.Linq.empty());
+    EXPECT_TRUE(promo->Linq.empty());
     awaitFetches(promo);
-    ASSERT_TRUE(pressPromotion());
+    EXPECT_EQ(scene(), "Menu") << "the link never came: on to the hub";
     EXPECT_TRUE(browser->opened.empty());
 }
 
-TEST_F(Promotion, OfflineTheButtonStaysHiddenAndNothingIsFetched) {
-    network->set(plat::device::Reachability::NotReachable);
+// Offline, or with the shipped placeholder host, there is nothing to fetch: the page goes on to
+// the hub at once, asks nothing, and an installed app is still rewarded on the way.
+TEST_F(Promotion, WithoutAPromotionToFetchThePageIsSkippedAndTheRewardStillPaid) {
     serve({.body = hf::test::pngBytes(64, 64)}, {.body = kLink});
-    hf::ReturtIMG& promo = openPage();
-    EXPECT_FALSE(promo.fetching());
-    frames(10);
-    EXPECT_FALSE(shown("PromoButton"));
-    EXPECT_EQ(server.requests(), 0);
+    store->setInt(keys::kMoney, 50);
+    apps->installed = {saved.promotedAppId};
+    hf::StartupConfig placeholder = hf::startupConfig();
+    placeholder.promotionHost = "https://promo.hingefight.invalid";
+    for (bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "a placeholder host");
+        network->set(offline ? plat::device::Reachability::NotReachable
+                             : plat::device::Reachability::ViaLocalAreaNetwork);
+        if (!offline) hf::setStartupConfig(placeholder);
+        world.loadSceneNow("TaveloDemo");
+        EXPECT_FALSE(shown("Content"));
+        frames(1);
+        EXPECT_EQ(scene(), "Menu");
+        EXPECT_EQ(server.requests(), 0);
+        EXPECT_EQ(stored(keys::kMoney), 50 + hf::Find::kReward) << "paid once, and kept";
+    }
 }
 
 TEST_F(Promotion, TheInstalledAppIsRewardedOnceAndOtherwiseInvited) {
-    network->set(plat::device::Reachability::NotReachable);
+    serve({.body = hf::test::pngBytes(64, 64)}, {.body = kLink});
     const std::string app = saved.promotedAppId;
     store->setInt(keys::kMoney, 50);
-    openPage();
-    EXPECT_TRUE(shown("PanelCoins")) << "not installed: the invitation";
+    awaitFetches(openPage());
+    EXPECT_TRUE(shown("PanelCoins")) << "not installed: the invitation, with the app";
     EXPECT_EQ(stored(keys::kMoney), 50);
     ASSERT_TRUE(click("ClosePanelButton"));
     EXPECT_FALSE(shown("PanelCoins"));
 
     apps->installed = {app};
     for (int visit = 0; visit < 2; ++visit) {
-        openPage();
+        awaitFetches(openPage());
         EXPECT_FALSE(shown("PanelCoins")) << visit;
         EXPECT_EQ(stored(keys::kMoney), 50 + hf::Find::kReward) << "paid once";
         EXPECT_EQ(store->getString(keys::kInstallApp), app);
     }
     apps->installed.clear();  // uninstalled after the reward
-    openPage();
+    awaitFetches(openPage());
     EXPECT_FALSE(shown("PanelCoins"));
     EXPECT_EQ(stored(keys::kMoney), 50 + hf::Find::kReward);
 }
 
-TEST_F(Promotion, ContinueGoesToTheHub) {
-    network->set(plat::device::Reachability::NotReachable);
-    openPage();
-    ASSERT_TRUE(click("ContinueButton"));
-    frames(1);
-    EXPECT_EQ(scene(), "Menu");
+TEST_F(Promotion, ContinueBackAndEscapeGoToTheHubEvenWhileItLoads) {
+    serve({.body = hf::test::pngBytes(64, 64)}, {.neverEnds = true});
+    for (const char* way : {"ContinueButton", "BackButton", "Escape"}) {
+        SCOPED_TRACE(way);
+        openPage();
+        ASSERT_TRUE(shown("Waiting"));
+        if (std::string_view(way) == "Escape")
+            input.pressKey(eng::Key::Escape);
+        else
+            ASSERT_TRUE(click(way));
+        frames(1);
+        EXPECT_EQ(scene(), "Menu");
+    }
 }
 
 }  // namespace

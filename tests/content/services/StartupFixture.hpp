@@ -66,6 +66,15 @@ class Startup : public Hub {
         seconds(3.2f);
     }
     std::string scene() const { return world.activeScene(); }
+    // The scenes passed through in `count` frames, each once, in order.
+    std::vector<std::string> scenesOver(int count) {
+        std::vector<std::string> seen;
+        for (int k = 0; k < count; ++k) {
+            frames(1);
+            if (seen.empty() || seen.back() != scene()) seen.push_back(scene());
+        }
+        return seen;
+    }
 };
 
 }  // namespace content::test

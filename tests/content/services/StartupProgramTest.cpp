@@ -40,12 +40,12 @@ int differingPixels(const fs::path& a, const fs::path& b) {
     return n;
 }
 
-int run(const fs::path& dir, const char* script) {
+int run(const fs::path& dir, const char* script, const std::string& more = "") {
     const fs::path path = fs::path(__FILE__).parent_path() / script;
     std::string cmd = "cd '" + dir.string() +
                       "' && '" HF_GAME_BINARY
-                      "' --headless --seed 1 --date 2024-03-15 --data-dir data --play '" +
-                      path.string() + "' >>out 2>>err </dev/null";
+                      "' --headless --seed 1 --date 2024-03-15 --data-dir data " +
+                      more + " --play '" + path.string() + "' >>out 2>>err </dev/null";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -76,6 +76,23 @@ TEST(StartupProgram, AFreshInstallOpensOnTheSplashAsksOnceAndRecordsOnlyWithCons
     auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("GDPRQ"), 1);
+    store.reset();
+    fs::remove_all(dir);
+}
+
+// A first start on a German system asks the consent question in German; a later start on a
+// French one keeps the language the first start took.
+TEST(StartupProgram, AFirstStartSpeaksTheSystemsLanguageFromItsFirstScreen) {
+    const fs::path dir = fs::temp_directory_path() / ("hf-locale-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(run(dir, "first_language.play", "--locale de,en"), 0)
+        << read(dir / "out") << read(dir / "err");
+    ASSERT_EQ(run(dir, "first_language.play", "--locale fr"), 0)
+        << read(dir / "out") << read(dir / "err");
+    auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("language"), 2);
     store.reset();
     fs::remove_all(dir);
 }

@@ -103,6 +103,35 @@ TEST_F(Startup, TheHubsRestartAsksAgainWithOneMusicPlayerAndOneTracker) {
     EXPECT_EQ(count("BGM(Clone)"), 1);
     EXPECT_EQ(count("AnalyticsTracker"), 1);
     EXPECT_TRUE(musicPlaying());
+    ASSERT_TRUE(click("NoButton"));
+    frames(2);
+    EXPECT_EQ(scene(), "Menu");
+    EXPECT_TRUE(shown("PanelSettings")) << "back where the player asked for it";
+}
+
+// Escape on the title page goes to the question at once; on the question, Escape or its back
+// control puts it off: the hub opens with nothing stored, so the next start asks again.
+TEST_F(Startup, BackSkipsTheTitleAndPutsTheQuestionOffUnanswered) {
+    for (const char* way : {"BackButton", "Escape"}) {
+        SCOPED_TRACE(way);
+        world.loadSceneNow("Splash");
+        frames(10);
+        ASSERT_TRUE(shown("Canvas1"));
+        input.pressKey(eng::Key::Escape);
+        frames(1);
+        EXPECT_TRUE(shown("Canvas2"));
+        frames(1);
+        EXPECT_TRUE(shown("PanelQ")) << "the Escape that skipped the title is no answer";
+        if (std::string_view(way) == "Escape")
+            input.pressKey(eng::Key::Escape);
+        else
+            ASSERT_TRUE(click(way));
+        EXPECT_EQ(scenesOver(2), (std::vector<std::string>{"Menu"}));
+        EXPECT_EQ(store->getInt(keys::kGDPR, -1), -1);
+        EXPECT_EQ(store->getInt(keys::kGDPRQ, -1), -1);
+    }
+    throughSplash();
+    EXPECT_TRUE(shown("PanelQ")) << "asked again on the next start";
 }
 
 TEST_F(Startup, EnteringTheSplashWhileAPlayerLivesKeepsThatOne) {
@@ -152,18 +181,49 @@ TEST_F(Startup, ThePrivacyEntryLeadsToTheConsentScreenUntilItIsAnswered) {
     EXPECT_EQ(stored(keys::kResultGdprSdk), 1);
     EXPECT_FALSE(shown("MainPanel"));
     EXPECT_TRUE(shown("YesPanel"));
-    network->set(plat::device::Reachability::NotReachable);  // the promoted app stays offline
+    // Offline the promoted app has nothing to show: its page is passed straight through, back
+    // to the settings the trip began on.
+    network->set(plat::device::Reachability::NotReachable);
     ASSERT_TRUE(click("CloseButton"));
-    frames(1);
-    EXPECT_EQ(scene(), "TaveloDemo");
+    EXPECT_EQ(scenesOver(4), (std::vector<std::string>{"TaveloDemo", "Menu"}));
+    EXPECT_TRUE(shown("PanelSettings"));
+    EXPECT_FALSE(shown("PanelMain"));
     // Every later visit goes straight to the promoted app.
     for (int visit = 0; visit < 2; ++visit) {
         openHub();
         frames(1);
         openPrivacyEntry(world);
-        frames(2);
-        EXPECT_EQ(scene(), "TaveloDemo");
+        EXPECT_EQ(scenesOver(4), (std::vector<std::string>{"TaveloDemo", "Menu"}));
     }
+}
+
+// The question asked from the settings can be left unanswered, by its back control or by
+// Escape: the hub opens again on the settings, and nothing is stored.
+TEST_F(Startup, TheConsentScreensBackReturnsToTheSettingsWithNothingAnswered) {
+    store->setInt(keys::kFCoin, 1);
+    for (const char* way : {"BackButton", "Escape"}) {
+        SCOPED_TRACE(way);
+        openHub();
+        frames(2);
+        ASSERT_TRUE(eng::Handlers::invoke("MainMenuController.OpenSettings", world));
+        frames(1);
+        ASSERT_TRUE(click("PrivacyEntryButton"));
+        frames(2);
+        ASSERT_EQ(scene(), "GDPR");
+        if (std::string_view(way) == "Escape")
+            input.pressKey(eng::Key::Escape);
+        else
+            ASSERT_TRUE(click(way));
+        EXPECT_EQ(scenesOver(3), (std::vector<std::string>{"Menu"}));
+        EXPECT_TRUE(shown("PanelSettings"));
+        EXPECT_EQ(store->getInt(keys::kResultGdpr, -1), -1);
+    }
+    // On an answer's page Escape goes on, as its close control does.
+    world.loadSceneNow("GDPR");
+    frames(1);
+    ASSERT_TRUE(click("NoButton"));
+    input.pressKey(eng::Key::Escape);
+    EXPECT_EQ(scenesOver(1), (std::vector<std::string>{"TaveloDemo"}));
 }
 
 TEST_F(Startup, TheConsentScreensNoIsStoredAsARefusal) {

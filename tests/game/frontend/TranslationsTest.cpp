@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,14 @@ std::set<std::string> placeholders(const std::string& text) {
 // The shipped table, read straight from the data folder.
 struct ShippedTable : ::testing::Test {
     Translations table = Translations::fromFile(Translations::defaultFile());
+
+    // Every text a language gives for an id: its one string, or each of its plural forms.
+    std::vector<const std::string*> forms(const std::string& id, int language) const {
+        std::vector<const std::string*> out;
+        for (int k = 0; k < kPluralCount; ++k)
+            if (const std::string* text = table.exact(id, language, Plural(k))) out.push_back(text);
+        return out;
+    }
 };
 
 TEST_F(ShippedTable, HoldsEveryIdTheGameNamesInAllFiveLanguages) {
@@ -72,7 +81,24 @@ TEST_F(ShippedTable, HoldsEveryIdTheGameNamesInAllFiveLanguages) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const std::string* text = table.exact(id, language);
             EXPECT_TRUE(text && !text->empty()) << id << " / " << kLanguageCodes[language];
+            if (!table.counted(id)) continue;
+            for (Plural form : pluralsUsed(language))
+                EXPECT_NE(table.exact(id, language, form), nullptr)
+                    << id << " / " << kLanguageCodes[language] << " needs its "
+                    << kPluralNames[size_t(form)] << " form";
         }
+}
+
+// Texts that show a count of something take its plural form; a plain string would read
+// "1 coins" in English and get the Russian ending wrong for 1 and 2 to 4.
+TEST_F(ShippedTable, EveryCountedTextGivesItsPluralForms) {
+    for (const char* id : {"reward.coins_plus", "online.reward", "zombie.rules",
+                           "zombie.info.coins", "zombie2p.rules", "promo.invite"})
+        EXPECT_TRUE(table.counted(id)) << id;
+    EXPECT_EQ(formatText(table.countedText("reward.coins_plus", kEn, 1), {{"n", 1}}), "+1 coin");
+    EXPECT_EQ(formatText(table.countedText("reward.coins_plus", kRu, 3), {{"n", 3}}), "+3 монеты");
+    EXPECT_EQ(formatText(table.countedText("reward.coins_plus", kRu, 21), {{"n", 21}}),
+              "+21 монета");
 }
 
 TEST_F(ShippedTable, PhrasesAreTranslatedAndKeepTheirPlaceholders) {
@@ -81,37 +107,41 @@ TEST_F(ShippedTable, PhrasesAreTranslatedAndKeepTheirPlaceholders) {
         if (!english) continue;
         // Single words such as "Menu" or "Hammer" may rightly be spelt alike; a phrase may not.
         bool phrase = english->size() >= 12 && english->find(' ') != std::string::npos;
-        for (int language : {kRu, kDe, kFr, kEs}) {
+        for (int language : {kRu, kEn, kDe, kFr, kEs}) {
             const std::string* text = table.exact(id, language);
             if (!text) continue;  // an absent text is the previous test's finding
-            if (phrase) {
+            if (phrase && language != kEn) {
                 EXPECT_NE(*text, *english) << id << " copied into " << language;
             }
-            EXPECT_EQ(placeholders(*text), placeholders(*english)) << id << " / " << language;
+            for (const std::string* form : forms(id, language))
+                EXPECT_EQ(placeholders(*form), placeholders(*english)) << id << " / " << language;
         }
     }
 }
 
 TEST_F(ShippedTable, FrenchSpacesItsMarksAndSpanishOpensThem) {
-    for (const std::string& id : table.ids()) {
-        const std::string fr = table.exact(id, kFr) ? *table.exact(id, kFr) : "";
-        for (size_t at = fr.find_first_of("!?"); at != std::string::npos;
-             at = fr.find_first_of("!?", at + 1)) {
-            bool spaced = (at >= 1 && fr[at - 1] == ' ') ||
-                          (at >= 2 && fr.compare(at - 2, 2, "\u00a0") == 0) ||
-                          (at >= 3 && fr.compare(at - 3, 3, "\u202f") == 0);
-            EXPECT_TRUE(spaced) << id << ": " << fr;
+    for (const std::string& id : table.ids())
+        for (size_t form = 0; form < kPluralCount; ++form) {
+            const std::string* frenchForm = table.exact(id, kFr, Plural(form));
+            const std::string* spanishForm = table.exact(id, kEs, Plural(form));
+            const std::string fr = frenchForm ? *frenchForm : "";
+            for (size_t at = fr.find_first_of("!?"); at != std::string::npos;
+                 at = fr.find_first_of("!?", at + 1)) {
+                bool spaced = (at >= 1 && fr[at - 1] == ' ') ||
+                              (at >= 2 && fr.compare(at - 2, 2, "\u00a0") == 0) ||
+                              (at >= 3 && fr.compare(at - 3, 3, "\u202f") == 0);
+                EXPECT_TRUE(spaced) << id << ": " << fr;
+            }
+            const std::string es = spanishForm ? *spanishForm : "";
+            auto count = [&](std::string_view mark) {
+                size_t n = 0;
+                for (size_t at = es.find(mark); at != std::string::npos; at = es.find(mark, at + 1))
+                    ++n;
+                return n;
+            };
+            EXPECT_EQ(count("!"), count("¡")) << id << ": " << es;
+            EXPECT_EQ(count("?"), count("¿")) << id << ": " << es;
         }
-        const std::string es = table.exact(id, kEs) ? *table.exact(id, kEs) : "";
-        auto count = [&](std::string_view mark) {
-            size_t n = 0;
-            for (size_t at = es.find(mark); at != std::string::npos; at = es.find(mark, at + 1))
-                ++n;
-            return n;
-        };
-        EXPECT_EQ(count("!"), count("¡")) << id << ": " << es;
-        EXPECT_EQ(count("?"), count("¿")) << id << ": " << es;
-    }
 }
 
 TEST(TranslationLookup, FallsBackToRussianThenToTheIdAndLogsEachMissingIdOnce) {
@@ -225,6 +255,107 @@ TEST(TranslationLookup, FillsNamedPlaceholders) {
         EXPECT_EQ(formatText(c.text, {{"n", 5}, {"max", "10"}, {"zero", 0}}), c.expected) << c.text;
 }
 
+TEST(PluralRules, EachLanguageSortsWholeCountsAsCldrDoes) {
+    using P = Plural;
+    struct Case {
+        int language;
+        long long count;
+        Plural expected;
+    };
+    const Case cases[] = {
+        {kRu, 0, P::Many},
+        {kRu, 1, P::One},
+        {kRu, 2, P::Few},
+        {kRu, 4, P::Few},
+        {kRu, 5, P::Many},
+        {kRu, 11, P::Many},
+        {kRu, 12, P::Many},
+        {kRu, 14, P::Many},
+        {kRu, 21, P::One},
+        {kRu, 22, P::Few},
+        {kRu, 50, P::Many},
+        {kRu, 101, P::One},
+        {kRu, 111, P::Many},
+        {kRu, 112, P::Many},
+        {kRu, 1001, P::One},
+        {kRu, -3, P::Few},
+        {kEn, 0, P::Other},
+        {kEn, 1, P::One},
+        {kEn, 2, P::Other},
+        {kEn, 21, P::Other},
+        {kEn, -1, P::One},
+        {kDe, 1, P::One},
+        {kDe, 1000000, P::Other},
+        {kFr, 0, P::One},
+        {kFr, 1, P::One},
+        {kFr, 2, P::Other},
+        {kFr, 1000000, P::Many},
+        {kFr, 3000000, P::Many},
+        {kFr, 1000001, P::Other},
+        {kEs, 0, P::Other},
+        {kEs, 1, P::One},
+        {kEs, 1000000, P::Many},
+        {kEs, 1500, P::Other},
+        {7, 3, P::Few},             // outside 0..4 reads as Russian, as the lookup does
+        {kRu, LLONG_MIN, P::Many},  // 9223372036854775808: its sign alone must not overflow
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pluralOf(c.count, c.language), c.expected) << c.language << " / " << c.count;
+        std::vector<Plural> used = pluralsUsed(c.language);
+        EXPECT_NE(std::find(used.begin(), used.end(), c.expected), used.end())
+            << "the category is among those the table must give";
+    }
+}
+
+TEST(TranslationLookup, ACountedTextPicksItsFormAndFallsBackToOtherThenToRussian) {
+    eng::Log::setEchoToStderr(false);
+    Translations table = Translations::fromJson(R"json({"version": 1, "texts": {
+        "coins": {
+            "ru": {"one": "{n} монета", "few": "{n} монеты", "many": "{n} монет",
+                   "other": "{n} монеты"},
+            "en": {"one": "{n} coin", "other": "{n} coins"},
+            "de": {"other": "{n} Münzen", "two": "zwei", "lots": "?"},
+            "fr": "{n} pièce(s)"
+        },
+        "plain": {"ru": "Р", "en": "E", "de": "D", "fr": "F", "es": "S"}
+    }})json",
+                                                "counted-table");
+    eng::Log::setEchoToStderr(true);
+    ASSERT_TRUE(table.usable());
+    EXPECT_TRUE(table.counted("coins"));
+    EXPECT_FALSE(table.counted("plain"));
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table for de lacks the form one"), 1u);
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table for de has a form \"two\""), 1u);
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table for de has a form \"lots\""), 1u);
+    EXPECT_EQ(linesContaining("\"coins\" in counted-table has no text for es"), 1u);
+
+    struct Case {
+        std::string_view id;
+        int language;
+        long long count;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"coins", kRu, 1, "{n} монета"},
+        {"coins", kRu, 3, "{n} монеты"},
+        {"coins", kRu, 25, "{n} монет"},
+        {"coins", kEn, 1, "{n} coin"},
+        {"coins", kEn, 0, "{n} coins"},
+        {"coins", kDe, 1, "{n} Münzen"},    // lacks one: other
+        {"coins", kFr, 1, "{n} pièce(s)"},  // one string, any n
+        {"coins", kEs, 2, "{n} монеты"},
+        {"coins", kEs, 5, "{n} монет"},  // Russian's form
+        {"plain", kEn, 1, "E"},
+        {"nowhere", kEn, 1, "nowhere"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.countedText(c.id, c.language, c.count), c.expected)
+            << c.id << " / " << c.language << " / " << c.count;
+    EXPECT_EQ(table.text("coins", kEn), "{n} coins") << "uncounted, a counted text is its other";
+    EXPECT_EQ(*table.exact("coins", kRu, Plural::Few), "{n} монеты");
+    EXPECT_EQ(table.exact("coins", kEn, Plural::Few), nullptr);
+}
+
 // A data folder of its own, chosen through HINGEFIGHT_DATA; the shared table is put back after.
 struct OwnDataFolder : ::testing::Test {
     std::filesystem::path dir =
@@ -244,6 +375,18 @@ struct OwnDataFolder : ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 };
+
+TEST_F(OwnDataFolder, TrCountFillsTheCountIntoItsFormAndKeepsOtherArguments) {
+    std::ofstream(dir / Translations::kFileName) << R"({"version": 1, "texts": {
+        "won": {"en": {"one": "{who} won {n} coin", "other": "{who} won {n} coins"},
+                "ru": {"one": "{who}: {n} монета", "few": "{who}: {n} монеты",
+                       "many": "{who}: {n} монет", "other": "{who}: {n} монеты"}}}})";
+    Translations::resetShared();
+    EXPECT_EQ(trCount("won", kEn, 1, {{"who", "Ann"}}), "Ann won 1 coin");
+    EXPECT_EQ(trCount("won", kEn, 500, {{"who", "{n}"}}), "{n} won 500 coins")
+        << "a value is shown as given, not filled again";
+    EXPECT_EQ(trCount("won", nullptr, 22, {{"who", "Аня"}}), "Аня: 22 монеты");
+}
 
 TEST_F(OwnDataFolder, TheCountInWordAndTrReadTheSharedTable) {
     EXPECT_EQ(Translations::defaultFile(), dir / Translations::kFileName);

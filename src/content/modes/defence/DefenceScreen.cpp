@@ -17,6 +17,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/HealthPlayerSlider.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/modes/defence/DeffObj.hpp"
 #include "game/modes/defence/DeffWaves.hpp"
 #include "game/modes/defence/DeffenceModeUI.hpp"
@@ -103,14 +104,16 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& cont
         leftLabel(w, c, "Shop", {kRight, !weapons && !boosters ? -120.0f : 130.0f}, {440, 60}, 22,
                   ui::colour::kMuted, "panel.info.none_owned")
             .wrap = true;
-    leftLabel(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "hint.controls")
-        .wrap = true;
+    eng::Text& controls =
+        leftLabel(w, c, "Controls", {kRight, 178}, {440, 50}, 19, ui::colour::kMuted, "");
+    controls.wrap = true;
+    hf::localizeSteering(controls, "hint.controls");
     eng::moveWhenTall(c, right, {-kRight, 170});
     size_t buttons = c.children().size();
     ui::button(w, c, "CloseToStart1Button", centred({120, 240}, kWide), "defence.start",
                handler("CloseToStart1"), ui::colour::kGo);
-    ui::button(w, c, "StartBackToMenuButton", centred({-200, 240}, kSmall), "button.menu",
-               handler("BackToMenu"), ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "StartBackToMenuButton", centred({-200, 240}, kSmall),
+                               "button.menu", handler("BackToMenu"), ui::colour::kSecondary));
     eng::moveWhenTall(c, buttons, {0, 190});
     controller.StartPanel = &o;
 }

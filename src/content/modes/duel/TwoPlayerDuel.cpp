@@ -20,6 +20,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/DuelFighter.hpp"
 #include "game/combat/SideHealth.hpp"
+#include "game/frontend/ControlsMenu.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/modes/duel/InvUIMenu.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -103,8 +104,9 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
         eng::Text& mark =
             ui::label(w, c, "Mark", centred({x, 100}, {300, 50}), 44, side.colour, "");
         mark.text = side.mark;
-        eng::Text& controls = ui::label(w, c, "Controls", centred({x, 152}, {400, 56}), 21,
-                                        eng::Color::white(), side.controlsId);
+        eng::Text& controls =
+            ui::label(w, c, "Controls", centred({x, 152}, {400, 56}), 21, eng::Color::white(), "");
+        hf::localizeSteering(controls, side.controlsId);
         controls.wrap = true;
         eng::moveWhenTall(c, first, {side.left ? 90.0f : -90.0f, 0});
         eng::resizeWhenTall(controls.gameObject(), {300, 80});
@@ -112,8 +114,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
     ui::label(w, c, "Versus", centred({0, -40}, {160, 90}), 80, eng::Color::white(), "duel.versus");
     ui::button(w, c, "CloseToStartButton", centred({110, 238}, kWide), "panel.info.fight",
                "InvUIMenu.CloseToStart", ui::colour::kGo);
-    ui::button(w, c, "StartBackToMenuButton", centred({-200, 238}, kSmall), "button.menu",
-               "InvUIMenu.BackToMenu", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "StartBackToMenuButton", centred({-200, 238}, kSmall),
+                               "button.menu", "InvUIMenu.BackToMenu", ui::colour::kSecondary));
     duel.StartPanel = &o;
 }
 

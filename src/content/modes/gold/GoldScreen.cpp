@@ -69,8 +69,8 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game) {
                handler("CloseToStart1"), ui::colour::kGo);
     ui::button(w, c, "DontShowButton", centred({170, 180}, {400, 56}), "panel.start.dont_show",
                handler("DontShow"), ui::colour::kSecondary);
-    ui::button(w, c, "StartBackToMenuButton", centred({-200, 180}, {200, 56}), "button.menu",
-               handler("BackToMenu"), ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "StartBackToMenuButton", centred({-200, 180}, {200, 56}),
+                               "button.menu", handler("BackToMenu"), ui::colour::kSecondary));
     game.StartPanel = &o;
 }
 
@@ -92,8 +92,8 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game) {
     rule(w, c, 130, modeart::clockIcon(), "gold.rule.time");
     ui::button(w, c, "CloseToStart2Button", centred({120, 226}, kWide), "gold.go",
                handler("CloseToStart2"), ui::colour::kGo);
-    ui::button(w, c, "InfoBackToMenuButton", centred({-200, 226}, kSmall), "button.menu",
-               handler("BackToMenu"), ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "InfoBackToMenuButton", centred({-200, 226}, kSmall),
+                               "button.menu", handler("BackToMenu"), ui::colour::kSecondary));
     game.PanelInfo = &o;
 }
 

@@ -1,6 +1,7 @@
 #include "content/modes/online/OnlineDuel.hpp"
 #include "content/scenes/SideLabels.hpp"
 
+#include <array>
 #include <string>
 
 #include "content/arena/Arena.hpp"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/DuelFighter.hpp"
 #include "game/combat/SideHealth.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/Spawner.hpp"
 #include "game/modes/online/Connecting.hpp"
 #include "game/modes/online/MPMain.hpp"
@@ -41,20 +43,39 @@ constexpr eng::Color kPlayerColour = matchkit::kSideOne;
 constexpr eng::Color kComputerColour = matchkit::kSideTwo;
 
 // Once the spawner has dealt the sides: the player's bar green and the opponent's red, as the
-// default skin is tinted, and the opponent's portrait on the ready prompt.
+// default skin is tinted, and the opponent's portrait on the ready prompt. Each side's mark over
+// its fighter's head reads the name under that side's bar, in that bar's colour, so the name,
+// the bar and the colour of a side all tell of the same fighter, whichever side the draw gave
+// the player.
 class OnlineSides : public eng::Component {
   public:
     eng::Ref<eng::Image> p1Fill, p2Fill, opponent;
+    std::array<eng::Ref<eng::Text>, 2> names;  // under side one's bar and side two's
+    std::array<eng::ObjectRef, 2> marks;       // over side one's head and side two's
 
     void onStarted() override {
-        bool playerIsP1 = hf::match().online.PlayerCount == 0;
+        bool playerIsP1 = playerSide() == 0;
         if (p1Fill) p1Fill->color = playerIsP1 ? kPlayerColour : kComputerColour;
         if (p2Fill) p2Fill->color = playerIsP1 ? kComputerColour : kPlayerColour;
+        onFrame();
         if (!opponent) return;
         int skin = storedSetting(world(), hf::keys::kOPCount);
         opponent->texture = fighterPortrait(skin);
         opponent->color = skin == 0 ? hf::DuelFighter::kRed : eng::Color::white();
     }
+
+    // The names are written on the controller's first frame, after the spawner has drawn.
+    void onFrame() override {
+        for (size_t side = 0; side < 2; ++side) {
+            eng::Text* mark = marks[side] ? marks[side]->getComponent<eng::Text>() : nullptr;
+            if (!mark) continue;
+            mark->color = kSideMarkColour[int(side) == playerSide() ? 0 : 1];
+            if (names[side] && !names[side]->text.empty()) mark->text = names[side]->text;
+        }
+    }
+
+  private:
+    static int playerSide() { return hf::match().online.PlayerCount; }
 };
 
 // The two bars with the sides' names under them, and the pause control between them.
@@ -71,6 +92,7 @@ void buildHud(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match, Onlin
         bar.fill->addComponent<hf::SideHealth>(side);
         (left ? sides.p1Fill : sides.p2Fill) = bar.fill->getComponent<eng::Image>();
         (left ? match.Name1 : match.Name2) = bar.line;
+        sides.names[left ? 0 : 1] = bar.line;
     }
     matchkit::buildPauseButton(w, canvas, "MPModeUI.PauseBTN");
 }
@@ -133,8 +155,8 @@ void resultPanel(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match) {
     match.Winer =
         &ui::label(w, c, "Winer", centred({0, -100}, {660, 100}), 76, ui::colour::kGold, "");
     // The coin is a child of the reward line, so that it shows and hides with it.
-    match.WinM = &ui::label(w, c, "WinM", centred({30, 0}, {360, 70}), 48, ui::colour::kGold,
-                            "online.reward", {{"n", hf::MPModeUI::kPrize}});
+    match.WinM = &ui::label(w, c, "WinM", centred({30, 0}, {360, 70}), 48, ui::colour::kGold, "");
+    hf::localizeCount(*match.WinM, "online.reward", hf::MPModeUI::kPrize);
     ui::picture(w, match.WinM->gameObject(), "Coin",
                 RectDef::at(eng::anchor::left, {-40, 0}, {64, 64}), levelart::coin());
     ui::button(w, c, "WinSearchButton", centred({110, 160}, kWide), "online.search_again",
@@ -188,7 +210,7 @@ void buildOnlineDuel(eng::World& w) {
     buildDuelCamera(w, 2);
 
     eng::GameObject& canvas = eng::createCanvas(w);
-    buildSideLabels(w, canvas, true);
+    SideLabels& marks = buildSideLabels(w, canvas);
     eng::GameObject& stick = buildJoystick(w, canvas, "Joystick", "Horizontal", "Vertical");
     // The count-in before the controller, whose creation step hides its picture.
     eng::GameObject& timer =
@@ -198,6 +220,7 @@ void buildOnlineDuel(eng::World& w) {
     match.Names = OpponentNames::shared();
     match.ImgTimer = &timer;
     auto& sides = w.create("Sides").addComponent<OnlineSides>();
+    sides.marks = marks.labels;
     buildHud(w, canvas, match, sides);
     timer.setAsLastSibling();  // over the bars, under the panels
     resultPanel(w, canvas, match);

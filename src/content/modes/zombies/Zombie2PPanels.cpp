@@ -9,10 +9,13 @@
 #include "content/modes/zombies/ZombieScreens.hpp"
 #include "content/modes/zombies/ZombieScripts.hpp"
 #include "content/scenes/MatchKit.hpp"
+#include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/ControlsMenu.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/zombies/Zom2PModeUI.hpp"
 
 namespace content {
@@ -32,17 +35,20 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
     // One line between the skulls, a long translation drawn smaller.
     wrappedLabel(w, c, "Title", {0, -206}, {580, 64}, 52, zombieart::kGreen, "zombie2p.title")
         .shrinkToFit = true;
-    wrappedLabel(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), "zombie2p.rules",
-                 {{"coins", game.WinMoney}});
+    hf::localizeCount(
+        wrappedLabel(w, c, "Rules", {0, -128}, {800, 70}, 25, eng::Color::white(), ""),
+        "zombie2p.rules", game.WinMoney);
     wrappedLabel(w, c, "Faster", {0, -76}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
     eng::Text& one = wrappedLabel(w, c, "ControlsP1", {0, -8}, {800, 40}, 24,
                                   eng::Color::rgb(0x43D15A), "zombie2p.controls1");
     eng::Text& two = wrappedLabel(w, c, "ControlsP2", {0, 42}, {800, 40}, 24,
                                   eng::Color::rgb(0xFF6B5E), "zombie2p.controls2");
     one.outlineWidth = two.outlineWidth = 3;
+    hf::localizeSteering(one, "zombie2p.controls1");
+    hf::localizeSteering(two, "zombie2p.controls2");
     wrappedLabel(w, c, "Pause", {0, 92}, {800, 34}, 22, ui::colour::kMuted, "hint.pause");
-    ui::button(w, c, "BackToMenuButton", centred({-200, 200}, {200, 64}), "button.menu",
-               "Zom2PModeUI.BackToMenu", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "BackToMenuButton", centred({-200, 200}, {200, 64}),
+                               "button.menu", "Zom2PModeUI.BackToMenu", ui::colour::kSecondary));
     ui::button(w, c, "CloseToStartButton", centred({110, 200}, kWide), "panel.start.play",
                "Zom2PModeUI.CloseToStart", ui::colour::kGo);
     // On an upright phone: a narrower, taller card whose lines have room to wrap.

@@ -14,6 +14,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/ControlsMenu.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/modes/zombies/InvModeUIMenu.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -38,8 +40,9 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
     wrappedLabel(w, c, "Title", {0, -236}, {560, 64}, 52, zombieart::kGreen, "zombie.title");
     wrappedLabel(w, c, "Record", {0, -186}, {700, 36}, 28, ui::colour::kGold, "zombie.record",
                  {{"n", storedSetting(w, hf::keys::kInvScore)}});
-    wrappedLabel(w, c, "Rules", {0, -128}, {800, 64}, 25, eng::Color::white(), "zombie.rules",
-                 {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
+    hf::localizeCount(
+        wrappedLabel(w, c, "Rules", {0, -128}, {800, 64}, 25, eng::Color::white(), ""),
+        "zombie.rules", hf::InvModeUIMenu::kCoinsPerKill);
     wrappedLabel(w, c, "Faster", {0, -80}, {800, 34}, 22, ui::colour::kMuted, "zombie.faster");
     wrappedLabel(w, c, "WeaponsHeading", {0, -36}, {800, 34}, 26, ui::colour::kGold,
                  "panel.info.weapons");
@@ -59,10 +62,11 @@ void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game)
     for (const char* name : {"Skull", "Skull2"})
         if (eng::GameObject* s = c.findChild(name))
             s->getComponent<eng::UIRect>()->tall->position.x *= 0.9f;
-    ui::button(w, c, "BackToMenuButton", centred({-320, 232}, {190, 64}), "button.menu",
-               "InvModeUIMenu.BackToMenu", ui::colour::kSecondary)
-        .getComponent<eng::UIRect>()
-        ->tall = centred({-150, 290}, {190, 64});
+    eng::GameObject& menu =
+        ui::button(w, c, "BackToMenuButton", centred({-320, 232}, {190, 64}), "button.menu",
+                   "InvModeUIMenu.BackToMenu", ui::colour::kSecondary);
+    menu.getComponent<eng::UIRect>()->tall = centred({-150, 290}, {190, 64});
+    backOnEscape(o, menu);
     ui::button(w, c, "HowToPlayButton", centred({-80, 232}, {250, 64}), "zombie.info.title",
                "PanelSwitch.Open", ui::colour::kSecondary)
         .getComponent<eng::UIRect>()
@@ -83,14 +87,16 @@ eng::GameObject& infoPanel(eng::World& w, eng::GameObject& canvas) {
                            "zombie.info.faster", "zombie.info.boosters", "hint.pause"};
     float y = -150;
     for (const char* id : lines) {
-        eng::Text& t = wrappedLabel(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id,
-                                    {{"coins", hf::InvModeUIMenu::kCoinsPerKill}});
+        eng::Text& t = wrappedLabel(w, c, "Line", {30, y}, {740, 56}, 24, eng::Color::white(), id);
+        if (hf::Translations::shared().counted(id))
+            hf::localizeCount(t, id, hf::InvModeUIMenu::kCoinsPerKill);
+        if (std::string_view(id) == "hint.controls") hf::localizeSteering(t, id);
         t.align = eng::TextAlign::Left;
         ui::picture(w, c, "Bullet", centred({-370, y}, {28, 28}), zombieart::skull());
         y += 62;
     }
-    ui::button(w, c, "InfoBackButton", centred({0, 228}, kSmall), "button.back",
-               "PanelSwitch.Close", ui::colour::kGo);
+    backOnEscape(o, ui::button(w, c, "InfoBackButton", centred({0, 228}, kSmall), "button.back",
+                               "PanelSwitch.Close", ui::colour::kGo));
     return o;
 }
 
