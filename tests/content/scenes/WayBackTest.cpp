@@ -13,7 +13,7 @@
 #include "engine/Handlers.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "game/modes/MPModeUI.hpp"
+#include "game/modes/online/MPModeUI.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content::test {
