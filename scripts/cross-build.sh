@@ -31,7 +31,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
     "g++-$triplet" qemu-user dpkg-dev cmake pkg-config nlohmann-json3-dev
     "libsdl2-dev:$arch" "libsdl2-ttf-dev:$arch" "libsdl2-image-dev:$arch" "libopenal-dev:$arch"
-    "libsqlite3-dev:$arch" "libcurl4-openssl-dev:$arch" "libgtest-dev:$arch"
+    "libsqlite3-dev:$arch" "libcurl4-openssl-dev:$arch" "libgtest-dev:$arch" "libenet-dev:$arch"
 )
 
 installed() {
