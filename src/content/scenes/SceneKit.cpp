@@ -2,7 +2,7 @@
 
 #include "content/effects/Effects.hpp"
 #include "content/enemies/PaintAhead.hpp"
-#include "content/weapons/Weapons.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
