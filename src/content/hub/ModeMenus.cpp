@@ -1,4 +1,4 @@
-#include "content/modemenus/ModeMenus.hpp"
+#include "content/hub/ModeMenus.hpp"
 
 #include <string>
 #include <string_view>
