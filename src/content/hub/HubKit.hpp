@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/hub/HubArt.hpp"
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "engine/Math.hpp"
 #include "engine/ui/UIRect.hpp"
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "content/fighters/Fighters.hpp"
-#include "content/levels/LevelArt.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"

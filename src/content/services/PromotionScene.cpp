@@ -1,6 +1,6 @@
 // "TaveloDemo": the promoted app, its button with the picture from the promotion server, the
 // invitation to install it for coins, and the way on to the hub.
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "content/services/StartupScenes.hpp"
 #include "engine/GameObject.hpp"

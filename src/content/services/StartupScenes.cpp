@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
