@@ -1,13 +1,16 @@
 #!/bin/sh
-# Prints which folders of src/game include which (with the number of #include lines), then every
-# include cycle between them. Exit code 1 when there is a cycle, so the check can run in CI.
-# Usage: scripts/include-graph.sh [SRC_GAME_DIR]   (default: src/game beside this script)
+# Prints which first-level folders of a layer include which (with the number of #include lines),
+# then every include cycle between them. Exit code 1 when there is a cycle, so the check can run
+# in CI. The layer's own name is the prefix of its include lines ("game/", "content/"); files at
+# the layer's top (the layer's registration, which includes every folder) are left out.
+# Usage: scripts/include-graph.sh [LAYER_DIR]   (default: src/game beside this script)
 set -eu
 dir=${1:-$(dirname "$0")/../src/game}
 cd "$dir"
-grep -rHo '^#include "game/[^/"]*/' --include='*.hpp' --include='*.cpp' . |
-    sed 's|^\./\([^/]*\)/[^:]*:#include "game/\([^/]*\)/$|\1 \2|' |
-    awk '
+layer=$(basename "$(pwd)")
+grep -rHo "^#include \"$layer/[^/\"]*/" --include='*.hpp' --include='*.cpp' . |
+    sed -n "s|^\./\([^/]*\)/[^:]*:#include \"$layer/\([^/]*\)/\$|\1 \2|p" |
+    awk -v layer="$layer" '
     $1 != $2 { count[$1 " " $2]++; node[$1] = 1; node[$2] = 1 }
     # Each elementary cycle is found once, from its smallest folder, through larger folders only.
     function walk(start, at, path,    e, parts, next_) {
@@ -30,7 +33,7 @@ grep -rHo '^#include "game/[^/"]*/' --include='*.hpp' --include='*.cpp' . |
         for (i = 2; i <= n; i++) for (j = i; j > 1 && edges[j - 1] > edges[j]; j--) {
             t = edges[j]; edges[j] = edges[j - 1]; edges[j - 1] = t
         }
-        print "include graph of src/game (folder -> folder: #include lines)"
+        print "include graph of src/" layer " (folder -> folder: #include lines)"
         for (i = 1; i <= n; i++) { split(edges[i], p, " "); printf "  %s -> %s: %d\n", p[1], p[2], count[edges[i]] }
         ncycles = 0
         for (s in node) { onpath[s] = 1; walk(s, s, s); delete onpath[s] }

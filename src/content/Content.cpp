@@ -3,6 +3,7 @@
 #include "content/effects/Effects.hpp"
 #include "content/enemies/Enemies.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "content/hazards/Hazards.hpp"
 #include "content/hub/MenuScene.hpp"
 #include "content/levels/Levels.hpp"
@@ -16,7 +17,6 @@
 #include "content/scenes/ArenaGallery.hpp"
 #include "content/scenes/DuelScenes.hpp"
 #include "content/services/StartupScenes.hpp"
-#include "content/weapons/Weapons.hpp"
 #include "engine/World.hpp"
 #include "game/state/Names.hpp"
 

@@ -1,7 +1,7 @@
 #include "content/enemies/Enemies.hpp"
 
 #include "content/effects/HealthBars.hpp"
-#include "content/modes/zombies/ZombieSounds.hpp"
+#include "content/enemies/ZombieSounds.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "game/combat/AI.hpp"

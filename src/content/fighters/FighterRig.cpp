@@ -6,7 +6,7 @@
 #include "content/fighters/FighterArt.hpp"
 #include "content/fighters/FighterLayout.hpp"
 #include "content/fighters/Fighters.hpp"
-#include "content/weapons/Weapons.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"

@@ -1,6 +1,6 @@
 #include "content/hub/HubKit.hpp"
 
-#include "content/levels/LevelArt.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"

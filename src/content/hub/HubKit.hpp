@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/hub/HubArt.hpp"
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/HubArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "engine/Math.hpp"
 #include "engine/ui/UIRect.hpp"
 

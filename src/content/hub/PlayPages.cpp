@@ -2,7 +2,7 @@
 // one- or two-player choice, and the simulated search of the online duel.
 #include "content/hub/HubPages.hpp"
 #include "content/hub/HubScripts.hpp"
-#include "content/modemenus/ModeMenus.hpp"
+#include "content/hub/ModeMenus.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"

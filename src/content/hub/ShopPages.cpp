@@ -4,11 +4,11 @@
 
 #include "content/effects/Effects.hpp"
 #include "content/fighters/Fighters.hpp"
+#include "content/fighters/weapons/WeaponArt.hpp"
 #include "content/hub/HubPages.hpp"
 #include "content/hub/ShopScripts.hpp"
-#include "content/levels/LevelArt.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
-#include "content/weapons/WeaponArt.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"

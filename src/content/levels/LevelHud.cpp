@@ -4,7 +4,7 @@
 #include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"

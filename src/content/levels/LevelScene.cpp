@@ -11,6 +11,7 @@
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
 #include "content/levels/Levels.hpp"
+#include "content/scenes/PlayerSpawn.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/scenes/SideLabels.hpp"
 #include "content/services/AdFront.hpp"

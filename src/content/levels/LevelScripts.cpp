@@ -1,6 +1,5 @@
 #include "content/levels/LevelScripts.hpp"
 
-#include "content/fighters/Fighters.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Handlers.hpp"
@@ -17,22 +16,6 @@
 #include "game/state/StoreKeys.hpp"
 
 namespace content {
-
-PlayerSpawn::PlayerSpawn() {
-    for (int skin = 0; skin < kFighterSkinCount; ++skin) Skins.push_back(fighterTemplateName(skin));
-}
-
-void PlayerSpawn::onCreated() {
-    // The one-player modes are for one player whatever "2PMode" says.
-    if (hf::twoPlayerFight(world())) return;
-    SetSkin::onCreated();
-}
-
-void PlayerSpawn::dressed(eng::GameObject& fighter) {
-    FighterRig rig = fighterRigOf(fighter);
-    if (rig.shield && showShield) rig.shield->setActive(true);
-    if (!fighterName.empty()) fighter.setName(fighterName);
-}
 
 void DoubleRewardOffer::onFrame() {
     if (!button || !offered) return;

@@ -6,7 +6,6 @@
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
-#include "game/frontend/SetSkin.hpp"
 
 namespace eng {
 class Text;
@@ -17,22 +16,6 @@ class UIPlayMode;
 
 // Small scripts of the level scenes that are scene wiring rather than game rules.
 namespace content {
-
-// The one player's fighter in the skin worn, from the sixteen fighter templates, with the main
-// camera on its head; its shield picture shows, so that the booster script finds it by its tag
-// and hides it until a shield is bought. With two players the spawner on the camera creates the
-// fighters instead, and this does nothing (the one-player modes are never two).
-class PlayerSpawn : public hf::SetSkin {
-  public:
-    PlayerSpawn();
-    std::string fighterName;  // the copy's name when set, else the template's "(Clone)"
-    bool showShield = true;   // only where a booster script is there to hide it
-
-    void onCreated() override;
-
-  protected:
-    void dressed(eng::GameObject& fighter) override;
-};
 
 // Offers the double reward on the money panel while its controller says it can be had (a
 // rewarded video is ready and the reward has not been doubled yet). Runs only while its panel

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/levels/LevelArt.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "engine/Handle.hpp"
 #include "engine/Math.hpp"
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "content/levels/LevelArt.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
 #include "content/levelselect/LevelSelectScene.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/PaintCache.hpp"

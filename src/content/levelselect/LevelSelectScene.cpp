@@ -5,13 +5,13 @@
 #include <string>
 
 #include "content/arena/Arena.hpp"
-#include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelTable.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
+#include "content/levelselect/SceneFader.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/scenes/SceneKit.hpp"
-#include "content/services/SceneFader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Button.hpp"

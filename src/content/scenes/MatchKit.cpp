@@ -2,9 +2,8 @@
 
 #include "content/effects/HealthBars.hpp"
 #include "content/fighters/Fighters.hpp"
-#include "content/levels/LevelArt.hpp"
-#include "content/levels/LevelUi.hpp"
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Image.hpp"

@@ -1,6 +1,6 @@
 // The consent screen of the privacy entry: the explanation with yes, no and the policy, then a
 // page for the answer with the way on to the promoted app.
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "content/services/StartupScenes.hpp"
 #include "engine/GameObject.hpp"

@@ -1,7 +1,7 @@
 // "TaveloDemo": the promoted app, its button with the picture from the promotion server, the
 // invitation to install it for coins, and the way on to the hub. The app and its invitation
 // show once the promotion has arrived; without one the page goes on to the hub by itself.
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "content/services/StartupScenes.hpp"
 #include "engine/GameObject.hpp"

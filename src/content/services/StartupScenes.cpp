@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/hub/HubArt.hpp"
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/HubArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/services/StartupArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../scenes/SceneFixture.hpp"
-#include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/Levels.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/input/Input.hpp"

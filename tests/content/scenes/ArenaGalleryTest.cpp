@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "SceneFixture.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "content/hazards/Hazards.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "content/scenes/ArenaGallery.hpp"
-#include "content/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "game/campaign/WeaponLVL.hpp"

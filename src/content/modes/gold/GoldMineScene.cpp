@@ -5,13 +5,13 @@
 #include <string>
 
 #include "content/arena/Arena.hpp"
-#include "content/levels/LevelScripts.hpp"
 #include "content/modes/ModeArt.hpp"
 #include "content/modes/ModeScreens.hpp"
 #include "content/modes/ModeScripts.hpp"
 #include "content/modes/ModeTable.hpp"
 #include "content/modes/Modes.hpp"
 #include "content/pickups/Pickups.hpp"
+#include "content/scenes/PlayerSpawn.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "content/countin/CountIn.hpp"
-#include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelScripts.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/modes/ModeArt.hpp"
 #include "content/modes/ModeScreens.hpp"
 #include "content/modes/ModeScripts.hpp"
 #include "content/pickups/Pickups.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"

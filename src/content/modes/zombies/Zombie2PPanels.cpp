@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/LevelArt.hpp"
 #include "content/levels/LevelUi.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/modes/zombies/ZombieArt.hpp"
 #include "content/modes/zombies/ZombieScreens.hpp"
 #include "content/modes/zombies/ZombieScripts.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"

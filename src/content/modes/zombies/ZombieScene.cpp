@@ -3,11 +3,11 @@
 
 #include "content/countin/CountIn.hpp"
 #include "content/enemies/PaintAhead.hpp"
-#include "content/levels/LevelScripts.hpp"
 #include "content/modes/zombies/ZombieField.hpp"
 #include "content/modes/zombies/ZombieScreens.hpp"
 #include "content/modes/zombies/ZombieTable.hpp"
 #include "content/modes/zombies/Zombies.hpp"
+#include "content/scenes/PlayerSpawn.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"

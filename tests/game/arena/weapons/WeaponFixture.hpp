@@ -7,7 +7,7 @@
 
 #include "../HazardFixture.hpp"
 #include "content/fighters/Fighters.hpp"
-#include "content/weapons/Weapons.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "game/arena/weapons/Projectile.hpp"
 
 namespace hf::test {

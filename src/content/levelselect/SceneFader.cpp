@@ -1,4 +1,4 @@
-#include "content/services/SceneFader.hpp"
+#include "content/levelselect/SceneFader.hpp"
 
 #include <array>
 #include <utility>

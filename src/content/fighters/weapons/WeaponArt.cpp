@@ -1,4 +1,4 @@
-#include "content/weapons/WeaponArt.hpp"
+#include "content/fighters/weapons/WeaponArt.hpp"
 
 #include <array>
 #include <cmath>

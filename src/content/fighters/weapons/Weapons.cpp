@@ -1,10 +1,10 @@
-#include "content/weapons/Weapons.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 
 #include <string>
 #include <vector>
 
 #include "content/fighters/Fighters.hpp"
-#include "content/weapons/WeaponArt.hpp"
+#include "content/fighters/weapons/WeaponArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"

@@ -1,4 +1,4 @@
-#include "content/hub/HubArt.hpp"
+#include "content/scenes/HubArt.hpp"
 #include "engine/render/PaintCache.hpp"
 
 #include <array>

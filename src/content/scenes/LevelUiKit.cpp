@@ -1,4 +1,4 @@
-#include "content/levels/LevelUiKit.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"

@@ -1,13 +1,13 @@
-#include "content/modemenus/ModeMenus.hpp"
+#include "content/hub/ModeMenus.hpp"
 
 #include <string>
 #include <string_view>
 
 #include "content/fighters/Fighters.hpp"
-#include "content/levels/LevelArt.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
+#include "content/scenes/LevelArt.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"

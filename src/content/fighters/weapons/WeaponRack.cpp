@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/fighters/Fighters.hpp"
-#include "content/weapons/Weapons.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/HingeJoint.hpp"

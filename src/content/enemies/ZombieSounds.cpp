@@ -1,4 +1,4 @@
-#include "content/modes/zombies/ZombieSounds.hpp"
+#include "content/enemies/ZombieSounds.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "content/levels/LevelArt.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "engine/render/PaintCache.hpp"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The shot: a plucked bowstring that drops in pitch, a soft pop and the whoosh of the shot leaving.
-#include "content/weapons/Weapons.hpp"
+#include "content/fighters/weapons/Weapons.hpp"
 #include "engine/audio/Synth.hpp"
 
 namespace content {
