@@ -5,6 +5,7 @@
 // player reading it would.
 //
 //   economy [seeds, default 10] [--jobs N, default 5] [--day-minutes M, default 60] [--games]
+//           [--only campaign|zombie|defence|gold|"online duel"|"zombie, two players"]
 //
 // Campaign: every level of data/levels.json; a seed's chapter figure is what its ten levels paid
 // (prize and the coins picked up) over the time they took, lost fights included. Zombies: the bot
@@ -340,12 +341,13 @@ std::map<int, std::vector<float>> chapterRates(const std::vector<Result>& result
 
 // What clearing a level costs and pays on average: its attempts until the first win.
 struct LevelCost {
-    double minutes = 0;  // expected, over its win share
+    double attempt = 0;  // minutes, won or lost
     double coins = 0;    // a win's pay
     double share = 0;
 };
 
-std::map<int, LevelCost> levelCosts(const std::vector<Result>& results, int seeds) {
+std::map<int, LevelCost> levelCosts(const std::vector<Result>& results,
+                                    const std::map<int, int>& prizes, int seeds) {
     struct Sum {
         double seconds = 0, wonCoins = 0;
         int wins = 0, plays = 0;
@@ -360,9 +362,10 @@ std::map<int, LevelCost> levelCosts(const std::vector<Result>& results, int seed
     }
     std::map<int, LevelCost> costs;
     for (auto& [scene, s] : sums) {
-        // A level the bot never won counts as won once in twice the seeds tried.
+        // A level the bot never won counts as won once in twice the seeds tried, for its prize.
         double share = s.wins ? double(s.wins) / s.plays : 0.5 / seeds;
-        costs[scene] = {s.seconds / s.plays / 60 / share, s.wins ? s.wonCoins / s.wins : 0, share};
+        costs[scene] = {s.seconds / s.plays / 60, s.wins ? s.wonCoins / s.wins : prizes.at(scene),
+                        share};
     }
     return costs;
 }
@@ -384,13 +387,15 @@ std::vector<Purchase> shoppingList() {
     return list;
 }
 
-// The campaign alone, level after level, then the last chapter over and over; returns the
+// The campaign alone: each level retried until won, in order; then the last chapter played over
+// and over, each level once a round, won or lost (as the table counts a chapter). Returns the
 // minutes after which everything is bought.
 double afford(const std::vector<content::LevelRow>& rows, const std::map<int, LevelCost>& costs,
               int dayMinutes) {
     std::vector<Purchase> list = shoppingList();
     double minute = 0, wallet = 0, nextDay = 0;
     size_t next = 0, at = 0;
+    bool done = false;  // the campaign won through
     int lastSet = rows.back().set;
     std::printf(
         "\nThe campaign alone: minutes of play until each purchase (a daily bonus of %d "
@@ -400,17 +405,18 @@ double afford(const std::vector<content::LevelRow>& rows, const std::map<int, Le
         const content::LevelRow& row = rows[at];
         const LevelCost& c = costs.at(row.scene);
         while (nextDay <= minute) wallet += kMeanDailyBonus, nextDay += dayMinutes;
-        minute += c.minutes;
-        wallet += c.coins;
+        minute += done ? c.attempt : c.attempt / c.share;
+        wallet += done ? c.coins * c.share : c.coins;
         for (; next < list.size() && wallet >= list[next].price; ++next) {
             wallet -= list[next].price;
             std::printf("  %-12s %6d  %6.0f  %d\n", list[next].name.c_str(), list[next].price,
                         minute, row.set);
         }
-        if (++at == rows.size())
-            at = size_t(std::find_if(rows.begin(), rows.end(),
-                                     [&](const auto& r) { return r.set == lastSet; }) -
-                        rows.begin());
+        if (++at < rows.size()) continue;
+        done = true;
+        at = size_t(std::find_if(rows.begin(), rows.end(),
+                                 [&](const auto& r) { return r.set == lastSet; }) -
+                    rows.begin());
     }
     return next == list.size() ? minute : INFINITY;
 }
@@ -461,6 +467,7 @@ void printCampaignSplit(const std::vector<Result>& results, const std::map<int, 
 int main(int argc, char** argv) {
     int seeds = 10, jobs = 5, dayMinutes = 60;
     bool perGame = false;
+    std::string only;  // a mode's name: that mode alone
     for (int k = 1; k < argc; ++k) {
         if (!std::strcmp(argv[k], "--jobs") && k + 1 < argc)
             jobs = std::atoi(argv[++k]);
@@ -468,6 +475,8 @@ int main(int argc, char** argv) {
             dayMinutes = std::atoi(argv[++k]);
         else if (!std::strcmp(argv[k], "--games"))
             perGame = true;
+        else if (!std::strcmp(argv[k], "--only") && k + 1 < argc)
+            only = argv[++k];
         else
             seeds = std::atoi(argv[k]);
     }
@@ -482,10 +491,12 @@ int main(int argc, char** argv) {
     std::map<int, int> setOf;
     for (const auto& row : table.rows) {
         setOf[row.scene] = row.set;
-        for (int s = 1; s <= seeds; ++s) tasks.push_back({Mode::Campaign, &row, s});
+        if (only.empty() || only == kModeNames[0])
+            for (int s = 1; s <= seeds; ++s) tasks.push_back({Mode::Campaign, &row, s});
     }
     for (Mode m : {Mode::Zombie, Mode::Zombie2P, Mode::Defence, Mode::Gold, Mode::Online})
-        for (int s = 1; s <= seeds; ++s) tasks.push_back({m, nullptr, s});
+        if (only.empty() || only == kModeNames[int(m)])
+            for (int s = 1; s <= seeds; ++s) tasks.push_back({m, nullptr, s});
     std::vector<Result> results = playAll(tasks, jobs);
 
     std::map<Mode, std::map<int, std::pair<int, float>>> sessions;  // coins and seconds a seed
@@ -509,8 +520,10 @@ int main(int argc, char** argv) {
     printRates(chapters, rates, coins, minutes, seeds);
     printCampaignSplit(results, setOf);
 
-    std::map<int, LevelCost> costs = levelCosts(results, seeds);
-    double all = afford(table.rows, costs, dayMinutes);
+    std::map<int, int> prizes;
+    for (const auto& row : table.rows) prizes[row.scene] = row.prize;
+    std::map<int, LevelCost> costs = levelCosts(results, prizes, seeds);
+    double all = costs.empty() ? 0 : afford(table.rows, costs, dayMinutes);
 
     bool ok = true;
     auto check = [&ok](bool holds, const std::string& what) {
@@ -529,15 +542,19 @@ int main(int argc, char** argv) {
             check(ratio >= 0.5f && ratio <= 2, line);
         }
     }
-    std::vector<float> goldCoins = coins[Mode::Gold];
-    float p10 = percentile(goldCoins, 0.1f), p90 = percentile(goldCoins, 0.9f);
-    check(p10 > 0 && p90 <= 2 * p10, "gold round's pay from " + std::to_string(int(p10)) + " to " +
-                                         std::to_string(int(p90)) +
-                                         " (10th to 90th percentile) within 2 times");
-    char hours[96];
-    std::snprintf(hours, sizeof hours, "every skin and weapon bought in %.1f hours (8 to 15)",
-                  all / 60);
-    check(all >= 8 * 60 && all <= 15 * 60, hours);
+    if (coins.count(Mode::Gold)) {
+        std::vector<float> goldCoins = coins[Mode::Gold];
+        float p10 = percentile(goldCoins, 0.1f), p90 = percentile(goldCoins, 0.9f);
+        check(p10 > 0 && p90 <= 2 * p10, "gold round's pay from " + std::to_string(int(p10)) +
+                                             " to " + std::to_string(int(p90)) +
+                                             " (10th to 90th percentile) within 2 times");
+    }
+    if (!costs.empty()) {
+        char hours[96];
+        std::snprintf(hours, sizeof hours, "every skin and weapon bought in %.1f hours (8 to 15)",
+                      all / 60);
+        check(all >= 8 * 60 && all <= 15 * 60, hours);
+    }
     for (auto& [scene, c] : costs)
         if (c.share < 1.0 / seeds) std::printf("  note: LVL_%d never won by the bot\n", scene);
     return ok ? 0 : 1;
