@@ -84,6 +84,7 @@ struct Result {
     int game = 0;                       // within its session
     bool cut = false;                   // still on at the time limit
     int goldBlocks = 0, goldMined = 0;  // the gold round's field
+    int kills = 0;                      // the zombie games'
 };
 
 class Play {
@@ -176,7 +177,10 @@ Result zombie(int seed) {
     auto* game = p.world().findComponent<hf::InvModeUIMenu>();
     p.until([&] { return game->isMoneySet; }, kGameLimit);
     p.read();
-    return finish(p, {.mode = Mode::Zombie, .seed = seed, .cut = !game->isMoneySet});
+    return finish(p, {.mode = Mode::Zombie,
+                      .seed = seed,
+                      .cut = !game->isMoneySet,
+                      .kills = hf::match().zombie.CountAIDes});
 }
 
 Result zombie2P(int seed) {
@@ -192,7 +196,10 @@ Result zombie2P(int seed) {
         p.frame();
     }
     p.read();
-    return finish(p, {.mode = Mode::Zombie2P, .seed = seed, .cut = !game->isMoneySet});
+    return finish(p, {.mode = Mode::Zombie2P,
+                      .seed = seed,
+                      .cut = !game->isMoneySet,
+                      .kills = hf::match().zombie2P.CountAIDes});
 }
 
 Result defence(int seed) {
@@ -509,9 +516,10 @@ int main(int argc, char** argv) {
         coins[r.mode].push_back(float(r.coins));
         minutes[r.mode].push_back(r.seconds / 60);
         if (perGame)
-            std::printf("  %-20s seed %2d game %2d  %6d coins  %6.1f s%s  gold %d of %d\n",
-                        kModeNames[int(r.mode)], r.seed, r.game, r.coins, r.seconds,
-                        r.cut ? " (cut off)" : "", r.goldMined, r.goldBlocks);
+            std::printf(
+                "  %-20s seed %2d game %2d  %6d coins  %6.1f s%s  kills %d  gold %d of %d\n",
+                kModeNames[int(r.mode)], r.seed, r.game, r.coins, r.seconds,
+                r.cut ? " (cut off)" : "", r.kills, r.goldMined, r.goldBlocks);
     }
     std::map<Mode, std::vector<float>> rates;
     for (auto& [mode, bySeed] : sessions)
