@@ -130,7 +130,8 @@ TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
 
     click("NextWinButton");
     frames(1);
-    EXPECT_EQ(store->getInt(hf::keys::kMoney), 100);
+    EXPECT_EQ(store->getInt(hf::keys::kMoney),
+              LevelTable::fromFile(LevelTable::defaultFile()).rows[0].prize);
     EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);
     EXPECT_EQ(world.activeScene(), "LVL_2");
 }
