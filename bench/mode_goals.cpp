@@ -9,7 +9,8 @@
 // side fell, the wave reached and the coins paid; a game still running after 10 minutes is cut
 // off and counted as such. Gold: the gold points and bumper strikes of the 60 s round and the
 // coins they pay. Goals: a median defence between 30 s and 4 minutes, a median gold game paying
-// between 300 and 3000 coins.
+// between 100 and 450 coins (what a minute and a bit of the campaign pays, within half to twice:
+// bench/economy weighs every mode against it).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -180,6 +181,6 @@ int main(int argc, char** argv) {
         std::printf("  %4d  %5d%s\n", seed, g.coins, g.settled ? "" : "  (never settled)");
         coins.push_back(float(g.coins));
     }
-    std::printf("  median gold game %.0f coins (goal 300 to 3000)\n", median(coins));
+    std::printf("  median gold game %.0f coins (goal 100 to 450)\n", median(coins));
     return 0;
 }

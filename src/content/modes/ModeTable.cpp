@@ -8,6 +8,7 @@
 #include "engine/DataJson.hpp"
 #include "engine/DataRoot.hpp"
 #include "engine/Log.hpp"
+#include "game/arena/GeneratorMap.hpp"
 
 namespace content {
 namespace {
@@ -62,6 +63,25 @@ class FieldReader {
             auto y = eng::jsonNumber(p[1], -kFarthestPoint, kFarthestPoint);
             if (!x || !y) return fail(key, wanted), std::vector<eng::Vec2>{};
             out.push_back({float(*x), float(*y)});
+        }
+        return out;
+    }
+
+    // At most `most` rows, each of exactly `width` of `letters`.
+    std::vector<std::string> rows(const char* key, size_t most, size_t width,
+                                  std::string_view letters) {
+        std::vector<std::string> out;
+        if (!object_.contains(key)) return out;
+        const json& list = object_[key];
+        std::string wanted = "expected a list of at most " + std::to_string(most) + " rows of " +
+                             std::to_string(width) + " letters from \"" + std::string(letters) +
+                             "\"";
+        if (!list.is_array() || list.size() > most) return fail(key, wanted), out;
+        for (const json& row : list) {
+            bool good = row.is_string() && row.get<std::string>().size() == width &&
+                        row.get<std::string>().find_first_not_of(letters) == std::string::npos;
+            if (!good) return fail(key, wanted), std::vector<std::string>{};
+            out.push_back(row.get<std::string>());
         }
         return out;
     }
@@ -162,6 +182,8 @@ bool readGold(const json& doc, GoldRules& rules, const std::string& source) {
     rules.seconds = r.number("seconds", 1, 600, rules.seconds);
     rules.bumpers = r.points("bumpers", kMostBumpers);
     rules.chambers = r.points("chambers", kMostBumpers);
+    rules.layout =
+        r.rows("layout", GoldRules::kRows, GoldRules::kColumns, hf::GeneratorMap::kLayoutLetters);
     if (!r.ok()) {
         eng::Log::error("Modes: " + source + ": " + r.fault());
         return false;

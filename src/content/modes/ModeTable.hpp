@@ -20,13 +20,16 @@ struct DefenceRules {
     hf::WaveGrowth growth;
 };
 
-// The length of the gold game, the bumpers hanging over the field (arena coordinates) and the
+// The length of the gold game, the bumpers hanging over the field (arena coordinates), the
 // chambers dug into it, each a bumper in a hollow of 3 by 3 blocks around a cell (column, row
-// from the top-left block).
+// from the top-left block), and the blocks of the field where they are fixed (a row of letters
+// from the top, as GeneratorMap reads them; none: every block drawn).
 struct GoldRules {
+    static constexpr int kColumns = 16, kRows = 10;
     float seconds = 60;
     std::vector<eng::Vec2> bumpers;
     std::vector<eng::Vec2> chambers;
+    std::vector<std::string> layout;
 };
 
 struct ModeTable {

@@ -24,6 +24,24 @@ const std::string& GeneratorMap::templateForRow(int row) {
     return l >= kGoldFrom ? Gold : Rock;
 }
 
+const std::string& GeneratorMap::templateForCell(int row, int column) {
+    char letter = size_t(row) < layout.size() && size_t(column) < layout[size_t(row)].size()
+                      ? layout[size_t(row)][size_t(column)]
+                      : '?';
+    switch (letter) {
+        case 'S':
+            return GrassS;
+        case 'g':
+            return Grass;
+        case 'r':
+            return Rock;
+        case 'G':
+            return Gold;
+        default:
+            return templateForRow(row);
+    }
+}
+
 void GeneratorMap::onStarted() {
     id = 0;
     gird.assign(size_t(countX > 0 ? countX : 0),
@@ -34,8 +52,8 @@ void GeneratorMap::onStarted() {
         for (int c = 0; c < countX; ++c) {
             ++id;
             startPosX += outX;
-            eng::GameObject* block =
-                world().instantiate(templateForRow(r), {startPosX, startPosY}, 0, &gameObject());
+            eng::GameObject* block = world().instantiate(templateForCell(r, c),
+                                                         {startPosX, startPosY}, 0, &gameObject());
             if (!block) continue;  // the world has logged the unknown template
             block->setName(objName + std::to_string(id));
             gird[size_t(c)][size_t(r)] = block;

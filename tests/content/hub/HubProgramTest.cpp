@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/LevelTable.hpp"
 #include "engine/ProgressStore.hpp"
 
 namespace {
@@ -70,8 +71,10 @@ TEST(HubProgram, AFirstVisitCollectsTheGiftPlaysLevelOneAndComesBackWithThePrize
     ASSERT_EQ(money.size(), 2u) << out.str();
     EXPECT_TRUE(money[0] % 500 == 0 && money[0] >= 500 && money[0] <= 2500) << "the gift";
     const int won = money[1] - money[0];
-    EXPECT_GE(won, 100) << "level 1's prize";
-    EXPECT_EQ((won - 100) % 50, 0) << "and any coins picked up on the way";
+    const int prize =
+        content::LevelTable::fromFile(content::LevelTable::defaultFile()).rows[0].prize;
+    EXPECT_GE(won, prize) << "level 1's prize";
+    EXPECT_EQ((won - prize) % 50, 0) << "and any coins picked up on the way";
 
     auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
     ASSERT_TRUE(store);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/levels/LevelTable.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -94,7 +95,8 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
     auto* level = world.findComponent<hf::UIPlayMode>();
     ASSERT_NE(level, nullptr);
     const int prize = level->SetMoneyWin;
-    ASSERT_EQ(prize, 100);
+    ASSERT_EQ(prize,
+              content::LevelTable::fromFile(content::LevelTable::defaultFile()).rows[0].prize);
     EXPECT_EQ(text("Amount", "PanelMoney")->text, "0") << "the wallet on the money panel";
 
     eng::Log::takeSinceMark();
@@ -110,14 +112,16 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
     frames(2);
     EXPECT_EQ(money(), paid);
     EXPECT_EQ(text("Amount", "PanelWin")->text, std::to_string(paid));
-    EXPECT_EQ(text("Prize", "PanelWin")->text, "200");
-    EXPECT_EQ(text("Prize", "PanelMoney")->text, "200");
+    EXPECT_EQ(text("Prize", "PanelWin")->text, std::to_string(2 * prize));
+    EXPECT_EQ(text("Prize", "PanelMoney")->text, std::to_string(2 * prize));
     auto lines = eng::Log::takeSinceMark();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: 1600 coins"), lines.end());
+    const std::string reward = std::to_string(paid) + " coins";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reward: " + reward), lines.end());
 
-    // The "+1600 coins" is on its way up to the wallet, and gone after its time.
+    // The "+" and the front's reward with the prize is on its way up to the wallet, and gone
+    // after its time.
     ASSERT_TRUE(rising->gameObject().activeInHierarchy());
-    EXPECT_EQ(rising->text, "+1600 coins");
+    EXPECT_EQ(rising->text, "+" + reward);
     const float y0 = rising->gameObject().getComponent<eng::UIRect>()->position.y;
     seconds(0.4f);
     const float y1 = rising->gameObject().getComponent<eng::UIRect>()->position.y;

@@ -130,7 +130,8 @@ TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
 
     click("NextWinButton");
     frames(1);
-    EXPECT_EQ(store->getInt(hf::keys::kMoney), 100);
+    EXPECT_EQ(store->getInt(hf::keys::kMoney),
+              LevelTable::fromFile(LevelTable::defaultFile()).rows[0].prize);
     EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);
     EXPECT_EQ(world.activeScene(), "LVL_2");
 }
@@ -199,12 +200,12 @@ TEST_P(LevelPlay, RunsFromTheStartPanelToTheWayOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelPlay,
-    ::testing::Values(PlayCase{"OneOpponent", "LVL_1", false, 1, 1, "LVL_2", 100},
-                      PlayCase{"OneOpponentTwoPlayers", "LVL_1", true, 1, 1, "LVL_2", 100},
-                      PlayCase{"ThreeInTurn", "LVL_2", false, 1, 3, "LVL_3", 150},
-                      PlayCase{"ThreeInTurnTwoPlayers", "LVL_2", true, 1, 3, "LVL_3", 150},
-                      PlayCase{"AGroupOfTwo", "LVL_3", false, 2, 2, "LVL_4", 200},
-                      PlayCase{"AGroupOfTwoTwoPlayers", "LVL_3", true, 2, 2, "LVL_4", 200}),
+    ::testing::Values(PlayCase{"OneOpponent", "LVL_1", false, 1, 1, "LVL_2", 40},
+                      PlayCase{"OneOpponentTwoPlayers", "LVL_1", true, 1, 1, "LVL_2", 40},
+                      PlayCase{"ThreeInTurn", "LVL_2", false, 1, 3, "LVL_3", 45},
+                      PlayCase{"ThreeInTurnTwoPlayers", "LVL_2", true, 1, 3, "LVL_3", 45},
+                      PlayCase{"AGroupOfTwo", "LVL_3", false, 2, 2, "LVL_4", 50},
+                      PlayCase{"AGroupOfTwoTwoPlayers", "LVL_3", true, 2, 2, "LVL_4", 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every prop of the shipped table stands in its level, and a mover takes its path from the row.

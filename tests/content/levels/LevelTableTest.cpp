@@ -82,9 +82,30 @@ TEST_F(ShippedCampaign, HoldsFiftyLevelsInOrderEachLeadingToTheNext) {
             EXPECT_GT(r.prize, table.rows[k - 1].prize) << "the prize grows";
         }
     }
-    EXPECT_EQ(table.rows[0].prize, 100);
     EXPECT_EQ(world.sceneNames()[1], kLevelSelectScene)
         << "the end of the campaign leads back to build index 1";
+}
+
+// The prizes pay about 150 to 200 coins a minute of play, as bench/economy measures it with the
+// bot: a chapter's prizes follow the minutes it takes to win through it (its fights and its
+// losses), so that the modes pay in the same coin and the shop takes 8 to 15 hours. New fights
+// or a new curve move these minutes: measure again before moving a band.
+TEST_F(ShippedCampaign, EachChapterPaysInsideItsBand) {
+    struct Band {
+        int lo, hi;
+    };
+    const std::map<int, Band> bands = {{1, {500, 800}},
+                                       {2, {1200, 1800}},
+                                       {3, {2000, 2800}},
+                                       {4, {2600, 3400}},
+                                       {5, {2900, 3700}}};
+    std::map<int, int> paid;
+    for (const LevelRow& r : table.rows) paid[r.set] += r.prize;
+    ASSERT_EQ(paid.size(), bands.size());
+    for (auto& [set, band] : bands) {
+        EXPECT_GE(paid[set], band.lo) << "chapter " << set;
+        EXPECT_LE(paid[set], band.hi) << "chapter " << set;
+    }
 }
 
 TEST_F(ShippedCampaign, NamesOnlyTemplatesAndTextsThatExist) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../scenes/SceneFixture.hpp"
+#include "content/modes/ModeTable.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -108,7 +110,7 @@ TEST_F(ModeScene, ABotDefenceEndsPaysItsTimeAndSetsTheRecord) {
     EXPECT_EQ(world.activeScene(), hf::scenes::kMenu);
 }
 
-TEST_F(ModeScene, TheGoldFieldIsLaidWithItsChamberAndThePickaxeInHand) {
+TEST_F(ModeScene, TheGoldFieldIsLaidAsItsTableSaysWithThePickaxeInHand) {
     store->setInt(hf::keys::k2PMode, 1);
     load(hf::scenes::kGoldMine);
     auto* game = world.findComponent<hf::BonusMenu>();
@@ -116,8 +118,14 @@ TEST_F(ModeScene, TheGoldFieldIsLaidWithItsChamberAndThePickaxeInHand) {
     for (auto* o : {&game->StartPanel, &game->PanelInfo, &game->PanelMoney, &game->X2BTN,
                     &game->ImgTimer, &game->PausePanel})
         EXPECT_TRUE(*o);
-    EXPECT_EQ(world.findComponents<hf::BlockDestroyer>().size(), 16u * 10u - 9u);
-    EXPECT_EQ(world.findComponents<hf::DamagedBonus>().size(), 1u) << "the chamber's bumper";
+    const GoldRules& rules = ModeTable::fromFile(ModeTable::defaultFile()).gold;
+    EXPECT_EQ(world.findComponents<hf::BlockDestroyer>().size(), 16u * 10u);
+    EXPECT_EQ(world.findComponents<hf::DamagedBonus>().size(), rules.bumpers.size());
+    size_t laid = 0, gold = 0;
+    for (const std::string& row : rules.layout)
+        laid += size_t(std::count(row.begin(), row.end(), 'G'));
+    for (auto* block : world.findComponents<hf::BlockDestroyer>()) gold += block->isGold;
+    EXPECT_GE(gold, laid) << "every gold block of the table, and the drawn rows' own";
     auto* weapons = world.findComponent<hf::WeaponLVL>();
     ASSERT_NE(weapons, nullptr);
     for (int n = 1; n <= 9; ++n)

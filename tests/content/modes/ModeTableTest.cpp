@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "content/modes/ModeTable.hpp"
@@ -28,7 +30,17 @@ TEST(ModeTable, TheShippedTableReadsWithoutAFault) {
     for (size_t k = 1; k < table.defence.waves.size(); ++k)
         EXPECT_GE(table.defence.waves[k].attackers, table.defence.waves[k - 1].attackers) << k;
     EXPECT_GT(table.gold.seconds, 0);
-    EXPECT_FALSE(table.gold.chambers.empty());
+    // The round pays for digging, not for luck: the gold lies where the table puts it, and no
+    // bumper hangs in reach, since a fighter can strike one again and again.
+    EXPECT_TRUE(table.gold.chambers.empty());
+    EXPECT_TRUE(table.gold.bumpers.empty());
+    ASSERT_EQ(table.gold.layout.size(), size_t(GoldRules::kRows));
+    int gold = 0;
+    for (size_t r = 4; r < table.gold.layout.size(); ++r) {
+        EXPECT_EQ(table.gold.layout[r].find('?'), std::string::npos) << "deep row " << r;
+        gold += int(std::count(table.gold.layout[r].begin(), table.gold.layout[r].end(), 'G'));
+    }
+    EXPECT_GT(gold, 0);
 }
 
 struct Fault {
@@ -82,7 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"bad gold part",
               "{\"version\": 1, \"defence\": {\"waves\": [{}, {}]}, \"gold\": {\"chambers\": "
               "[[1]]}}",
-              "gold.chambers", 2, 60}),
+              "gold.chambers", 2, 60},
+        Fault{"gold layout row too short",
+              "{\"version\": 1, \"defence\": {\"waves\": [{}, {}]}, \"gold\": {\"seconds\": 45, "
+              "\"layout\": [\"SSSS\"]}}",
+              "gold.layout", 2, 60},
+        Fault{"gold layout letter unknown",
+              "{\"version\": 1, \"defence\": {\"waves\": [{}, {}]}, \"gold\": {\"layout\": "
+              "[\"SSSSSSSSSSSSSSSX\"]}}",
+              "gold.layout", 2, 60}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& c : n)

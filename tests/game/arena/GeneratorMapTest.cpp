@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../combat/CombatFixture.hpp"
 #include "content/pickups/Pickups.hpp"
@@ -24,9 +25,11 @@ class Generator : public CombatWorld {
                 return o;
             });
     }
-    GeneratorMap& generator(int countX, int countY, eng::Vec2 start, eng::Vec2 step) {
+    GeneratorMap& generator(int countX, int countY, eng::Vec2 start, eng::Vec2 step,
+                            std::vector<std::string> layout = {}) {
         eng::GameObject& o = world.create("Map");
         auto& map = o.addComponent<GeneratorMap>();
+        map.layout = std::move(layout);
         map.GrassS = "GrassS";
         map.Grass = "Grass";
         map.Rock = "Rock";
@@ -75,6 +78,29 @@ TEST_F(Generator, MixedRowIsHalfRockAndDeepRowsAFifthGold) {
     EXPECT_EQ(mixed["Rock"] + mixed["Grass"], 200);
     EXPECT_NEAR(deep["Gold"], 80, 25);
     EXPECT_EQ(deep["Gold"] + deep["Rock"], 400);
+}
+
+// A fixed field: its letters decide their cells; a '?', a short row and the rows beyond the
+// layout are drawn by their row's rule.
+TEST_F(Generator, ALayoutFixesItsCellsAndLeavesTheRestToTheDraw) {
+    GeneratorMap& map = generator(4, 6, {0, 0}, {1, 1}, {"gSrG", "GGGG", "?rg", "", "rrGr"});
+    auto kind = [&map](int c, int r) { return map.gird[size_t(c)][size_t(r)]->tag(); };
+    const std::vector<std::vector<std::string>> fixed = {{"Grass", "GrassS", "Rock", "Gold"},
+                                                         {"Gold", "Gold", "Gold", "Gold"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(kind(c, r), fixed[size_t(r)][size_t(c)]) << c << r;
+    EXPECT_EQ(kind(0, 2), "Grass") << "drawn: row 2 is grass";
+    EXPECT_EQ(kind(1, 2), "Rock");
+    EXPECT_EQ(kind(2, 2), "Grass");
+    EXPECT_EQ(kind(3, 2), "Grass") << "beyond the short row: drawn";
+    for (int c = 0; c < 4; ++c) {
+        std::string mixed = kind(c, 3);
+        EXPECT_TRUE(mixed == "Grass" || mixed == "Rock") << "the empty row is drawn: " << mixed;
+        std::string deep = kind(c, 5);
+        EXPECT_TRUE(deep == "Gold" || deep == "Rock") << "below the layout: " << deep;
+    }
+    EXPECT_EQ(kind(2, 4), "Gold");
+    EXPECT_EQ(kind(0, 4), "Rock");
 }
 
 TEST_F(Generator, NoCountsNoBlocks) {

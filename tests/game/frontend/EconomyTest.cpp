@@ -1,10 +1,13 @@
 // Plays the campaign's economy as a player who never buys coins: each level won once, in order,
-// with its prize, and one daily bonus a set at its lowest box. The price table must let that
-// player buy the first weapon within set 1 and every skin by the end of set 5.
+// with its prize, and one daily bonus a chapter at its lowest box. The shop is meant to take 8 to
+// 15 hours of play (bench/economy measures it), so one time through the campaign, about an hour,
+// must leave most of it unbought; yet the first skin comes within chapter 1 and the first weapon
+// by the end of chapter 2, so that a new player has something to buy early.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 #include "content/levels/LevelTable.hpp"
@@ -17,12 +20,7 @@ namespace {
 
 constexpr int kLowestDailyBonus = 500;  // the smallest of the bonus boxes
 
-struct SetLine {
-    int earned = 0, total = 0, spent = 0, balance = 0;
-    std::vector<int> skinsBought;
-};
-
-TEST(Economy, ACampaignPlayedOnceBuysTheFirstWeaponInSetOneAndEverySkinBySetFive) {
+TEST(Economy, ACampaignPlayedOnceBuysTheFirstSkinAndWeaponEarlyAndLeavesMostOfTheShop) {
     MutedLog muted;
     const ShopPrices prices =
         ShopPrices::load(eng::DataRoot::get() / std::string(ShopPrices::kFileName));
@@ -30,62 +28,26 @@ TEST(Economy, ACampaignPlayedOnceBuysTheFirstWeaponInSetOneAndEverySkinBySetFive
         content::LevelTable::fromFile(eng::DataRoot::get() / content::LevelTable::kFileName);
     ASSERT_EQ(table.rows.size(), 50u);
     ASSERT_EQ(table.skipped, 0);
-
-    // The skins in the order a thrifty player buys them: the cheapest first, as soon as the
-    // wallet holds the price.
-    std::vector<int> skins;
-    for (int s = 1; s < int(prices.skins.size()); ++s) skins.push_back(s);
-    std::stable_sort(skins.begin(), skins.end(), [&](int a, int b) {
-        return prices.skins[size_t(a)] < prices.skins[size_t(b)];
-    });
-
-    std::vector<SetLine> lines(5);
-    int wallet = 0, total = 0;
-    bool weapon = false;
-    size_t nextSkin = 0;
-    for (int set = 1; set <= 5; ++set) {
-        SetLine& line = lines[size_t(set - 1)];
-        line.earned = kLowestDailyBonus;
-        for (const content::LevelRow& row : table.rows)
-            if (row.set == set) line.earned += row.prize;
-        wallet += line.earned;
-        total += line.earned;
-        if (set == 1 && wallet >= prices.weapons[0]) {
-            wallet -= prices.weapons[0];
-            line.spent += prices.weapons[0];
-            weapon = true;
-        }
-        while (nextSkin < skins.size() && wallet >= prices.skins[size_t(skins[nextSkin])]) {
-            const int price = prices.skins[size_t(skins[nextSkin])];
-            wallet -= price;
-            line.spent += price;
-            line.skinsBought.push_back(skins[nextSkin++]);
-        }
-        line.total = total;
-        line.balance = wallet;
-        ASSERT_GE(wallet, 0);
-    }
-
-    std::printf("set | coins earned | earned so far | spent | balance | skins bought\n");
-    for (size_t k = 0; k < lines.size(); ++k) {
-        std::string bought;
-        for (int s : lines[k].skinsBought)
-            bought += (bought.empty() ? "" : ",") + std::to_string(s);
-        std::printf("%3zu | %12d | %13d | %5d | %7d | %s\n", k + 1, lines[k].earned, lines[k].total,
-                    lines[k].spent, lines[k].balance, bought.empty() ? "-" : bought.c_str());
-    }
-    int allSkins = 0;
-    for (int p : prices.skins) allSkins += p;
-    std::printf("first weapon %d, all skins %d, all weapons %d\n", prices.weapons[0], allSkins,
-                [&] {
-                    int sum = 0;
-                    for (int p : prices.weapons) sum += p;
-                    return sum;
-                }());
-
-    EXPECT_TRUE(weapon) << "the first weapon is not affordable by the end of set 1";
-    EXPECT_EQ(nextSkin, skins.size()) << "skins still unaffordable after set 5";
     EXPECT_EQ(prices.skins[0], 0);
+
+    std::vector<int> earnedBy(6, 0);  // coins earned by the end of each chapter
+    for (int set = 1; set <= 5; ++set) {
+        earnedBy[size_t(set)] = earnedBy[size_t(set - 1)] + kLowestDailyBonus;
+        for (const content::LevelRow& row : table.rows)
+            if (row.set == set) earnedBy[size_t(set)] += row.prize;
+    }
+    const int cheapestSkin = *std::min_element(prices.skins.begin() + 1, prices.skins.end());
+    const int cheapestWeapon = *std::min_element(prices.weapons.begin(), prices.weapons.end());
+    const int shop = std::accumulate(prices.skins.begin(), prices.skins.end(), 0) +
+                     std::accumulate(prices.weapons.begin(), prices.weapons.end(), 0);
+    std::printf("earned by the end of each chapter:");
+    for (int set = 1; set <= 5; ++set) std::printf(" %d", earnedBy[size_t(set)]);
+    std::printf("; the whole shop %d\n", shop);
+
+    EXPECT_GE(earnedBy[1], cheapestSkin) << "no skin within chapter 1";
+    EXPECT_GE(earnedBy[2], cheapestSkin + cheapestWeapon) << "no weapon by the end of chapter 2";
+    // An hour's campaign paying more than an eighth of the shop would buy it all in under 8.
+    EXPECT_LE(earnedBy[5] * 8, shop) << "the campaign pays too much for its time";
 }
 
 }  // namespace

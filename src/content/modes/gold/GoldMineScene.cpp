@@ -1,6 +1,6 @@
 // The gold game's field: sixteen columns of diggable blocks filling the hall from wall to wall,
-// dark earth behind them where they are dug away, bumpers swinging in the air above, and the
-// fighter with its pickaxe standing on the turf. The camera follows the fighter down the shafts
+// dark earth behind them where they are dug away, the bumpers the table hangs in the air above, and
+// the fighter with its pickaxe standing on the turf. The camera follows the fighter down the shafts
 // it digs.
 #include <string>
 
@@ -27,8 +27,8 @@
 namespace content {
 namespace {
 
-constexpr int kColumns = 16;
-constexpr int kRows = 10;
+constexpr int kColumns = GoldRules::kColumns;
+constexpr int kRows = GoldRules::kRows;
 constexpr float kSky = 9;  // open air above the turf
 constexpr float kSurface = float(kRows);
 constexpr float kWaistHeight = 1.1f;
@@ -54,6 +54,7 @@ void buildField(eng::World& w, const GoldRules& rules) {
     generator->countY = kRows;
     generator->startPosX = -float(kColumns + 1) / 2;
     generator->startPosY = kSurface + 0.5f;
+    generator->layout = rules.layout;
     map->addComponent<BlockChambers>().cells = rules.chambers;
 }
 

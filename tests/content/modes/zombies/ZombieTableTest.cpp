@@ -29,7 +29,7 @@ TEST_F(ZombieTableTest, TheShippedFileReadsWithoutComplaint) {
         EXPECT_GE(a->zombiesOnField, 1);
         EXPECT_FALSE(a->spawns.empty());
     }
-    EXPECT_EQ(t.twoPlayers.winMoney, 50);
+    EXPECT_EQ(t.twoPlayers.winMoney, 20);
 }
 
 // A part that does not read well is refused with its place; the other parts still come from
