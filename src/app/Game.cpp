@@ -54,6 +54,7 @@
 #include "platform/files/DiskFiles.hpp"
 #include "platform/files/UserDataFolder.hpp"
 #include "platform/http/HttpClient.hpp"
+#include "platform/posix/PosixSystem.hpp"
 #include "platform/purchases/LocalStore.hpp"
 
 namespace app {
@@ -484,6 +485,7 @@ int runGame(const Options& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installSignalHandlers();
     plat::files::useDiskFiles();
+    plat::posix::usePosixSystem();
     eng::DataRoot::setInstalledName(kAppName);
     eng::Random::seed(o.seedGiven ? o.seed : (o.headless ? 1 : uint64_t(std::time(nullptr))));
     if (int code = findDataRoot(o)) return code;

@@ -1,13 +1,11 @@
 #include "engine/Log.hpp"
 
 #include <SDL_log.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/PrivateFiles.hpp"
+#include "engine/files/LocalFiles.hpp"
 
 namespace eng {
 namespace {
@@ -59,9 +57,7 @@ void Log::error(std::string_view line) {
 bool Log::openFile(const std::filesystem::path& file) {
     closeFile();
     // The player's alone, and not left open to a browser or any other program the game starts.
-    int fd = openPrivateFile(file, O_WRONLY | O_APPEND | O_CREAT);
-    state().file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
-    if (fd >= 0 && !state().file) ::close(fd);
+    state().file = localFiles()->appendPrivate(file);
     return state().file != nullptr;
 }
 

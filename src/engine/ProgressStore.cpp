@@ -1,23 +1,19 @@
 #include "engine/ProgressStore.hpp"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <vector>
 
 #include "engine/Log.hpp"
 #include "engine/PrivateFiles.hpp"
+#include "engine/files/LocalFiles.hpp"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -58,7 +54,7 @@ Outcome ok() {
 // system's own error tells the two apart.
 bool isDiskFull(sqlite3* db, int rc) {
     const int error = db ? sqlite3_system_errno(db) : 0;
-    return (rc & 0xff) == SQLITE_FULL || error == ENOSPC || error == EDQUOT;
+    return (rc & 0xff) == SQLITE_FULL || (error != 0 && localFiles()->meansDiskFull(error));
 }
 
 Outcome fromCode(sqlite3* db, int rc, std::string_view what) {
@@ -130,17 +126,6 @@ bool pathTaken(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
 }
 
-// Never overwrites `to`, even if something appeared there since we looked.
-bool renameNoReplace(const fs::path& from, const fs::path& to, std::string& error) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EINVAL || errno == ENOSYS) {  // file system without RENAME_NOREPLACE
-        if (!pathTaken(to) && std::rename(from.c_str(), to.c_str()) == 0) return true;
-    }
-    error = std::strerror(errno);
-    return false;
-}
-
 // The companions move with the database and keep their suffix after the new name, so that opening
 // the moved-aside file with any SQLite tool still sees its unfinished write-ahead log.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -157,8 +142,9 @@ fs::path pickAsideName(const fs::path& file) {
 
 std::optional<fs::path> moveAside(const fs::path& file) {
     const fs::path aside = pickAsideName(file);
+    const std::shared_ptr<LocalFiles> files = localFiles();
     std::string error;
-    if (pathTaken(file) && !renameNoReplace(file, aside, error)) {
+    if (pathTaken(file) && !files->renameNoReplace(file, aside, error)) {
         Log::error("progress store: cannot move damaged " + file.string() + " to " +
                    aside.string() + ": " + error);
         return std::nullopt;
@@ -167,7 +153,7 @@ std::optional<fs::path> moveAside(const fs::path& file) {
     // not move is as fatal as the database itself not moving.
     for (const char* suffix : kCompanions) {
         fs::path from = file.string() + suffix;
-        if (pathTaken(from) && !renameNoReplace(from, aside.string() + suffix, error)) {
+        if (pathTaken(from) && !files->renameNoReplace(from, aside.string() + suffix, error)) {
             Log::error("progress store: cannot move " + from.string() + " next to " +
                        aside.string() + ": " + error);
             return std::nullopt;
@@ -186,9 +172,8 @@ bool prepareDirectory(const fs::path& dir) {
         Log::error("progress store: cannot use directory " + dir.string() + ": " + error);
         return false;
     }
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-        Log::error("progress store: directory " + dir.string() +
-                   " is not writable: " + std::strerror(errno));
+    if (std::optional<std::string> why = localFiles()->cannotWriteIn(dir)) {
+        Log::error("progress store: directory " + dir.string() + " is not writable: " + *why);
         return false;
     }
     return true;
@@ -198,6 +183,7 @@ bool prepareDirectory(const fs::path& dir) {
 // aside would lose progress that is only locked away, not damaged. Something that is not a file
 // at all (a pipe, a device) is refused too, since SQLite would wait on it or read it for ever.
 std::optional<std::string> accessProblem(const fs::path& file) {
+    const std::shared_ptr<LocalFiles> files = localFiles();
     for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
         const fs::path p = file.string() + suffix;
         std::error_code ec;
@@ -205,8 +191,9 @@ std::optional<std::string> accessProblem(const fs::path& file) {
         if (st.type() == fs::file_type::not_found) continue;
         if (st.type() != fs::file_type::regular && st.type() != fs::file_type::directory)
             return p.string() + " is not a regular file";
-        if (st.type() == fs::file_type::regular && ::access(p.c_str(), R_OK | W_OK) != 0)
-            return p.string() + " cannot be read and written: " + std::strerror(errno);
+        if (st.type() != fs::file_type::regular) continue;
+        if (std::optional<std::string> why = files->cannotReadAndWrite(p))
+            return p.string() + " cannot be read and written: " + *why;
     }
     return std::nullopt;
 }
@@ -214,9 +201,9 @@ std::optional<std::string> accessProblem(const fs::path& file) {
 // A file SQLite is about to create is made first, 0600, because SQLite gives its companions the
 // database's own mode; one an older build left readable to others is narrowed.
 void makePrivate(const fs::path& file) {
-    int fd = openPrivateFile(file, O_RDWR | O_CREAT);
-    if (fd >= 0) ::close(fd);
-    for (const char* suffix : kCompanions) keepPrivate(file.string() + suffix);
+    const std::shared_ptr<LocalFiles> files = localFiles();
+    files->createPrivate(file);
+    for (const char* suffix : kCompanions) files->keepPrivate(file.string() + suffix);
 }
 
 ProgressStore::Trouble troubleOf(const Outcome& o) {
@@ -524,30 +511,23 @@ ProgressStore::Trouble commitTrouble(sqlite3* db, int rc) {
 }
 
 // What a folder or file is, whatever its name: replaced by another of the same name, it differs.
-std::optional<std::pair<dev_t, ino_t>> identityOf(const fs::path& p) {
-    struct stat st {};
-    if (::stat(p.c_str(), &st) != 0) {
-        // Only a name that is gone says so; a folder this user may no longer search is still
-        // the one the open file lives in.
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return std::pair<dev_t, ino_t>{0, 0};
-    }
-    return std::pair<dev_t, ino_t>{st.st_dev, st.st_ino};
+FileIdentity identityOf(const fs::path& p) {
+    return localFiles()->identityOf(p);
 }
 
 }  // namespace
 
 void ProgressStore::rememberPlace() {
-    auto folder = identityOf(folderOf(file_)), file = identityOf(file_);
-    folderId_ = folder ? Identity{folder->first, folder->second} : Identity{};
-    fileId_ = file ? Identity{file->first, file->second} : Identity{};
+    auto numbers = [](const FileIdentity& id) { return Identity{id.device, id.file}; };
+    folderId_ = numbers(identityOf(folderOf(file_)));
+    fileId_ = numbers(identityOf(file_));
 }
 
 bool ProgressStore::stillInPlace() const {
-    auto same = [](const std::optional<std::pair<dev_t, ino_t>>& now, const Identity& then) {
-        if (!now) return false;
-        if (now->first == 0 && now->second == 0) return true;  // cannot tell: assume so
-        return now->first == then.device && now->second == then.inode;
+    auto same = [](const FileIdentity& now, const Identity& then) {
+        if (now.state == FileIdentity::State::Gone) return false;
+        if (now.state == FileIdentity::State::Unnumbered) return true;  // cannot tell: assume so
+        return now.device == then.device && now.file == then.inode;
     };
     return same(identityOf(folderOf(file_)), folderId_) && same(identityOf(file_), fileId_);
 }

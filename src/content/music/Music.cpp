@@ -1,14 +1,5 @@
 #include "content/music/Music.hpp"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -23,6 +14,7 @@
 #include "content/music/MusicScore.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
+#include "engine/WorkerThreads.hpp"
 #include "engine/audio/Synth.hpp"
 #include "game/frontend/BGM.hpp"
 
@@ -51,22 +43,6 @@ ScoreFile loadScoreFile() {
     f.scores = music::readScores(content.text, file.string());
     f.text = std::move(content.text);
     return f;
-}
-
-// On a core shared with the game's own thread the frames come first: a track ready a little later
-// is silence for a moment, a frame late is a stutter.
-void yieldToTheGame() {
-#ifdef __linux__
-    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
-#endif
-}
-
-// A render's notes are scratch buffers of a few dozen kilobytes each, by the thousand: freed, they
-// would stay in this thread's heap, megabytes the game never uses again.
-void giveBackScratch() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 class MusicMaker {
@@ -129,7 +105,9 @@ class MusicMaker {
     }
 
     void work() {
-        yieldToTheGame();
+        // On a core shared with the game's own thread the frames come first: a track ready a
+        // little later is silence for a moment, a frame late is a stutter.
+        eng::workerThreads()->yieldToTheGame();
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -138,11 +116,13 @@ class MusicMaker {
             queue_.pop_front();
             std::filesystem::path folder = folder_;
             lock.unlock();
-            Made made = music::makeTrack(file_->scores.find(working_)->second, file_->text,
-                                         working_, kMusicSampleRate,
-                                         music::concertTuning(playbackPitch(working_)), folder,
-                                         &stop_);
-            giveBackScratch();
+            Made made = music::makeTrack(
+                file_->scores.find(working_)->second, file_->text, working_, kMusicSampleRate,
+                music::concertTuning(playbackPitch(working_)), folder, &stop_);
+            // A render's notes are scratch buffers of a few dozen kilobytes each, by the
+            // thousand: freed, they would stay in this thread's heap, megabytes the game never
+            // uses again.
+            eng::workerThreads()->giveBackFreedMemory();
             lock.lock();
             // A track that could not be made is handed over all the same, as silence for good:
             // asked for again, it would be made again every frame.

@@ -2,16 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "engine/Log.hpp"
-#include "engine/PrivateFiles.hpp"
 #include "engine/World.hpp"
+#include "engine/files/LocalFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SoftwareBlit.hpp"
 #include "engine/render/SpritePass.hpp"
@@ -41,18 +37,6 @@ bool encodePng(SDL_Surface* surface, std::string& out) {
         return 0;
     };
     return IMG_SavePNG_RW(surface, rw, 1) == 0;
-}
-
-bool writeFile(const std::string& path, const std::string& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-    bool ok = fd >= 0 && writeAll(fd, bytes);
-    int failure = errno;
-    if (fd >= 0 && ::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) error = std::strerror(failure);
-    return ok;
 }
 
 Uint8 byte(float v) {
@@ -245,7 +229,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
     ok = ok && encodePng(shot, png);
     std::string error = ok ? "" : SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
-    if (ok && !writeFile(path, png, error)) ok = false;
+    if (ok && !localFiles()->writeWhole(path, png, error)) ok = false;
     if (!ok) {
         Log::error("Screenshot '" + path + "' could not be saved: " + error);
         ++screenshotsFailed_;

@@ -7,8 +7,8 @@
 #include <ctime>
 
 #include "engine/Log.hpp"
-#include "engine/PrivateFiles.hpp"
 #include "platform/Services.hpp"
+#include "platform/posix/Descriptors.hpp"
 
 namespace plat::analytics {
 namespace {
@@ -35,8 +35,8 @@ void FileAnalytics::reportScreenView(std::string_view screen) {
 }
 
 void FileAnalytics::append(const std::string& event) {
-    const int fd = eng::openPrivateFile(file_, O_WRONLY | O_APPEND | O_CREAT);
-    bool written = fd >= 0 && eng::writeAll(fd, now_() + ' ' + event + '\n');
+    const int fd = posix::openPrivateFile(file_, O_WRONLY | O_APPEND | O_CREAT);
+    bool written = fd >= 0 && posix::writeAll(fd, now_() + ' ' + event + '\n');
     if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written && !failed_) {
         eng::Log::warn("Analytics: cannot write to '" + file_.string() + "'; events are dropped");

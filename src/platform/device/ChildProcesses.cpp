@@ -5,18 +5,10 @@
 
 #include <cerrno>
 
+#include "platform/posix/Descriptors.hpp"
+
 namespace plat::device {
 namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(size_t(n));
-    }
-    return true;
-}
 
 std::string readAll(int fd) {
     std::string out;
@@ -49,7 +41,9 @@ std::optional<std::vector<std::string>> runInChildProcesses(
         if (pid == 0) {
             ::close(fd[0]);
             bool sent = true;
-            job(j, [&](std::string_view bytes) { return sent = sent && writeAll(fd[1], bytes); });
+            job(j, [&](std::string_view bytes) {
+                return sent = sent && posix::writeAll(fd[1], bytes);
+            });
             ::_exit(sent ? 0 : 1);
         }
         ::close(fd[1]);

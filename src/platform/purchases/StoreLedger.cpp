@@ -14,6 +14,7 @@
 #include "engine/DataJson.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrivateFiles.hpp"
+#include "platform/posix/Descriptors.hpp"
 
 namespace plat::purchases {
 namespace {
@@ -137,8 +138,8 @@ bool StoreLedger::save() {
     const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     std::string folderError;
     eng::makePrivateFolder(dir, folderError);  // a failure shows as the open's below
-    int fd = eng::openPrivateFile(temp, O_WRONLY | O_CREAT | O_TRUNC);
-    bool ok = fd >= 0 && eng::writeAll(fd, text) && ::fsync(fd) == 0;
+    int fd = posix::openPrivateFile(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    bool ok = fd >= 0 && posix::writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     ok = ok && ::rename(temp.c_str(), file_.c_str()) == 0 && syncFolder(dir);
     if (!ok)
