@@ -82,10 +82,11 @@ class Level {
     static Pose pose(const content::FighterRig& r) {
         return {r[content::Limb::Head]->position().y, r[content::Limb::BodyDown]->position().y};
     }
-    // A clash's blow: the head and chest flung sideways and down, the rest left to follow.
-    static void throwSideways(const content::FighterRig& r, float direction) {
-        for (content::Limb limb : {content::Limb::Head, content::Limb::BodyUp})
-            r[limb]->getComponent<eng::Rigidbody>()->setVelocity({direction * 9, -3});
+    // A clash's blow that floors the fighter: the head and chest flung sideways and down, the
+    // rest left to follow.
+    static void throwDown(const content::FighterRig& r, float direction) {
+        r[content::Limb::Head]->getComponent<eng::Rigidbody>()->setVelocity({direction * 12, -9});
+        r[content::Limb::BodyUp]->getComponent<eng::Rigidbody>()->setVelocity({direction * 8, -6});
     }
 
   private:
@@ -120,35 +121,44 @@ void standing(int seeds) {
                     seen[k] ? 100.0 * upright[k] / seen[k] : 0.0);
 }
 
-// Seconds from the throw until the fighter has stood upright for a quarter of a second; the
-// count-in's remaining time when it never does.
+// Seconds from the throw until the fighter, having gone down, has stood upright again for a
+// quarter of a second; the count-in's remaining time when it never does. A throw that does not
+// floor the fighter is counted apart.
 void recovery(int seeds) {
     constexpr float kLimit = 3.2f;
     std::vector<float> times;
-    int never = 0;
+    int never = 0, stayedUp = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         Level level{uint64_t(seed)};
         if (!level.startCountIn()) std::exit(1);
         level.seconds(0.5f);
         auto rigs = level.fighters();
         const float direction = seed % 2 ? 1.0f : -1.0f;
-        for (auto& r : rigs) Level::throwSideways(r, direction);
+        for (auto& r : rigs) Level::throwDown(r, direction);
         std::vector<float> firstUp(rigs.size(), -1);
         std::vector<int> upFrames(rigs.size(), 0);
+        std::vector<bool> wentDown(rigs.size(), false);
         for (int f = 1; f <= int(kLimit * 60); ++f) {
             level.frames(1);
             for (size_t k = 0; k < rigs.size(); ++k) {
                 if (firstUp[k] >= 0) continue;
-                upFrames[k] = Level::pose(rigs[k]).upright() ? upFrames[k] + 1 : 0;
+                const bool up = Level::pose(rigs[k]).upright();
+                wentDown[k] = wentDown[k] || !up;
+                upFrames[k] = up && wentDown[k] ? upFrames[k] + 1 : 0;
                 if (upFrames[k] == 15) firstUp[k] = float(f - 14) / 60;
             }
         }
-        for (float t : firstUp) {
-            times.push_back(t >= 0 ? t : kLimit);
-            never += t < 0;
+        for (size_t k = 0; k < rigs.size(); ++k) {
+            if (!wentDown[k]) {
+                ++stayedUp;
+                continue;
+            }
+            times.push_back(firstUp[k] >= 0 ? firstUp[k] : kLimit);
+            never += firstUp[k] < 0;
         }
     }
-    std::printf("Throw to standing (goal: median <= 1.2 s), %zu throws\n", times.size());
+    std::printf("Throw to standing (goal: median <= 1.2 s), %zu knock-downs, %d throws stood\n",
+                times.size(), stayedUp);
     std::printf("  median %.2f s, slowest %.2f s, never stood within %.1f s: %d\n", median(times),
                 times.empty() ? 0 : *std::max_element(times.begin(), times.end()), kLimit, never);
 }

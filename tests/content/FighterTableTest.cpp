@@ -14,6 +14,7 @@ namespace content {
 namespace {
 
 const FighterTuning kBuiltIn;
+const float kOwnHead = kBuiltIn.gravityScale[size_t(LimbKind::Head)];
 
 // A damaged file or row gives the built-in tuning with one log line naming where; a good row
 // stands for its template, its skins and, as "Fighter", for every template without a row.
@@ -31,20 +32,20 @@ TEST(FighterTable, DamagedFilesAndRowsFallBackOnTheBuiltInTuningWithALogLine) {
          "Fighter7", 30, -2, ""},
         {R"({"version": 1, "fighters": [{"template": "Fighter", "push": 30},
              {"template": "Zombie", "push": 20}]})",
-         "Zombie", 20, 1, ""},
-        {R"({"version": 1, "fighters": [{"template": "Fighter", "push": 30}]})", "Elite3", 30, 1,
-         ""},
-        {"{\"version\": 1, \"fighters\": [", "Fighter0", kBuiltIn.push, 1, "is broken at"},
-        {R"({"version": 2, "fighters": []})", "Fighter0", kBuiltIn.push, 1, "not version 1"},
+         "Zombie", 20, kOwnHead, ""},
+        {R"({"version": 1, "fighters": [{"template": "Fighter", "push": 30}]})", "Elite3", 30,
+         kOwnHead, ""},
+        {"{\"version\": 1, \"fighters\": [", "Fighter0", kBuiltIn.push, kOwnHead, "is broken at"},
+        {R"({"version": 2, "fighters": []})", "Fighter0", kBuiltIn.push, kOwnHead, "not version 1"},
         // The zombie's row is damaged: the zombie takes the built-in tuning, not the fighters'.
         {R"({"version": 1, "fighters": [{"template": "Fighter", "push": 30},
              {"template": "Zombie", "push": 20, "mass": {"head": 0}}]})",
-         "Zombie", kBuiltIn.push, 1, "fighters[1].mass.head"},
+         "Zombie", kBuiltIn.push, kOwnHead, "fighters[1].mass.head"},
         {R"({"version": 1, "fighters": [{"template": "Fighter", "gravityScale": {"tail": 1}}]})",
-         "Fighter0", kBuiltIn.push, 1, "no such limb kind"},
+         "Fighter0", kBuiltIn.push, kOwnHead, "no such limb kind"},
         {R"({"version": 1, "fighters": [{"template": "Fighter", "linearDamping": 1e39}]})",
-         "Fighter0", kBuiltIn.push, 1, "fighters[0].linearDamping"},
-        {R"({"version": 1, "fighters": [7]})", "Fighter0", kBuiltIn.push, 1,
+         "Fighter0", kBuiltIn.push, kOwnHead, "fighters[0].linearDamping"},
+        {R"({"version": 1, "fighters": [7]})", "Fighter0", kBuiltIn.push, kOwnHead,
          "fighters[0]: expected an object"},
     };
     for (const Row& r : rows) {
@@ -79,7 +80,7 @@ TEST(FighterTable, TheRigIsBuiltFromItsRow) {
     auto* shin = rig[Limb::LegDownL]->getComponent<eng::Rigidbody>();
     EXPECT_FLOAT_EQ(head->gravityScale(), -1.5f);
     EXPECT_NEAR(shin->mass(), 0.4f, 1e-4f);
-    EXPECT_FLOAT_EQ(shin->gravityScale(), 1);
+    EXPECT_FLOAT_EQ(shin->gravityScale(), t.gravityScale[size_t(LimbKind::LowerLeg)]);
     EXPECT_FLOAT_EQ(rig.root->getComponent<hf::move>()->Speed, 27);
 }
 
