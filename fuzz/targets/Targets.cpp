@@ -12,6 +12,7 @@ Target targetNamed(std::string_view name) {
     if (name == "store_loader") return storeLoader;
     if (name == "opponent_names") return opponentNames;
     if (name == "zombie_table") return zombieTable;
+    if (name == "fighter_table") return fighterTable;
     if (name == "promotion_answer") return promotionAnswer;
     if (name == "startup_settings") return startupSettings;
     if (name == "shop_tables") return shopTables;

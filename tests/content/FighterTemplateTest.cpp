@@ -54,7 +54,12 @@ TEST(FighterTemplates, EverySkinBuildsTheNamedRigWithItsScripts) {
             EXPECT_EQ(limb->tag(), name == names::kHead ? tags::kPlayer : tags::kPlayerBody);
             mass += limb->getComponent<eng::Rigidbody>()->mass();
         }
-        EXPECT_NEAR(mass, 2, 0.01f);
+        // The weights are the fighter table's: one head and torso, two of each arm and leg part.
+        const FighterTuning& tuning = fighterTable().forTemplate(fighterTemplateName(skin));
+        float rowMass = 0;
+        for (int k = 0; k < kLimbKindCount; ++k)
+            rowMass += tuning.mass[size_t(k)] * (LimbKind(k) <= LimbKind::BodyDown ? 1 : 2);
+        EXPECT_NEAR(mass, rowMass, 0.01f);
         eng::GameObject* shield = root->findChild(names::kBodyDown)->findChild(names::kShield);
         ASSERT_NE(shield, nullptr);
         EXPECT_FALSE(shield->activeSelf());

@@ -42,6 +42,7 @@ FighterRig buildEnemy(eng::World& w, const EnemyDef& def) {
     body.sortingOrder = def.sortingOrder;
     body.playerScripts = false;
     body.armed = true;
+    body.tuning = def.name;
     if (def.look) {
         EnemyLook look = *def.look;
         body.art = [look](LimbKind kind, bool bruised) {

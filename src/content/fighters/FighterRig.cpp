@@ -5,6 +5,7 @@
 
 #include "content/fighters/FighterArt.hpp"
 #include "content/fighters/FighterLayout.hpp"
+#include "content/fighters/FighterTable.hpp"
 #include "content/fighters/Fighters.hpp"
 #include "content/fighters/weapons/Weapons.hpp"
 #include "engine/GameObject.hpp"
@@ -29,30 +30,6 @@ using eng::ColliderDef;
 using eng::Vec2;
 namespace names = hf::names;
 
-// Tuning of the ragdoll, 2 kg in all. The push on the head (32 or 35 a frame, about 38 N on
-// average at 60 frames a second) beats the fighter's weight about twice over, so it flies where
-// it is pushed. The damping holds the top speed near 8 m/s: the arena takes over two seconds to
-// cross, limbs trail the head instead of whipping, and landings stay soft.
-constexpr float kLinearDamping = 2.0f;
-constexpr float kAngularDamping = 4;
-constexpr float kHeadAngularDamping = 5;
-// A little friction in every hinge, well below the pull of gravity on any limb so arms and legs
-// still hang and swing: it takes the jelly out of the swinging and makes the limbs fold less far
-// past their limits when the fighter slumps or lands.
-constexpr float kJointFriction = 0.06f;  // N m
-constexpr float kFriction = 0.45f;
-constexpr float kRestitution = 0.05f;
-
-// Masses, kg. The head is the heaviest part: the push acts on it, and a head that outweighs the
-// limbs hanging from it keeps the hinges tight when it is stopped hard (a wall, an opponent).
-constexpr float kHeadMass = 0.60f;
-constexpr float kBodyUpMass = 0.36f;
-constexpr float kBodyDownMass = 0.30f;
-constexpr float kUpperArmMass = 0.08f;
-constexpr float kLowerArmMass = 0.07f;
-constexpr float kUpperLegMass = 0.12f;
-constexpr float kLowerLegMass = 0.10f;
-
 struct Joint {
     Limb to;  // the neighbour the hinge holds on to
     Vec2 at;  // the hinge, from the root, facing right
@@ -65,7 +42,6 @@ struct LimbPlan {
     LimbKind art;
     Vec2 centre;  // from the root, facing right
     ColliderDef shape;
-    float mass;  // kg
     Joint joint;
     int order;  // drawing order above the fighter's base: far limbs behind the body
 };
@@ -81,30 +57,30 @@ const std::array<LimbPlan, kLimbCount>& limbPlans() {
     constexpr float sx = kShoulderX, hx = kHipX;
     // clang-format off
     static const std::array<LimbPlan, kLimbCount> kPlans = {{
-        {names::kHead, LimbKind::Head, kHeadCentre, ColliderDef::circle(kHeadRadius), kHeadMass,
+        {names::kHead, LimbKind::Head, kHeadCentre, ColliderDef::circle(kHeadRadius),
          {Limb::BodyUp, kNeck, true, -40, 40}, 8},
-        {names::kBodyUp, LimbKind::BodyUp, kBodyUpCentre, capsule(kBodyUpSize), kBodyUpMass,
+        {names::kBodyUp, LimbKind::BodyUp, kBodyUpCentre, capsule(kBodyUpSize),
          {Limb::BodyDown, kWaist, true, -30, 30}, 7},
         // The lower body's hinge doubles the waist without limits: switched off at death it
         // leaves the upper body's own hinge to hold the torso together.
         {names::kBodyDown, LimbKind::BodyDown, kBodyDownCentre,
-         capsule(kBodyDownSize, CapsuleDirection::Horizontal), kBodyDownMass,
+         capsule(kBodyDownSize, CapsuleDirection::Horizontal),
          {Limb::BodyUp, kWaist, false, 0, 0}, 6},
-        {names::kHandUpLeft, LimbKind::UpperArm, {sx, 0.33f}, capsule(kUpperArmSize), kUpperArmMass,
+        {names::kHandUpLeft, LimbKind::UpperArm, {sx, 0.33f}, capsule(kUpperArmSize),
          {Limb::BodyUp, {kShoulderAnchorX, 0.50f}, true, -170, 70}, 1},
-        {names::kHandUpRight, LimbKind::UpperArm, {-sx, 0.33f}, capsule(kUpperArmSize), kUpperArmMass,
+        {names::kHandUpRight, LimbKind::UpperArm, {-sx, 0.33f}, capsule(kUpperArmSize),
          {Limb::BodyUp, {-kShoulderAnchorX, 0.50f}, true, -170, 70}, 10},
-        {names::kHandDownLeft, LimbKind::LowerArm, {sx, -0.04f}, capsule(kLowerArmSize), kLowerArmMass,
+        {names::kHandDownLeft, LimbKind::LowerArm, {sx, -0.04f}, capsule(kLowerArmSize),
          {Limb::HendUpL, {sx, 0.15f}, true, -145, 5}, 0},
-        {names::kHandDownRight, LimbKind::LowerArm, {-sx, -0.04f}, capsule(kLowerArmSize), kLowerArmMass,
+        {names::kHandDownRight, LimbKind::LowerArm, {-sx, -0.04f}, capsule(kLowerArmSize),
          {Limb::HendUpR, {-sx, 0.15f}, true, -145, 5}, 9},
-        {names::kLegUpLeft, LimbKind::UpperLeg, {hx, -0.38f}, capsule(kUpperLegSize), kUpperLegMass,
+        {names::kLegUpLeft, LimbKind::UpperLeg, {hx, -0.38f}, capsule(kUpperLegSize),
          {Limb::BodyDown, {hx, -0.15f}, true, -110, 30}, 3},
-        {names::kLegUpRight, LimbKind::UpperLeg, {-hx, -0.38f}, capsule(kUpperLegSize), kUpperLegMass,
+        {names::kLegUpRight, LimbKind::UpperLeg, {-hx, -0.38f}, capsule(kUpperLegSize),
          {Limb::BodyDown, {-hx, -0.15f}, true, -110, 30}, 5},
-        {names::kLegDownLeft, LimbKind::LowerLeg, {hx, -0.77f}, capsule(kLowerLegSize), kLowerLegMass,
+        {names::kLegDownLeft, LimbKind::LowerLeg, {hx, -0.77f}, capsule(kLowerLegSize),
          {Limb::LegUpL, {hx, -0.57f}, true, -5, 135}, 2},
-        {names::kLegDownRight, LimbKind::LowerLeg, {-hx, -0.77f}, capsule(kLowerLegSize), kLowerLegMass,
+        {names::kLegDownRight, LimbKind::LowerLeg, {-hx, -0.77f}, capsule(kLowerLegSize),
          {Limb::LegUpR, {-hx, -0.57f}, true, -5, 135}, 4},
     }};
     // clang-format on
@@ -126,7 +102,7 @@ eng::TexturePtr limbPicture(const FighterDef& def, int skin, LimbKind kind, bool
 }
 
 eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbPlan& plan,
-                          const FighterDef& def, int skin) {
+                          const FighterDef& def, const FighterTuning& tuning, int skin) {
     bool isHead = plan.name == names::kHead;
     float facing = def.faceLeft ? -1.0f : 1.0f;
     eng::GameObject& limb = w.create(isHead ? def.headName : std::string(plan.name), &root);
@@ -137,25 +113,27 @@ eng::GameObject& makeLimb(eng::World& w, eng::GameObject& root, const LimbPlan& 
                                                           limbSpriteSize(plan.art));
     sprite.sortingOrder = def.sortingOrder + plan.order;
     eng::RigidbodyDef body;
-    body.mass = plan.mass;
-    body.linearDamping = kLinearDamping;
-    body.angularDamping = isHead ? kHeadAngularDamping : kAngularDamping;
+    body.mass = tuning.mass[size_t(plan.art)];
+    body.gravityScale = tuning.gravityScale[size_t(plan.art)];
+    body.linearDamping = tuning.linearDamping;
+    body.angularDamping = isHead ? tuning.headAngularDamping : tuning.angularDamping;
     limb.addComponent<eng::Rigidbody>(body);
     ColliderDef shape = plan.shape;
-    shape.friction = kFriction;
-    shape.restitution = kRestitution;
+    shape.friction = tuning.friction;
+    shape.restitution = tuning.restitution;
     limb.addComponent<eng::Collider>(shape);
     return limb;
 }
 
-void addHinge(eng::GameObject& limb, const LimbPlan& plan, const FighterRig& rig, bool faceLeft) {
+void addHinge(eng::GameObject& limb, const LimbPlan& plan, const FighterRig& rig, bool faceLeft,
+              float friction) {
     eng::HingeDef hinge;
     hinge.connected = rig[plan.joint.to];
     hinge.anchor = plan.joint.at - plan.centre;  // the limb's scale mirrors it when facing left
     hinge.useLimits = plan.joint.limited;
     hinge.useMotor = true;  // a motor held at rest is the joint's friction
     hinge.motorSpeed = 0;
-    hinge.maxMotorTorque = kJointFriction;
+    hinge.maxMotorTorque = friction;
     hinge.lowerAngle = faceLeft ? -plan.joint.upper : plan.joint.lower;
     hinge.upperAngle = faceLeft ? -plan.joint.lower : plan.joint.upper;
     limb.addComponent<eng::HingeJoint>(hinge);
@@ -187,8 +165,10 @@ void addLimbFilter(eng::GameObject& root, const FighterRig& rig) {
     f.Leg_Down_r = rig[Limb::LegDownR];
 }
 
-void addPlayerScripts(eng::GameObject& root, const FighterRig& rig) {
-    root.addComponent<hf::move>()._head = rig[Limb::Head];
+void addPlayerScripts(eng::GameObject& root, const FighterRig& rig, float push) {
+    auto& steering = root.addComponent<hf::move>();
+    steering._head = rig[Limb::Head];
+    steering.Speed = push;
     root.addComponent<hf::P1>().setEnabled(false);
     root.addComponent<hf::P2>().setEnabled(false);
 }
@@ -212,6 +192,10 @@ void addPlayerHealth(eng::GameObject& root, const FighterRig& rig) {
 }  // namespace
 
 FighterRig buildFighter(eng::World& w, const FighterDef& def) {
+    return buildFighter(w, def, fighterTable().forTemplate(def.tuning));
+}
+
+FighterRig buildFighter(eng::World& w, const FighterDef& def, const FighterTuning& tuning) {
     int skin = validSkin(def.skin);
     const auto& plans = limbPlans();
     w.beginBatch();  // the hinges take their frames from the finished, placed pose
@@ -219,14 +203,15 @@ FighterRig buildFighter(eng::World& w, const FighterDef& def) {
     rig.root = &w.create(def.name);
     rig.root->setPosition(def.position);
     for (size_t k = 0; k < plans.size(); ++k)
-        rig.limbs[k] = &makeLimb(w, *rig.root, plans[k], def, skin);
-    for (size_t k = 0; k < plans.size(); ++k) addHinge(*rig.limbs[k], plans[k], rig, def.faceLeft);
+        rig.limbs[k] = &makeLimb(w, *rig.root, plans[k], def, tuning, skin);
+    for (size_t k = 0; k < plans.size(); ++k)
+        addHinge(*rig.limbs[k], plans[k], rig, def.faceLeft, tuning.jointFriction);
     if (def.armed)
         for (size_t k = 0; k < plans.size(); ++k) armLimb(*rig.limbs[k], plans[k].art, def, skin);
     rig.shield = &makeShield(w, *rig[Limb::BodyDown], def);
     addLimbFilter(*rig.root, rig);
     if (def.playerScripts) {
-        addPlayerScripts(*rig.root, rig);
+        addPlayerScripts(*rig.root, rig, tuning.push);
         armWithWeapons(w, rig, def.sortingOrder);
     }
     if (def.playerHealth) addPlayerHealth(*rig.root, rig);
@@ -286,6 +271,7 @@ void registerFighterTemplates(eng::World& world) {
                                    FighterDef def;
                                    def.skin = skin;
                                    def.name = fighterTemplateName(skin);
+                                   def.tuning = def.name;
                                    def.armed = true;
                                    def.playerHealth = true;
                                    return *buildFighter(w, def).root;

@@ -5,6 +5,7 @@
 
 #include "content/fighters/FighterArt.hpp"
 #include "content/fighters/FighterSkins.hpp"
+#include "content/fighters/FighterTable.hpp"
 #include "engine/Math.hpp"
 #include "game/state/Names.hpp"
 
@@ -19,7 +20,8 @@ namespace content {
 // clean or bruised, painted on the same canvas and pivot as the skins' pictures of that kind.
 using LimbArt = std::function<eng::TexturePtr(LimbKind kind, bool bruised)>;
 
-// What a caller chooses about one fighter; the rest (proportions, masses, joints, art) is fixed.
+// What a caller chooses about one fighter; the proportions, joints and art are fixed, the masses,
+// drag and push come from the fighter table's row for `tuning`.
 struct FighterDef {
     int skin = 0;  // 0..15; another number is logged and gives skin 0
     std::string name = "Fighter";
@@ -40,6 +42,8 @@ struct FighterDef {
     bool playerHealth = false;
     // Paints the limbs instead of `skin` when set.
     LimbArt art;
+    // The template whose row of data/fighters.json weights and pushes this fighter.
+    std::string tuning = "Fighter";
 };
 
 // The limbs, in the order of the limb filter's fields.
@@ -72,6 +76,8 @@ struct FighterRig {
 // (`IgnoreColl`). The created hooks run once it is complete, also when called inside a scene
 // build or a template copy.
 FighterRig buildFighter(eng::World& world, const FighterDef& def);
+// The same with a tuning of the caller's instead of the table's row for `def.tuning`.
+FighterRig buildFighter(eng::World& world, const FighterDef& def, const FighterTuning& tuning);
 
 // The rig of a fighter built by buildFighter or copied from a template, found through its limb
 // filter (so also after the head was renamed); null limbs when `root` is no fighter.

@@ -30,7 +30,7 @@ void Ships::onStarted() {
 
 void Ships::onContactBegun(const eng::Collision& contact) {
     eng::GameObject* other = contact.other.get();
-    if (!other) return;
+    if (!other || !fightOnScreen(world())) return;
     if (isAiDamaged && other->compareTag(tags::kAIBody)) hurtEnemy(contact, *other);
     if (!isPlayerLimb(*other)) return;
     const ModeRules& rules = activeRules(world());

@@ -100,6 +100,10 @@ bool twoPlayerFight(const eng::World& world) {
     return twoPlayers(activeRules(world), world);
 }
 
+bool fightOnScreen(const eng::World& world) {
+    return match().fightOf(activeRules(world).kind);
+}
+
 bool fightOn(bool ModeRules::*property) {
     for (const ModeRules& rules : kRules)
         if (rules.*property && match().fightOf(rules.kind)) return true;

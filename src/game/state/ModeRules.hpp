@@ -66,6 +66,11 @@ const ModeRules& activeRules(const eng::World& world);
 // health their blows take and which shields the boosters show follow this.
 bool twoPlayerFight(const eng::World& world);
 
+// The count-in of the fight on screen is over. Before it nothing in the arena may hurt: the
+// fighters lie where they were put, and a hazard that took health then would decide the fight
+// before anyone could move.
+bool fightOnScreen(const eng::World& world);
+
 // The count-in of some mode with `property` is over: its fight is on.
 bool fightOn(bool ModeRules::*property);
 

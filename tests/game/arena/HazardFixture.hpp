@@ -20,6 +20,8 @@ class HazardWorld : public CombatWorld {
     void SetUp() override {
         CombatWorld::SetUp();
         content::registerHazardTemplates(world);
+        // Hazards hurt only in the fight; the cases that look at the count-in close it again.
+        match().fight.fill(true);
     }
 
     // A fighter root carrying the health of `who`, with one limb of the right tag at `at`: a

@@ -22,6 +22,7 @@ constexpr std::string_view kLevel = "LVL_1";
 // The mover template walks between two points 1.5 either side of where it is placed, at 1.2 per
 // second; every figure below follows from that.
 TEST_F(HazardWorld, MoverWaitsForTheFightThenWalksItsPointsAndLoops) {
+    match().fight.fill(false);
     const eng::Vec2 placed{3, 2};
     eng::GameObject* platform = nullptr;
     OBJTransform* path = nullptr;
@@ -71,6 +72,7 @@ TEST_F(HazardWorld, MoverWaitsForTheFightThenWalksItsPointsAndLoops) {
 
 // The ring hangs tilted and frozen through the count-in, then swings on its pivot.
 TEST_F(HazardWorld, SwingRingIsFrozenUntilTheFightThenSwingsPinnedAtItsPivot) {
+    match().fight.fill(false);
     const eng::Vec2 pivot{0, 4};
     eng::GameObject* ring = nullptr;
     loadScene(kLevel, [&](eng::World& w) {
