@@ -199,15 +199,20 @@ TextureCache::Copy TextureCache::copyOf(const Texture& t, Slot& s) {
 TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
     if (auto f = failed_.find(t.id()); f != failed_.end() && f->second == t.version()) return {};
     Slots& slots = entries_[t.id()];
+    // A texture drawn for the first time is uploaded in any case: at the size asked for, it need
+    // not be uploaded whole as well (a card's backdrop, a panel drawn smaller than painted).
+    const bool firstDraw = slots.empty();
     Slot* s = find(slots, v);
     // Mirroring is the picture itself, so a mirrored copy is made at once; a size waits until it
     // is asked for again in the next frame, a tint for a few frames more.
     const Variant base{v.mirror};
     const bool tinted = v.tint != kUntinted;
+    const bool sizeOnly = !tinted && v.crop[2] == 0;
     if (s && !s->texture && s->lastUsed + 1 == frame_) ++s->streak;
     if (s && !s->texture && s->lastUsed + 1 < frame_) s->streak = 1;
     const int wanted = v.crop[2] > 0 ? kStillFramesForCrops : tinted ? kStillFramesForTints : 2;
-    bool steady = v == base || (s && (s->texture || s->streak >= wanted));
+    bool steady =
+        v == base || (s && (s->texture || s->streak >= wanted)) || (firstDraw && sizeOnly);
     if (steady && !s) s = make(slots, v, false, false);
     if (steady && s) return copyOf(t, *s);
     if (s) s->lastUsed = frame_;
