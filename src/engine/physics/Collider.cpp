@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/B2Convert.hpp"
+#include "engine/physics/CollisionFilter.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
@@ -111,6 +112,7 @@ void Collider::attach() {
         fd.friction = def_.friction;
         fd.restitution = def_.restitution;
         fd.isSensor = def_.trigger;
+        fd.filter = CollisionFilter::fixtureFilter(*this);
         fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
         fixtures_.push_back(body->CreateFixture(&fd));
     }
@@ -144,8 +146,9 @@ void Collider::bodyGone() {
 }
 
 void Collider::refilter() {
+    const b2Filter filter = CollisionFilter::fixtureFilter(*this);  // the layer may have changed
     for (b2Fixture* f : fixtures_) {
-        f->Refilter();
+        f->SetFilterData(filter);  // refilters
         // Box2D wakes both bodies when it ends a touching contact, but not when a pair allowed
         // again overlaps: a sleeping body would not collide until something else woke it.
         f->GetBody()->SetAwake(true);

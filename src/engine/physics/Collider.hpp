@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -65,6 +66,7 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    friend class CollisionFilter;
 
     void attach();
     void detach();
@@ -78,6 +80,11 @@ class Collider : public Component {
     b2Body* ownBody_ = nullptr;  // the static body when there is no Rigidbody
     size_t slot_ = 0;            // in the physics world's body slots, for the static body
     int ignoredPairs_ = 0;
+    // The collision filter's answer for this collider, kept here so that Box2D's question costs
+    // no lookup: every pair inside one group is ignored, and `looseIgnored_` counts its ignored
+    // pairs with colliders outside its group.
+    uint32_t ignoreGroup_ = 0;
+    int looseIgnored_ = 0;
     std::vector<b2Fixture*> fixtures_;
 };
 

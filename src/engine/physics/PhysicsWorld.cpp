@@ -223,7 +223,7 @@ bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const 
     return filter_->pairIgnored(&a, &b);
 }
 
-void PhysicsWorld::forgetCollider(const Collider& collider) {
+void PhysicsWorld::forgetCollider(Collider& collider) {
     filter_->forget(&collider);
     // The partners' counts only decide whether they must clean up; a stale count costs a search.
 }

@@ -104,7 +104,7 @@ class PhysicsWorld {
     void removeSlot(size_t slot);
     void followObject(size_t slot);  // teleports the body when a script moved the object
     void markPending(size_t slot) { slots_[slot].pendingForces = true; }
-    void forgetCollider(const Collider& collider);
+    void forgetCollider(Collider& collider);
     // Sleeping bodies do not notice a static body that moved away or into them.
     void wakeAround(b2Body& body);
 

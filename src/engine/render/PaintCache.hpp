@@ -21,7 +21,10 @@ namespace eng {
 // would free nothing and the next ask would paint a second copy of it.
 class PaintCache {
   public:
-    static constexpr size_t kDefaultBudget = size_t(24) << 20;
+    // What is kept beyond the pictures in use: a scene painted afresh costs a few tens of
+    // milliseconds, while every megabyte kept here is also a megabyte of a phone's memory, the
+    // more so as the renderer keeps copies of whatever is drawn from them.
+    static constexpr size_t kDefaultBudget = size_t(16) << 20;
     using Paint = std::function<TexturePtr()>;
 
     explicit PaintCache(size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}

@@ -47,6 +47,44 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
     if (s.place.page || (s.texture && (s.width != w || s.height != h))) drop(s);
     if (!s.texture && !makeTexture(t, s, w, h)) return false;
     SDL_SetTextureScaleMode(s.texture, t.smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (access_ == SDL_TEXTUREACCESS_STREAMING && !atlas_ && format_ != SDL_PIXELFORMAT_RGBA32) {
+        // SDL's software textures are surfaces in memory: converted straight into them, the
+        // pixels need no buffer of their own as large as the largest picture ever uploaded.
+        if (!convertInto(t, s.texture, rgba, w, h)) return false;
+    } else if (!updateFrom(t, s.texture, rgba, w, h)) {
+        return false;
+    }
+    s.version = t.version();
+    s.opaque = allOpaque(rgba, size_t(w) * size_t(h));
+    s.upload = ++uploads_;
+    if (!s.settling.empty()) --settling_;
+    s.settling.clear();
+    if (atlas_ && plain && TextureAtlas::fits(w, h)) {
+        const uint8_t* pixels = format_ != SDL_PIXELFORMAT_RGBA32 ? converted_.data() : rgba;
+        s.settling.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
+        s.smooth = t.smooth();
+        s.uploadedAt = frame_;
+        ++settling_;
+    }
+    return true;
+}
+
+bool TextureCache::convertInto(const Texture& t, SDL_Texture* texture, const uint8_t* rgba, int w,
+                               int h) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, format_, pixels, pitch) ==
+             0;
+        SDL_UnlockTexture(texture);
+    }
+    if (!ok) Log::error("Texture '" + t.name() + "' could not be updated: " + SDL_GetError());
+    return ok;
+}
+
+bool TextureCache::updateFrom(const Texture& t, SDL_Texture* texture, const uint8_t* rgba, int w,
+                              int h) {
     const uint8_t* pixels = rgba;
     if (format_ != SDL_PIXELFORMAT_RGBA32) {
         converted_.resize(size_t(w) * size_t(h) * 4);
@@ -56,20 +94,9 @@ bool TextureCache::upload(const Texture& t, Slot& s) {
         else
             pixels = converted_.data();
     }
-    if (!pixels || SDL_UpdateTexture(s.texture, nullptr, pixels, w * 4) != 0) {
+    if (!pixels || SDL_UpdateTexture(texture, nullptr, pixels, w * 4) != 0) {
         Log::error("Texture '" + t.name() + "' could not be updated: " + SDL_GetError());
         return false;
-    }
-    s.version = t.version();
-    s.opaque = allOpaque(rgba, size_t(w) * size_t(h));
-    s.upload = ++uploads_;
-    if (!s.settling.empty()) --settling_;
-    s.settling.clear();
-    if (atlas_ && plain && TextureAtlas::fits(w, h)) {
-        s.settling.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
-        s.smooth = t.smooth();
-        s.uploadedAt = frame_;
-        ++settling_;
     }
     return true;
 }
@@ -199,15 +226,20 @@ TextureCache::Copy TextureCache::copyOf(const Texture& t, Slot& s) {
 TextureCache::Copy TextureCache::get(const Texture& t, const Variant& v) {
     if (auto f = failed_.find(t.id()); f != failed_.end() && f->second == t.version()) return {};
     Slots& slots = entries_[t.id()];
+    // A texture drawn for the first time is uploaded in any case: at the size asked for, it need
+    // not be uploaded whole as well (a card's backdrop, a panel drawn smaller than painted).
+    const bool firstDraw = slots.empty();
     Slot* s = find(slots, v);
     // Mirroring is the picture itself, so a mirrored copy is made at once; a size waits until it
     // is asked for again in the next frame, a tint for a few frames more.
     const Variant base{v.mirror};
     const bool tinted = v.tint != kUntinted;
+    const bool sizeOnly = !tinted && v.crop[2] == 0;
     if (s && !s->texture && s->lastUsed + 1 == frame_) ++s->streak;
     if (s && !s->texture && s->lastUsed + 1 < frame_) s->streak = 1;
     const int wanted = v.crop[2] > 0 ? kStillFramesForCrops : tinted ? kStillFramesForTints : 2;
-    bool steady = v == base || (s && (s->texture || s->streak >= wanted));
+    bool steady =
+        v == base || (s && (s->texture || s->streak >= wanted)) || (firstDraw && sizeOnly);
     if (steady && !s) s = make(slots, v, false, false);
     if (steady && s) return copyOf(t, *s);
     if (s) s->lastUsed = frame_;

@@ -99,6 +99,11 @@ class TextureCache {
     Slot* make(Slots& slots, const Variant& variant, bool force, bool waiting);
     bool upload(const Texture& texture, Slot& slot);
     bool makeTexture(const Texture& texture, Slot& slot, int width, int height);
+    // The two ways of putting RGBA pixels into the slot's texture (see upload).
+    bool convertInto(const Texture& texture, SDL_Texture* into, const uint8_t* rgba, int width,
+                     int height);
+    bool updateFrom(const Texture& texture, SDL_Texture* into, const uint8_t* rgba, int width,
+                    int height);
     void moveIntoAtlas(Slot& slot);
     // Gives up the slot's copy (its room in a page, or its own texture).
     void drop(Slot& slot);

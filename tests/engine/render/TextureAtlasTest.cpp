@@ -114,6 +114,33 @@ TEST_F(AtlasTest, ThePictureIsWrittenWithItsEdgeTexelsRepeatedRoundIt) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(out[i] & 0xFF, expected[i]) << "texel " << i;
 }
 
+// The same cache without pages (the software path): a picture first drawn smaller than painted
+// is uploaded at that size only, the whole one would be a second copy kept for nothing. Once a
+// texture has a copy, a new size waits a frame as before, since a size that changes every frame
+// (a zoom) would cost a copy each frame.
+TEST_F(AtlasTest, AFirstDrawAtASizeUploadsThatSizeOnly) {
+    cache = std::make_unique<TextureCache>(sdl, SDL_PIXELFORMAT_ARGB8888);
+    auto sized = [](int w, int h, uint32_t tint = 0xFFFFFFFF) {
+        Variant v;
+        v.width = w, v.height = h, v.tint = tint;
+        return v;
+    };
+    auto card = Texture::make("card", 64, 32, Color{200, 40, 40, 255});
+    TextureCache::Copy first = cache->get(*card, sized(16, 8));
+    EXPECT_EQ(first.width, 16);
+    EXPECT_EQ(first.height, 8);
+    EXPECT_EQ(cache->uploadCount(), 1u);
+
+    EXPECT_EQ(cache->get(*card, sized(32, 16)).width, 64)
+        << "a second size waits for the next frame, drawn from the whole";
+    cacheFrame();
+    EXPECT_EQ(cache->get(*card, sized(32, 16)).width, 32);
+
+    auto tinted = Texture::make("tinted", 64, 32, Color{200, 40, 40, 255});
+    EXPECT_FALSE(cache->get(*tinted, sized(16, 8, 0x80808080u)).tinted)
+        << "a tint still waits for frames of its own";
+}
+
 TEST_F(AtlasTest, SmallTexturesMoveIntoOnePageOnceTheirPixelsHoldStill) {
     makeCache();
     auto a = Texture::make("a", 16, 16, Color::white());
