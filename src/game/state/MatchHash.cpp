@@ -21,9 +21,9 @@ bool seenOrHeard(const T& value) {
 
 }  // namespace
 
-eng::StateHash matchStateHash(const eng::World& world) {
+eng::StateHash matchStateHash(const eng::World& world, eng::HashClock clock) {
     eng::StateHash hash;
-    eng::hashWorldState(world, hash);
+    eng::hashWorldState(world, hash, clock);
     for (const MatchFlag& flag : matchFlags())
         std::visit(
             [&](auto field) {
