@@ -202,7 +202,9 @@ const KeyPage kPages[] = {
      {"ÄÖÜẞÉÈÊËÀÂ", "ÇÑÍÓÚÏÎÔÛŒ", "ÁÅØÆÃÕ", "-_.,!?'"}},
 };
 
-void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
+}  // namespace
+
+void buildOnScreenKeyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     eng::World& w = hub.world;
     eng::GameObject& panel = eng::createElement(w, "OnScreenKeyboard", hub.canvas,
                                                 RectDef::at(anchor::bottom, {0, -12}, {1000, 330}));
@@ -252,6 +254,8 @@ void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     }
 }
 
+namespace {
+
 void nameRow(Hub& hub, eng::GameObject& card, float y) {
     rowHead(hub, card, y, Icon::Pencil, "settings.name", kRight);
     eng::World& w = hub.world;
@@ -269,7 +273,7 @@ void nameRow(Hub& hub, eng::GameObject& card, float y) {
     field.label = &shown;
     auto& name = card.addComponent<hf::PlayerName>();
     name.field = &field;
-    keyboard(hub, card, field);
+    buildOnScreenKeyboard(hub, card, field);
 }
 
 }  // namespace
