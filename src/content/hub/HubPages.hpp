@@ -31,6 +31,15 @@ void buildFirstRunPanel(Hub& hub);
 void buildExitQuestion(Hub& hub);
 // The duel with a friend: host, or join by a typed code.
 void buildFriendPage(Hub& hub);
+// A dark box showing a text field's text in its label; a click on it calls `editHandler`.
+struct TextFieldBox {
+    const char* name;
+    const char* labelName;
+    RectDef at;
+    const char* editHandler;
+    float fontSize;
+};
+eng::TextField& textFieldBox(Hub& hub, eng::GameObject& parent, const TextFieldBox& def);
 // The game's keyboard along the bottom of the screen, typing into `field` while it is edited.
 void buildOnScreenKeyboard(Hub& hub, eng::GameObject& card, eng::TextField& field);
 
