@@ -75,8 +75,9 @@ void NetplayRun::afterFrame() {
 }
 
 void NetplayRun::finish() {
-    if (o_.netplay == Options::Netplay::Off) return;
-    std::shared_ptr<hf::netplay::FriendMatch> fm = hf::match().process.friendMatch;
+    // Also a match begun from the hub: the friend hears that we quit while the network is still
+    // there, not from whatever runs at the program's exit.
+    std::shared_ptr<hf::netplay::FriendMatch> fm = std::move(hf::match().process.friendMatch);
     hf::match().process.friendMatch.reset();
     if (!fm || o_.netplayReport.empty()) return;
     nlohmann::json report =

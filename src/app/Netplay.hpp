@@ -19,7 +19,8 @@ class NetplayRun {
     int start(const eng::ProgressStore& store);
     // After every frame: the code to stdout (and the file) once, the frame held to its time.
     void afterFrame();
-    // The figures, where --netplay-report asks for them, and the match let go.
+    // The figures, where --netplay-report asks for them, and any match let go (one begun from
+    // the hub too).
     void finish();
 
   private:
