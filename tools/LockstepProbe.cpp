@@ -16,6 +16,7 @@
 
 #include "engine/Log.hpp"
 #include "game/modes/netplay/LockstepSession.hpp"
+#include "game/modes/netplay/SessionReport.hpp"
 #include "platform/net/EnetLink.hpp"
 #include "support/ToyDuel.hpp"
 
@@ -69,39 +70,6 @@ std::unique_ptr<plat::net::EnetLink> openLink(const Options& o,
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return nullptr;
-}
-
-nlohmann::json report(const hf::netplay::LockstepSession& s, const plat::net::PeerLink& link,
-                      const hf::test::ToyDuel* duel, double seconds) {
-    const hf::netplay::SessionStats& st = s.stats();
-    plat::net::LinkCounters c = link.counters();
-    double ticks = double(st.stepsRun + st.stallTicks);
-    return {
-        {"end", std::string(hf::netplay::toString(s.endReason()))},
-        {"finished", s.endReason() == hf::netplay::EndReason::Finished},
-        {"winner", s.agreedWinner() ? int(*s.agreedWinner()) : -1},
-        {"steps", st.stepsRun},
-        {"stall_ticks", st.stallTicks},
-        {"held_ticks", st.heldTicks},
-        {"stall_share", ticks > 0 ? double(st.stallTicks) / ticks : 0.0},
-        {"input_delay", s.inputDelay()},
-        {"rtt_ms_median", st.roundTrips.quantile(0.5)},
-        {"rtt_ms_p95", st.roundTrips.quantile(0.95)},
-        {"rtt_ms_max", st.roundTrips.quantile(1.0)},
-        {"rtt_samples", st.roundTrips.count()},
-        {"hashes_compared", st.hashesCompared},
-        {"input_packets_lost", st.inputPacketsLost},
-        {"packets_sent", c.packetsSent},
-        {"packets_received", c.packetsReceived},
-        {"payload_bytes_sent", c.bytesSent},
-        {"payload_bytes_received", c.bytesReceived},
-        {"payload_bytes_sent_per_second", seconds > 0 ? double(c.bytesSent) / seconds : 0.0},
-        {"wire_bytes_sent_per_second", seconds > 0 ? double(c.wireBytesSent) / seconds : 0.0},
-        {"wire_bytes_received_per_second",
-         seconds > 0 ? double(c.wireBytesReceived) / seconds : 0.0},
-        {"seconds", seconds},
-        {"final_hash", duel ? duel->hash() : 0},
-    };
 }
 
 }  // namespace
@@ -162,7 +130,8 @@ int main(int argc, char** argv) {
         link->poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    nlohmann::json out = report(session, *link, duel.get(), seconds);
+    nlohmann::json out = hf::netplay::sessionReport(session, *link, seconds);
+    out["final_hash"] = duel ? duel->hash() : 0;
     out["ended_unix_ms"] = endedUnixMs;
     std::ofstream(o.report) << out.dump(1) << "\n";
     return session.endReason() == hf::netplay::EndReason::Finished ? 0 : 1;

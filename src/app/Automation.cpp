@@ -96,6 +96,8 @@ const std::map<std::string, Verb>& verbs() {
         {"print", {1, nullptr}},
         {"flags", {0, nullptr}},
         {"expect-flag", {2, nullptr}},
+        {"wait-flag",
+         {3, [](auto& a) { return need("wait-flag seconds", secondCount(a[2]).error); }}},
         {"set-flag", {2, nullptr}},
         {"tree", {0, nullptr}},
         {"expect-active",
@@ -169,6 +171,7 @@ class Runner {
         if (v == "print") return print(a[0]), true;
         if (v == "flags") return flags(), true;
         if (v == "expect-flag") return expectFlag(c);
+        if (v == "wait-flag") return waitFlag(c);
         if (v == "set-flag")
             return check(c, eng::Flags::set(a[0], a[1]),
                          "can't set flag " + a[0] + " to '" + a[1] + "'");
@@ -219,6 +222,21 @@ class Runner {
         if (!value) return check(c, false, "no flag named " + c.args[0]);
         return check(c, eng::sameValue(*value, c.args[1]),
                      c.args[0] + " is " + *value + ", expected " + c.args[1]);
+    }
+    // Frames until the flag reads the value, at most the given seconds of them: for what comes
+    // when something outside the script allows it (a friend's device, the network).
+    bool waitFlag(const ScriptCommand& c) {
+        long long most = std::llround(secondCount(c.args[2]).value * kFramesPerSecond);
+        std::optional<std::string> value;
+        for (long long frame = 0;; ++frame) {
+            value = eng::Flags::get(c.args[0]);
+            if (!value) return check(c, false, "no flag named " + c.args[0]);
+            if (eng::sameValue(*value, c.args[1]) || frame >= most) break;
+            advance(1);
+        }
+        return check(c, eng::sameValue(*value, c.args[1]),
+                     c.args[0] + " is still " + *value + " after " + c.args[2] +
+                         " seconds, expected " + c.args[1]);
     }
     void tree() {
         for (auto* o : host.world->objects())

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "engine/TextNumbers.hpp"
+#include "net/RoomCode.hpp"
 #include "platform/device/Clock.hpp"
+#include "platform/net/EnetLink.hpp"
 
 namespace app {
 namespace {
@@ -17,6 +19,8 @@ std::string* textOption(Options& o, const std::string& name) {
     if (name == "--data-root") return &o.dataRoot;
     if (name == "--play") return &o.playScript;
     if (name == "--gamepad-mappings") return &o.gamepadMappings;
+    if (name == "--room-code-file") return &o.roomCodeFile;
+    if (name == "--netplay-report") return &o.netplayReport;
     return nullptr;
 }
 
@@ -40,6 +44,13 @@ std::string usage() {
            "  --size WxH               size of that picture (default 1280x720)\n"
            "  --bot                    let the computer steer the player's fighter\n"
            "  --frame-report           print frame-time percentiles at the end\n"
+           "\n"
+           "The duel with a friend on another device (frames then run in real time):\n"
+           "  --netplay host           open a room and print its six-character code\n"
+           "  --netplay join CODE      join the room a friend opened\n"
+           "  --relay HOST:PORT        the relay to meet at (default: data/online.json)\n"
+           "  --room-code-file FILE    also write the host's room code to FILE\n"
+           "  --netplay-report FILE    write the match's figures to FILE as JSON\n"
            "\n"
            "Either way:\n"
            "  --play FILE              run an automation script (see the README); in a window\n"
@@ -135,6 +146,25 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!o.locale)
                 return refuse("--locale needs language codes such as fr or de,en, got '" + args[i] +
                               "'");
+        } else if (a == "--netplay" && hasValue) {
+            const std::string& role = args[++i];
+            if (role == "host") {
+                o.netplay = Options::Netplay::Host;
+            } else if (role == "join" && i + 1 < args.size()) {
+                o.netplay = Options::Netplay::Join;
+                o.roomCode = args[++i];
+                if (!net::parseRoomCode(o.roomCode))
+                    return refuse(
+                        "--netplay join needs a room code of six letters and digits, "
+                        "got '" +
+                        o.roomCode + "'");
+            } else {
+                return refuse("--netplay needs host, or join and a room code");
+            }
+        } else if (a == "--relay" && hasValue) {
+            o.relay = args[++i];
+            if (!plat::net::parseRelayAddress(o.relay))
+                return refuse("--relay needs HOST:PORT, got '" + o.relay + "'");
         } else if (a == "--help" || a == "-h") {
             result.help = true;
             return result;
@@ -162,6 +192,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return refuse("unknown or incomplete argument '" + a + "'");
         }
     }
+    if (o.netplay == Options::Netplay::Off &&
+        (!o.relay.empty() || !o.roomCodeFile.empty() || !o.netplayReport.empty()))
+        return refuse("--relay, --room-code-file and --netplay-report go with --netplay");
     result.options = o;
     return result;
 }

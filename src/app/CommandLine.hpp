@@ -41,6 +41,15 @@ struct Options {
     // --size WxH: the window's size, or the headless picture's; 0 keeps the remembered window
     // size (1280x720 the first time) and the headless 1280x720.
     int windowWidth = 0, windowHeight = 0;
+    // --netplay host|join CODE: the duel with a friend on another device, through the relay
+    // given with --relay HOST:PORT (else the one data/online.json names). The host's room code
+    // goes to stdout, and to --room-code-file where given; --netplay-report writes what the
+    // match measured as JSON at the end.
+    enum class Netplay { Off, Host, Join };
+    Netplay netplay = Netplay::Off;
+    std::string roomCode;  // the guest's, checked at parsing
+    std::string relay;     // checked at parsing
+    std::string roomCodeFile, netplayReport;
 };
 
 struct ParseResult {

@@ -13,6 +13,7 @@
 
 #include "app/Automation.hpp"
 #include "app/FrameReport.hpp"
+#include "app/Netplay.hpp"
 #include "content/Content.hpp"
 #include "content/hub/MenuScene.hpp"
 #include "content/music/Music.hpp"
@@ -201,7 +202,9 @@ int buildWorld(const Options& o, Session& s) {
     content::registerAll(world);
     // The game opens on the start-up scene, found by name: the build indices 0 and 1 belong to
     // the hub and the level select.
-    std::string scene = o.scene.empty() ? std::string(hf::scenes::kSplash) : o.scene;
+    std::string scene = !o.scene.empty()                     ? o.scene
+                        : o.netplay != Options::Netplay::Off ? std::string(hf::scenes::kFriendDuel)
+                                                             : std::string(hf::scenes::kSplash);
     if (!world.hasScene(scene)) {
         std::cerr << "hingefight: unknown scene '" << scene << "'. Scenes: " << sceneList(world)
                   << "\n";
@@ -308,11 +311,13 @@ int runPlayScript(const Options& o, Session& s, std::function<void(long long)> a
     return runScript(parsed.commands, host, std::cout, std::cerr);
 }
 
-int runHeadless(const Options& o, Session& s) {
+int runHeadless(const Options& o, Session& s, NetplayRun& netplay) {
     // A quit asked for by the game (its exit button) ends the run like a signal.
-    auto advance = [&s](long long n) {
-        for (long long i = 0; i < n && !gQuitSignal && !s.world->quitRequested(); ++i)
+    auto advance = [&s, &netplay](long long n) {
+        for (long long i = 0; i < n && !gQuitSignal && !s.world->quitRequested(); ++i) {
             headlessFrame(s);
+            netplay.afterFrame();
+        }
     };
     int code = runPlayScript(
         o, s, advance, [&s](const std::string& path) { return s.renderer->saveScreenshot(path); });
@@ -494,10 +499,12 @@ int runGame(const Options& o) {
     if (int code = openStore(o, s)) return code;
     s.audio = eng::AudioDevice::open(o.headless);
     if (int code = openOutput(o, s)) return code;
+    NetplayRun netplay(o);
+    if (int code = netplay.start(*s.store)) return code;
     if (int code = buildWorld(o, s)) return code;
     int code = 0;
     try {
-        code = o.headless ? runHeadless(o, s) : runWindow(o, s);
+        code = o.headless ? runHeadless(o, s, netplay) : runWindow(o, s);
     } catch (const std::exception& e) {
         // Whatever slipped through, the player's progress up to this frame is still saved.
         eng::Log::error(std::string("hingefight: stopped by an unexpected error: ") + e.what());
@@ -512,6 +519,7 @@ int runGame(const Options& o) {
             " and are lost");
         code = kExitProgressUnsaved;
     }
+    netplay.finish();
     if (o.frameReport) std::cout << s.frames.summary() << "\n";
     if (gQuitSignal) eng::Log::info("Quit on signal; progress saved");
     if (s.world->quitRequested()) eng::Log::info("Quit from the game; progress saved");

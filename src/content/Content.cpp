@@ -9,6 +9,7 @@
 #include "content/levels/Levels.hpp"
 #include "content/levelselect/LevelSelectScene.hpp"
 #include "content/modes/Modes.hpp"
+#include "content/modes/duel/FriendDuel.hpp"
 #include "content/modes/duel/TwoPlayerDuel.hpp"
 #include "content/modes/online/OnlineDuel.hpp"
 #include "content/modes/zombies/Zombies.hpp"
@@ -41,6 +42,7 @@ void registerAll(eng::World& world) {
     world.registerScene(std::string(kCampaignEndScene), buildCampaignEnd);
     world.registerScene(kArenaGalleryScene, buildArenaGallery);
     world.registerScene(std::string(hf::scenes::kTwoPlayerDuel), buildTwoPlayerDuel);
+    world.registerScene(std::string(hf::scenes::kFriendDuel), buildFriendDuel);
     registerZombieScenes(world);
     registerModeScenes(world);
     // The start-up sequence; the game opens on "Splash" by name, not by build index.

@@ -33,11 +33,13 @@ std::string StateHash::hex() const {
     return text;
 }
 
-void hashWorldState(const World& world, StateHash& hash) {
-    const Time& t = world.time();
-    hash.add(t.frameCount);
-    hash.add(t.time);
-    hash.add(t.timeScale);
+void hashWorldState(const World& world, StateHash& hash, HashClock clock) {
+    if (clock == HashClock::Frames) {
+        const Time& t = world.time();
+        hash.add(t.frameCount);
+        hash.add(t.time);
+        hash.add(t.timeScale);
+    }
     const RandomStream& gameplay = Random::stream();
     hash.add(gameplay.seed());
     hash.add(gameplay.draws());

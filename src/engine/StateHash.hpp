@@ -31,10 +31,14 @@ class StateHash {
     uint64_t hash_ = 14695981039346656037ull;
 };
 
+// Whether the frame clock (frames, scaled time, time scale) goes in. Two machines that step in
+// lockstep draw different numbers of frames between the same steps, so they compare without it.
+enum class HashClock { Frames, Left };
+
 // What decides how a world plays on: its clock, every physics body's pose and motion, and where
 // the gameplay random source stands. Objects without a body (blood, hit pictures, sounds, the
 // interface) and the cosmetic random source are left out, so that a player who switched blood off
 // reaches the same hash as one who did not.
-void hashWorldState(const World& world, StateHash& hash);
+void hashWorldState(const World& world, StateHash& hash, HashClock clock = HashClock::Frames);
 
 }  // namespace eng

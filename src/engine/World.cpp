@@ -227,6 +227,14 @@ void World::runFixedSteps() {
     float frameDelta = time_.deltaTime;
     // A small tolerance keeps 60 fps frames from losing a step to rounding.
     while (accumulator_ + 1e-7 >= step) {
+        // A copy: the gate may end its own scene's gate, or set another, as it runs.
+        StepGate gate = stepGate_;
+        if (gate.mayStep && !gate.mayStep()) {
+            // What the gate waits for waits alike (a lockstep peer stops for our input too), so
+            // the wait is not made up later: at most the step it refused stays due.
+            accumulator_ = std::min(accumulator_, step);
+            break;
+        }
         accumulator_ -= step;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
@@ -235,6 +243,7 @@ void World::runFixedSteps() {
         physics_->step(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
+        if (gate.stepped) gate.stepped();
     }
 }
 
@@ -338,6 +347,7 @@ void World::buildScene(size_t index) {
     for (auto* r : roots) destroyNow(r);
     compactDestroyed();
     activeScene_ = scenes_[index].name;
+    stepGate_ = {};
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const Routine& r) { return r.owned && !r.owner; }),
                     routines_.end());

@@ -22,6 +22,17 @@ using TemplateFactory = std::function<GameObject&(World&)>;
 // A routine that runs once per frame after drawing until it returns false.
 using EndOfFrameRoutine = std::function<bool()>;
 
+// Holds the fixed steps back until something outside the world allows each one (a lockstep peer
+// whose input for the step has not come, a replay). `mayStep` runs before each step's hooks; when
+// it says no, that step and the rest of the frame's wait. The time of the wait is not made up
+// afterwards (the peer waited too): only the refused step stays due, so the world steps on where
+// it stopped at its usual pace. `stepped` runs after the step's physics and reports, before the
+// next step's hooks.
+struct StepGate {
+    std::function<bool()> mayStep;
+    std::function<void()> stepped;
+};
+
 // Owns the scene objects and runs the frame:
 //   input (fed by the platform before runFrame) -> fixed steps (fixed-step hooks, physics step,
 //   contact and trigger reports) -> frame hooks -> drawing -> end-of-frame routines ->
@@ -90,6 +101,10 @@ class World {
     void runFrame(float unscaledDeltaTime);
     void setDrawer(std::function<void(World&)> drawer) { drawer_ = std::move(drawer); }
     void runAtEndOfFrame(ObjectRef owner, EndOfFrameRoutine routine);
+    // One gate at a time; an empty one opens the steps again. A scene load opens them too: the
+    // gate belongs to the scene that set it.
+    void setStepGate(StepGate gate) { stepGate_ = std::move(gate); }
+    bool stepGated() const { return bool(stepGate_.mayStep); }
     // From a frame's input until its end-of-frame routines, scripts are in the middle of their
     // calls: what must not change under them waits for the end of the frame. Between frames and
     // while a scene is built (after the routines) nothing is mid-call.
@@ -164,6 +179,7 @@ class World {
     std::string activeScene_;
     std::vector<Routine> routines_;
     std::function<void(World&)> drawer_;
+    StepGate stepGate_;
     std::vector<std::function<void(World&)>> inputSystems_, lateSystems_, endSystems_;
     std::unique_ptr<PhysicsWorld> physics_;
     ProgressStore* store_ = nullptr;

@@ -157,5 +157,24 @@ TEST_F(AutomationRun, PrintsTheStateHashAndStopsWhereItDiffers) {
     EXPECT_EQ(Wallet::presses, 0);
 }
 
+// A wait ends at the frame the flag comes (something the script does not drive, here a hook that
+// presses on frame 5), and fails after its bounded number of frames when it never does.
+TEST_F(AutomationRun, WaitFlagAdvancesUntilTheFlagComesAndNoFurther) {
+    world.addSystem(eng::World::Phase::Late, [this](eng::World&) {
+        if (frames == 4) Wallet::presses = 1;
+    });
+    EXPECT_EQ(run("wait-flag Wallet.presses 1 2\nexpect-flag Wallet.presses 1\n"), 0) << err.str();
+    EXPECT_EQ(frames, 5) << "the frame that raised the flag, and not one more";
+    EXPECT_EQ(run("wait-flag Wallet.presses 3 0.5\ncall Wallet.AddCoins\n"), 1);
+    EXPECT_EQ(frames, 5 + 30);
+    EXPECT_NE(err.str().find("line 1: wait-flag failed: Wallet.presses is still 1 after 0.5 "
+                             "seconds, expected 3"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(run("wait-flag Nothing.here 1 1\n"), 1);
+    EXPECT_EQ(parseScript("wait-flag Wallet.presses 1 inf\n").error,
+              "line 1: wait-flag seconds needs a number from 0 to 1000000, got 'inf'");
+}
+
 }  // namespace
 }  // namespace app

@@ -65,5 +65,40 @@ TEST(CommandLine, RefusesBadValuesBeforeAnythingRuns) {
     EXPECT_EQ(versionText().rfind("hingefight ", 0), 0u);
 }
 
+// A room code or a relay address is checked before anything connects; the options that only
+// make sense online are refused without --netplay.
+TEST(CommandLine, NetplayTakesAValidRoomCodeAndRelay) {
+    ParseResult host = parseCommandLine({"--headless", "--netplay", "host", "--relay",
+                                         "10.0.0.1:7420", "--room-code-file", "code"});
+    ASSERT_TRUE(host.options.has_value()) << host.error;
+    EXPECT_EQ(host.options->netplay, Options::Netplay::Host);
+    EXPECT_EQ(host.options->relay, "10.0.0.1:7420");
+    EXPECT_EQ(host.options->roomCodeFile, "code");
+    ParseResult join = parseCommandLine({"--netplay", "join", "ab2cd3"});
+    ASSERT_TRUE(join.options.has_value()) << join.error;
+    EXPECT_EQ(join.options->netplay, Options::Netplay::Join);
+    EXPECT_TRUE(join.options->relay.empty()) << "the relay of data/online.json";
+
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--netplay", "join", "AB0CD1"},
+         "--netplay join needs a room code of six letters and digits, got 'AB0CD1'"},
+        {{"--netplay", "join", "ABCD/../x"},
+         "--netplay join needs a room code of six letters and digits, got 'ABCD/../x'"},
+        {{"--netplay", "join"}, "--netplay needs host, or join and a room code"},
+        {{"--netplay", "spectate"}, "--netplay needs host, or join and a room code"},
+        {{"--netplay", "host", "--relay", "relay;rm -rf:7420"},
+         "--relay needs HOST:PORT, got 'relay;rm -rf:7420'"},
+        {{"--netplay", "host", "--relay", "relay:0"}, "--relay needs HOST:PORT, got 'relay:0'"},
+        {{"--relay", "relay:7420"},
+         "--relay, --room-code-file and --netplay-report go with --netplay"},
+    };
+    for (const auto& [args, error] : refused) {
+        ParseResult r = parseCommandLine(args);
+        EXPECT_FALSE(r.options.has_value()) << error;
+        EXPECT_EQ(r.error, error);
+    }
+    EXPECT_NE(usage().find("--netplay join CODE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app

@@ -300,6 +300,48 @@ TEST(Lifecycle, CatchUpIsCappedAfterALongFrame) {
     EXPECT_GE(c.fixed - before, 16);
 }
 
+// A gate that holds the steps back: nothing steps while it says no, the wait is not made up (only
+// the refused step stays due), and each step runs its hooks before the gate hears of it.
+TEST(Lifecycle, AStepGateHoldsStepsBackAndTheWorldGoesOnAtItsPace) {
+    World world;
+    Counter& c = world.create("c").addComponent<Counter>();
+    bool open = false;
+    int asked = 0, stepped = 0, fixedSeenAfterStep = -1;
+    world.setStepGate({.mayStep = [&] { return ++asked, open; },
+                       .stepped = [&] {
+                           ++stepped;
+                           fixedSeenAfterStep = c.fixed;
+                       }});
+    for (int i = 0; i < 6; ++i) world.runFrame(kFrame);
+    EXPECT_EQ(c.fixed, 0);
+    EXPECT_EQ(c.frames, 6) << "frames go on while the steps wait";
+    EXPECT_EQ(asked, 5) << "asked once a frame that has a step due, never again after a no";
+    open = true;
+    world.runFrame(kFrame);
+    EXPECT_EQ(c.fixed, 1) << "the refused step, and none made up for the 0.1 s held back";
+    EXPECT_EQ(stepped, 1);
+    EXPECT_EQ(fixedSeenAfterStep, 1) << "told after the step's hooks ran";
+    open = false;
+    world.runFrame(0.5f);  // a long wait keeps no more
+    open = true;
+    for (int i = 0; i < 60; ++i) world.runFrame(kFrame);
+    EXPECT_GE(c.fixed - 1, 50);
+    EXPECT_LE(c.fixed - 1, 51) << "a second of frames after it: a second of steps";
+    world.setStepGate({});
+    EXPECT_FALSE(world.stepGated());
+}
+
+TEST(Lifecycle, ASceneLoadOpensTheStepGate) {
+    World world;
+    world.registerScene("Next", [](World& w) { w.create("c").addComponent<Counter>(); });
+    world.setStepGate({.mayStep = [] { return false; }});
+    ASSERT_TRUE(world.stepGated());
+    world.loadSceneNow("Next");
+    EXPECT_FALSE(world.stepGated());
+    for (int i = 0; i < 3; ++i) world.runFrame(kFrame);
+    EXPECT_GT(world.findComponent<Counter>()->fixed, 0);
+}
+
 TEST(Lifecycle, InstantiateNamesCloneAndRunsCreatedAfterTheWholeTree) {
     std::vector<std::string> j;  // outlives the world, whose teardown still records
     World world;

@@ -5,28 +5,39 @@
 # nftables inside the client's namespace. Traffic stays between the namespaces made here, and
 # everything made here is torn down on the way out, also on failure.
 #
-#   bad_network.sh clean|bad|cut BUILD_DIR [CLIENT_SECONDS]
+#   bad_network.sh clean|bad|cut BUILD_DIR [game|probe] [CLIENT_SECONDS]
 #
-# clean: no delay, no loss: both sides finish alike and never wait.
+# clean: no delay, no loss: both sides finish alike; the probe never waits, the game (whose
+#        frames may come late on a loaded machine) waits on at most 2 % of the steps.
 # bad:   20 +- 5 ms each way on both client links (80 +- 20 ms round trip between the clients
 #        through the relay), 5 % of what reaches each client lost: both finish alike and wait on
 #        at most 2 % of the steps.
-# cut:   the bad link, then the host's link cut 20 s in: both sides end within 5 s, unpaid.
-# The clients are two hf_lockstep_probe processes playing a scripted toy duel; the game's own
-# duel plugs in as another client command. Exit 77 (skipped) without root or the tools.
+# cut:   the bad link, then the host's link cut mid-match: both sides end within 5 s, unpaid.
+# The clients are two real games (`hingefight --headless --netplay`, each side's fighter steered
+# by the bot through a script that waits for the match's end, its coins checked after), or two
+# hf_lockstep_probe processes playing a scripted toy duel of CLIENT_SECONDS. Exit 77 (skipped)
+# without root or the tools.
 set -euo pipefail
 scenario=${1:?clean, bad or cut}
 build=${2:?build folder}
-seconds=${3:-60}
+client=${3:-game}
+seconds=${4:-60}
+# Mid-match: the game's fight (bot against bot) opens some 8 s in and may be over in 20.
+if [ "$client" = game ]; then cut_after=12; else cut_after=20; fi
 skip() { echo "SKIPPED: $*"; exit 77; }
 
 [ "$(id -u)" -eq 0 ] || skip "network namespaces need root"
 for tool in ip nft vde_switch wirefilter setsid; do
     command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh installs it)"
 done
+here=$(cd "$(dirname "$0")" && pwd)
 relay_bin=$build/hingefight-relay
-probe_bin=$build/hf_lockstep_probe
-[ -x "$relay_bin" ] && [ -x "$probe_bin" ] || { echo "no relay or probe in $build"; exit 1; }
+case $client in
+    game) client_bin=$build/hingefight ;;
+    probe) client_bin=$build/hf_lockstep_probe ;;
+    *) echo "the client is game or probe, not $client"; exit 2 ;;
+esac
+[ -x "$relay_bin" ] && [ -x "$client_bin" ] || { echo "no relay or $client in $build"; exit 1; }
 
 tag=hfn$$  # short: interface names take 15 characters at most
 work=$(mktemp -d "/tmp/hf-netplay-$scenario.XXXXXX")
@@ -109,17 +120,42 @@ grep -q "listening on" "$work/relay.log" || { cat "$work/relay.log"; exit 1; }
 relay_cpu_start=$(awk '{print $14 + $15}' "/proc/$relay_pid/stat")
 
 limit=$((seconds + 40))
+started=$(date +%s.%N)
 probe_args() {
     echo --relay "$relay_ip:7420" "--$1" "$work/code" --seconds "$seconds" --limit-seconds "$limit" \
         --report "$work/$1.json"
 }
-started=$(date +%s.%N)
-# shellcheck disable=SC2046  # the arguments are words without spaces
-ip netns exec "$ns_a" "$probe_bin" $(probe_args host) </dev/null >"$work/host.log" 2>&1 &
-host_pid=$!
-# shellcheck disable=SC2046
-ip netns exec "$ns_b" "$probe_bin" $(probe_args join) </dev/null >"$work/join.log" 2>&1 &
-guest_pid=$!
+# The game's side, drawing a small picture (no one looks at it): a fresh data folder, the bot at
+# the controls, and the script that waits (bounded) for the match to end however it does, then
+# checks that its 500 coins are still there.
+game_args() {
+    echo --headless --size 320x180 --data-dir "$work/data-$1" --bot --play "$here/friend_duel.play" --seed 4242 \
+        --relay "$relay_ip:7420" --netplay-report "$work/$1.json"
+}
+# The guest needs the host's code, written whole (renamed into place) once the relay gave it.
+wait_code() {
+    for _ in $(seq 300); do [ -s "$work/code" ] && { tr -d '\n' <"$work/code"; return; }; sleep 0.05; done
+    echo "no room code from the host" >&2; exit 1
+}
+if [ "$client" = probe ]; then
+    # shellcheck disable=SC2046  # the arguments are words without spaces
+    ip netns exec "$ns_a" "$client_bin" $(probe_args host) </dev/null >"$work/host.log" 2>&1 &
+    host_pid=$!
+    # shellcheck disable=SC2046
+    ip netns exec "$ns_b" "$client_bin" $(probe_args join) </dev/null >"$work/join.log" 2>&1 &
+    guest_pid=$!
+else
+    # shellcheck disable=SC2046
+    ip netns exec "$ns_a" "$client_bin" $(game_args host) --netplay host \
+        --room-code-file "$work/code" </dev/null >"$work/host.log" 2>&1 &
+    host_pid=$!
+    pids+=("$host_pid")
+    code=$(wait_code)
+    # shellcheck disable=SC2046
+    ip netns exec "$ns_b" "$client_bin" $(game_args join) --netplay join "$code" \
+        </dev/null >"$work/join.log" 2>&1 &
+    guest_pid=$!
+fi
 pids+=("$host_pid" "$guest_pid")
 
 # Waits (bounded) for a probe to end; prints when it did, in seconds since `started`.
@@ -135,7 +171,7 @@ wait_end() {
 }
 deadline=$(awk -v s="$started" -v l="$limit" 'BEGIN { printf "%.3f", s + l + 5 }')
 if [ "$scenario" = cut ]; then
-    sleep 20
+    sleep "$cut_after"
     cut_at=$(awk -v now="$(date +%s.%N)" -v s="$started" 'BEGIN { printf "%.2f", now - s }')
     cut_unix_ms=$(date +%s%3N)
     in_ns "$ns_a" nft add table inet hfcut
@@ -146,11 +182,16 @@ if [ "$scenario" = cut ]; then
 fi
 host_end=$(wait_end "$host_pid" "$deadline")
 guest_end=$(wait_end "$guest_pid" "$deadline")
-wait "$host_pid" "$guest_pid" 2>/dev/null || true
+host_rc=0 guest_rc=0
+wait "$host_pid" || host_rc=$?
+wait "$guest_pid" || guest_rc=$?
 relay_cpu_end=$(awk '{print $14 + $15}' "/proc/$relay_pid/stat")
 relay_rss=$(awk '/VmHWM/ {print $2}' "/proc/$relay_pid/status")
 
 value() { sed -n "s/^ *\"$2\": \"\{0,1\}\([^\",]*\)\"\{0,1\},\{0,1\}$/\1/p" "$work/$1.json"; }
+# The game reports the state its fight ended in and when its report was made (just after the
+# match ended on screen); the probe its toy duel's last state and its own end.
+if [ "$client" = game ]; then hash_key=result_hash end_key=report_unix_ms; else hash_key=final_hash end_key=ended_unix_ms; fi
 failed=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; failed=1; fi; }
 for role in host join; do
@@ -172,11 +213,14 @@ if [ "$failed" = 0 ]; then
     case $scenario in
         clean | bad)
             check "both finished" '[ "$(value host finished)" = true ] && [ "$(value join finished)" = true ]'
-            check "equal final hashes" '[ "$(value host final_hash)" = "$(value join final_hash)" ]'
+            check "equal final hashes" '[ -n "$(value host $hash_key)" ] && [ "$(value host $hash_key)" = "$(value join $hash_key)" ]'
             check "the same winner" '[ "$(value host winner)" = "$(value join winner)" ]'
-            check "hashes compared along the way" '[ "$(value host hashes_compared)" -ge $((seconds * 50 / 30 - 2)) ]'
-            if [ "$scenario" = clean ]; then
+            check "hashes compared along the way" '[ "$(value host hashes_compared)" -ge $(( $(value host steps) / 30 - 2 )) ] && [ "$(value host hashes_compared)" -gt 0 ]'
+            if [ "$scenario" = clean ] && [ "$client" = probe ]; then
                 check "no stall on a clean link" '[ "$(value host stall_ticks)" = 0 ] && [ "$(value join stall_ticks)" = 0 ]'
+            elif [ "$scenario" = clean ]; then
+                check "stalls at most 2 % (host)" 'share_ok host 0.02'
+                check "stalls at most 2 % (guest)" 'share_ok join 0.02'
             else
                 check "stalls at most 2 % (host)" 'share_ok host 0.02'
                 check "stalls at most 2 % (guest)" 'share_ok join 0.02'
@@ -186,7 +230,7 @@ if [ "$failed" = 0 ]; then
         cut)
             echo "cut at ${cut_at} s; the host's process ended at ${host_end} s, the guest's at ${guest_end} s"
             for role in host join; do
-                shown=$(( $(value $role ended_unix_ms) - cut_unix_ms ))
+                shown=$(( $(value $role $end_key) - cut_unix_ms ))
                 echo "$role: the match ended ${shown} ms after the cut"
                 check "$role ended within 5 s of the cut" '[ "$shown" -le 5000 ]'
             done
@@ -194,6 +238,11 @@ if [ "$failed" = 0 ]; then
             check "both processes ended" '[ "$host_end" != never ] && [ "$guest_end" != never ]'
             ;;
     esac
+    # The game's script ends by checking the coins it started with are still there.
+    if [ "$client" = game ]; then
+        check "the host's script passed (coins unchanged)" '[ "$host_rc" = 0 ]'
+        check "the guest's script passed (coins unchanged)" '[ "$guest_rc" = 0 ]'
+    fi
 fi
 if [ "$failed" != 0 ]; then
     keep_work=1

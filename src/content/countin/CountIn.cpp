@@ -14,6 +14,7 @@
 #include "game/modes/defence/CountDownDeff.hpp"
 #include "game/modes/duel/CountDownInv.hpp"
 #include "game/modes/gold/CountDounBonus.hpp"
+#include "game/modes/netplay/CountDownFriend.hpp"
 #include "game/modes/online/MPCountDown.hpp"
 #include "game/modes/zombies/CountDownInvMode.hpp"
 #include "game/modes/zombies/CountDownZombie2P.hpp"
@@ -36,6 +37,8 @@ hf::CountDownBase& addCountDown(eng::GameObject& object, hf::CountdownKind kind)
             return object.addComponent<hf::CountDownInvMode>();
         case hf::CountdownKind::Zombie2P:
             return object.addComponent<hf::CountDownZombie2P>();
+        case hf::CountdownKind::FriendDuel:
+            return object.addComponent<hf::CountDownFriend>();
         case hf::CountdownKind::Online:
             break;
     }

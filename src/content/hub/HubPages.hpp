@@ -1,6 +1,10 @@
 #pragma once
 #include "content/hub/HubKit.hpp"
 
+namespace eng {
+class TextField;
+}
+
 // The builders of the hub's pages and overlays, each wiring its objects into the scripts that
 // work them; the page stack on the canvas finds the pages by name.
 namespace content::hub {
@@ -25,5 +29,18 @@ void buildLanguagePanel(Hub& hub);
 void buildDailyBonus(Hub& hub);
 void buildFirstRunPanel(Hub& hub);
 void buildExitQuestion(Hub& hub);
+// The duel with a friend: host, or join by a typed code.
+void buildFriendPage(Hub& hub);
+// A dark box showing a text field's text in its label; a click on it calls `editHandler`.
+struct TextFieldBox {
+    const char* name;
+    const char* labelName;
+    RectDef at;
+    const char* editHandler;
+    float fontSize;
+};
+eng::TextField& textFieldBox(Hub& hub, eng::GameObject& parent, const TextFieldBox& def);
+// The game's keyboard along the bottom of the screen, typing into `field` while it is edited.
+void buildOnScreenKeyboard(Hub& hub, eng::GameObject& card, eng::TextField& field);
 
 }  // namespace content::hub

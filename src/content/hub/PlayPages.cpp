@@ -95,6 +95,13 @@ void duoMenu(Hub& hub) {
     buildTwoPlayerMenu(hub.world, card);
     eng::GameObject& back = backButton(hub, card, "PanelMenu2PBack", "OpenPlayMenu");
     back.setParent(card.findChild("ModeChoice"), false);
+    // Across from the way back: the duel with a friend on another device.
+    eng::GameObject& online =
+        button(hub, *card.findChild("ModeChoice"), "FriendButton",
+               RectDef::at(anchor::bottomRight, {-36, -30}, {340, 64}), "friend.entry",
+               menuHandler("OpenFriend"), eng::Color::rgb(0x8E44AD));
+    eng::placeWhenTall(online,
+                       RectDef::at(anchor::bottomRight, {-36, -30}, {300, kTallButtonHeight}));
 }
 
 // One of the campaign's two mode buttons, with the ring that marks the chosen one.
@@ -155,6 +162,7 @@ void buildPlayPages(Hub& hub) {
     duoMenu(hub);
     twoPlayerOverlay(hub);
     campaignOverlay(hub);
+    buildFriendPage(hub);
 }
 
 void buildOnlineOverlays(Hub& hub) {

@@ -202,7 +202,24 @@ const KeyPage kPages[] = {
      {"ÄÖÜẞÉÈÊËÀÂ", "ÇÑÍÓÚÏÎÔÛŒ", "ÁÅØÆÃÕ", "-_.,!?'"}},
 };
 
-void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
+}  // namespace
+
+eng::TextField& textFieldBox(Hub& hub, eng::GameObject& parent, const TextFieldBox& def) {
+    eng::GameObject& box = eng::createElement(hub.world, def.name, parent, def.at);
+    auto& face = box.addComponent<eng::Panel>(eng::Color::rgb(0x11131F));
+    face.cornerRadius = 14;
+    face.borderWidth = 3;
+    face.borderColor = colour::kMuted;
+    box.addComponent<eng::Button>(def.editHandler);
+    addClickSound(box);
+    eng::Text& shown =
+        text(hub, box, def.labelName, RectDef::fill(14), def.fontSize, eng::Color::white(), "");
+    auto& field = box.addComponent<eng::TextField>();
+    field.label = &shown;
+    return field;
+}
+
+void buildOnScreenKeyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     eng::World& w = hub.world;
     eng::GameObject& panel = eng::createElement(w, "OnScreenKeyboard", hub.canvas,
                                                 RectDef::at(anchor::bottom, {0, -12}, {1000, 330}));
@@ -252,24 +269,20 @@ void keyboard(Hub& hub, eng::GameObject& card, eng::TextField& field) {
     }
 }
 
+namespace {
+
 void nameRow(Hub& hub, eng::GameObject& card, float y) {
     rowHead(hub, card, y, Icon::Pencil, "settings.name", kRight);
-    eng::World& w = hub.world;
-    eng::GameObject& box =
-        eng::createElement(w, "NameField", card, centred({kRight + 150, y}, {300, 60}));
-    auto& face = box.addComponent<eng::Panel>(eng::Color::rgb(0x11131F));
-    face.cornerRadius = 14;
-    face.borderWidth = 3;
-    face.borderColor = colour::kMuted;
-    box.addComponent<eng::Button>("PlayerName.Edit");
-    addClickSound(box);
-    eng::Text& shown = text(hub, box, "NameText", RectDef::fill(14), 28, eng::Color::white(), "");
-    shown.align = eng::TextAlign::Left;
-    auto& field = box.addComponent<eng::TextField>();
-    field.label = &shown;
+    eng::TextField& field = textFieldBox(hub, card,
+                                         {.name = "NameField",
+                                          .labelName = "NameText",
+                                          .at = centred({kRight + 150, y}, {300, 60}),
+                                          .editHandler = "PlayerName.Edit",
+                                          .fontSize = 28});
+    field.label->align = eng::TextAlign::Left;
     auto& name = card.addComponent<hf::PlayerName>();
     name.field = &field;
-    keyboard(hub, card, field);
+    buildOnScreenKeyboard(hub, card, field);
 }
 
 }  // namespace

@@ -38,9 +38,29 @@ PhysicsWorld::PhysicsWorld(World& world)
       b2_(std::make_unique<b2World>(toB2(kDefaultGravity))),
       reports_(std::make_unique<ContactReports>()),
       filter_(std::make_unique<CollisionFilter>()) {
-    b2_->SetContactListener(reports_.get());
-    b2_->SetDestructionListener(reports_.get());
-    b2_->SetContactFilter(filter_.get());
+    listenTo(*b2_);
+}
+
+void PhysicsWorld::listenTo(b2World& world) {
+    world.SetContactListener(reports_.get());
+    world.SetDestructionListener(reports_.get());
+    world.SetContactFilter(filter_.get());
+}
+
+bool PhysicsWorld::startAfresh() {
+    if (!slots_.empty() || locked("start afresh")) return false;
+    auto fresh = std::make_unique<b2World>(b2_->GetGravity());
+    fresh->SetContinuousPhysics(b2_->GetContinuousPhysics());
+    fresh->SetAllowSleeping(b2_->GetAllowSleeping());
+    fresh->SetWarmStarting(b2_->GetWarmStarting());
+    fresh->SetSubStepping(b2_->GetSubStepping());
+    listenTo(*fresh);
+    b2_->SetContactListener(nullptr);
+    b2_->SetDestructionListener(nullptr);
+    b2_->SetContactFilter(nullptr);
+    b2_ = std::move(fresh);  // the old ground anchor goes with the old world
+    ground_ = nullptr;
+    return true;
 }
 
 PhysicsWorld::~PhysicsWorld() {

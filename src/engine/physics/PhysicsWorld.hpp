@@ -39,6 +39,12 @@ class PhysicsWorld {
     // writes the new poses back to the objects and delivers the reports collected meanwhile.
     void step(float dt);
     void onLayerChanged(GameObject& object);
+    // A new Box2D world in place of the old, with the same gravity and switches, when no body is
+    // left (false, and nothing changes, otherwise). Box2D's broad phase keeps the shape its past
+    // gave it, and the order in which it finds contacts follows that shape, so a scene built
+    // after another may play out differently from the same scene built first. A scene that must
+    // play out the same on two machines whatever each ran before starts from a fresh world.
+    bool startAfresh();
 
     Vec2 gravity() const;
     void setGravity(Vec2 gravity);
@@ -111,6 +117,8 @@ class PhysicsWorld {
     void syncBeforeStep();
     bool writePoses();  // false when a body came before an ancestor's body and was misplaced
     void orderParentsFirst();
+
+    void listenTo(b2World& world);
 
     World& world_;
     std::unique_ptr<b2World> b2_;

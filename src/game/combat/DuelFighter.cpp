@@ -82,7 +82,7 @@ void DuelFighter::tintDefaultSkin() {
     bool online = activeRules(world()).computerSide;
     bool computer = computerDriven();
     std::string_view key = online ? (computer ? keys::kOPCount : keys::kSkin) : side_.menuSkinKey;
-    if (storedInt(world(), key) != 0) return;
+    if ((skin >= 0 ? skin : storedInt(world(), key)) != 0) return;
     // Online, the player is green and the computer red whichever side each holds.
     eng::Color tint = online ? (computer ? kRed : kGreen) : side_.tint;
     for (auto& limb : Parts2)
@@ -101,6 +101,14 @@ void DuelFighter::onFrame() {
 }
 
 void DuelFighter::pushByPlayer(eng::Rigidbody& head) {
+    // In the duel with a friend both sides push only with what the lockstep session released for
+    // the step: this device's keys are already in it, as the other device's are.
+    const MatchState::Process::Lockstep& lockstep = match().process.lockstep;
+    if (lockstep.localSide >= 0) {
+        if (lockstep.stepping)
+            pushBySteering(head, lockstep.axes[size_t(side_.humanPlayerCount)], Speed);
+        return;
+    }
     const eng::Input* input = world().input();
     if (!input) return;
     // In the online duel the player's side always listens to the one joystick on screen.

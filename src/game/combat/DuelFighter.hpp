@@ -40,6 +40,9 @@ class DuelFighter : public eng::Component {
     // Two players on one keyboard, each on a half of it and on a pad of their own, instead of
     // both fighters answering every key (set by the scenes that want it).
     bool splitKeys = false;
+    // The skin it was made in, where the scene chose it rather than the store (the duel with a
+    // friend: each device's own); -1 reads the side's stored choice.
+    int skin = -1;
 
     void onCreated() override;
     void onFrame() override;

@@ -21,6 +21,8 @@ eng::Vec2 clampAxes(eng::Vec2 v) {
 
 eng::GameObject* FightBot::ownHead() const {
     const eng::World& w = world();
+    if (int side = match().process.lockstep.localSide; side >= 0)
+        return w.find(side == 0 ? names::kP1Head : names::kP2Head);
     if (activeRules(w).computerSide)
         return w.find(match().online.PlayerCount == 0 ? names::kP1Head : names::kP2Head);
     if (auto* head = w.findWithTag(tags::kPlayer)) return head;

@@ -1,5 +1,7 @@
 #include "game/combat/PlayerPush.hpp"
 
+#include <algorithm>
+
 #include "engine/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -36,6 +38,16 @@ void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_vie
     speed = perStep(head, speed);
     head.addForce(keyboardAxes(input) * speed);
     head.addForce(joystickAxes(input, horizontal, vertical) * speed);
+}
+
+eng::Vec2 playerSteering(const eng::Input& input) {
+    eng::Vec2 sum =
+        keyboardAxes(input) + joystickAxes(input, kKeyboardHorizontal, kKeyboardVertical);
+    return {std::clamp(sum.x, -1.0f, 1.0f), std::clamp(sum.y, -1.0f, 1.0f)};
+}
+
+void pushBySteering(eng::Rigidbody& head, eng::Vec2 axes, float speed) {
+    head.addForce(axes * perStep(head, speed));
 }
 
 void pushByOwnHalf(eng::Rigidbody& head, const eng::Input& input, std::string_view keysHorizontal,

@@ -30,6 +30,14 @@ eng::Vec2 joystickAxes(const eng::Input& input, std::string_view horizontal,
 void pushByPlayer(eng::Rigidbody& head, const eng::Input& input, std::string_view horizontal,
                   std::string_view vertical, float speed);
 
+// The one player of this device, as one steering for a step: the keys (and first gamepad) and the
+// on-screen joystick together, each axis within [-1, 1]. What the duel with a friend sends.
+eng::Vec2 playerSteering(const eng::Input& input);
+
+// From a fixed-step hook: adds (axes x speed), times the frames of one step, for a steering taken
+// already (a side's input in the duel with a friend, local or from the other device).
+void pushBySteering(eng::Rigidbody& head, eng::Vec2 axes, float speed);
+
 // Two players on one keyboard, from a fixed-step hook: adds (the player's half of the keys and own
 // gamepad, the "Split" axes, x speed), then (the player's own on-screen joystick x speed). Neither
 // push reaches the other player's fighter.

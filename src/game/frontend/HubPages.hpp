@@ -15,6 +15,7 @@ inline constexpr const char* kPlay = "PlayMenu";
 inline constexpr const char* kOnePlayer = "PanelMenu1P";
 inline constexpr const char* kTwoPlayers = "PanelMenu2P";
 inline constexpr const char* kFighters = "Panel2Player";
+inline constexpr const char* kFriend = "PanelFriend";  // the duel with a friend: host or join
 inline constexpr const char* kCampaign = "PanelLVL";
 inline constexpr const char* kSettings = "PanelSettings";
 inline constexpr const char* kControls = "PanelControls";

@@ -53,6 +53,8 @@ constexpr PageMove kPageMoves[] = {
     {"NoShowAds", Move::Close, page::kVideoOffer},
     {"OpenPanelNoEnternet", Move::Alone, page::kNoInternet},
     {"OpenCloseGameMenu", Move::Alone, page::kExit},
+    {"OpenFriend", Move::Alone, page::kFriend},
+    {"CloseFriend", Move::Alone, page::kTwoPlayers},
     {"OpenLanguage", Move::Over, page::kLanguage},
     {"CloseLanguage", Move::Close, page::kLanguage},
 };

@@ -23,9 +23,17 @@ void CountDownBase::onCreated() {
 }
 
 void CountDownBase::onFrame() {
+    if (!inSteps_) count(world().time().deltaTime);
+}
+
+void CountDownBase::onFixedStep() {
+    if (inSteps_) count(world().time().fixedDeltaTime);
+}
+
+void CountDownBase::count(float seconds) {
     const CountDownWiring w = wiring();
     if (!*w.start) return;
-    i += world().time().deltaTime;
+    i += seconds;
     if (i > kShowJoysticksAfter) switchJoysticks(true);
     if (i > kFightAfter) {
         *w.fight = true;

@@ -29,14 +29,20 @@ class CountDownBase : public eng::Component {
 
     void onCreated() override;
     void onFrame() override;
+    void onFixedStep() override;
 
   protected:
-    explicit CountDownBase(CountdownKind kind) : kind_(kind) {}
+    // `inSteps`: counted in fixed steps instead of frames, where the fight must open at the same
+    // step on two machines that draw different frames (the duel with a friend online).
+    explicit CountDownBase(CountdownKind kind, bool inSteps = false)
+        : kind_(kind), inSteps_(inSteps) {}
 
   private:
+    void count(float seconds);
     void switchJoysticks(bool on);
 
     CountdownKind kind_;
+    bool inSteps_;
     bool warnedJoy_ = false;
 };
 

@@ -40,12 +40,16 @@ void handTo(eng::GameObject& fighter, const char* name, std::string_view headNam
 
 }  // namespace
 
+// A skin outside the list (a stored value, or one the other device sent) falls back to the
+// default skin rather than to nothing.
+int Spawner::validSkin(int skin) const {
+    return skin >= 0 && size_t(skin) < Skins.size() ? skin : 0;
+}
+
 eng::GameObject* Spawner::spawn(int skin, const eng::ObjectRef& at) {
     if (Skins.empty()) return nullptr;
-    // A stored skin outside the list falls back to the default skin rather than to nothing.
-    if (skin < 0 || size_t(skin) >= Skins.size()) skin = 0;
     eng::Vec2 where = at ? at->position() : eng::Vec2{};
-    return world().instantiate(Skins[size_t(skin)], where, 0);
+    return world().instantiate(Skins[size_t(validSkin(skin))], where, 0);
 }
 
 void Spawner::onCreated() {
@@ -59,16 +63,26 @@ void Spawner::onCreated() {
     // One batch, so the fighters' own set-up runs after they are named and handed to their scripts.
     world().beginBatch();
     eng::GameObject *first = nullptr, *second = nullptr;
+    const bool chosen = chosenSkins[0] >= 0 || chosenSkins[1] >= 0;
     if (activeRules(world()).computerSide) {
         int player = read(keys::kSkin);
         first = spawn(match().online.PlayerCount == 1 ? OPCount : player, P1S);
         second = spawn(match().online.PlayerCount == 1 ? player : OPCount, P2S);
+    } else if (chosen) {
+        first = spawn(chosenSkins[0], P1S);
+        second = spawn(chosenSkins[1], P2S);
     } else {
         first = spawn(read(keys::kP1), P1S);
         second = spawn(read(keys::kP2), P2S);
     }
     if (first) handTo<P1, P2>(*first, "P1", names::kP1Head, splitKeys);
     if (second) handTo<P2, P1>(*second, "P2", names::kP2Head, splitKeys);
+    if (chosen) {
+        if (auto* side = first ? first->getComponent<P1>() : nullptr)
+            side->skin = validSkin(chosenSkins[0]);
+        if (auto* side = second ? second->getComponent<P2>() : nullptr)
+            side->skin = validSkin(chosenSkins[1]);
+    }
     p1 = first;
     p2 = second;
     world().endBatch();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,14 @@ class Spawner : public eng::Component {
     // The two players share one keyboard: each fighter takes a half of it and a gamepad of its
     // own (the duel). Outside the online duel only; there the player has the whole keyboard.
     bool splitKeys = false;
+    // The two sides' skins where the scene was told them (the duel with a friend: each device
+    // brings its own); -1 takes the side's stored choice.
+    std::array<int, 2> chosenSkins{-1, -1};
 
     void onCreated() override;
 
   private:
+    int validSkin(int skin) const;
     eng::GameObject* spawn(int skin, const eng::ObjectRef& at);
 };
 

@@ -12,6 +12,7 @@ namespace hf {
 // Two machines that play the same match from the same seed and inputs reach the same hash,
 // whatever their CPU or their blood and sound settings; the first frame at which two runs'
 // hashes part is where they began to differ.
-eng::StateHash matchStateHash(const eng::World& world);
+eng::StateHash matchStateHash(const eng::World& world,
+                              eng::HashClock clock = eng::HashClock::Frames);
 
 }  // namespace hf

@@ -23,6 +23,9 @@ class StoreListener;
 namespace hf {
 
 class AdController;
+namespace netplay {
+class FriendMatch;
+}
 
 // The fight scene controllers that run a count-in, one member of the countdown family each.
 enum class CountdownKind {
@@ -34,8 +37,9 @@ enum class CountdownKind {
     Zombie,      // CountDownInvMode: zombie survival
     Zombie2P,    // CountDownZombie2P
     Online,      // MPCountDown: the simulated online duel
+    FriendDuel,  // CountDownFriend: the duel with a friend on another device, counted in steps
 };
-inline constexpr int kCountdownKinds = 8;
+inline constexpr int kCountdownKinds = 9;
 
 // The one-player modes whose controller closes a fight its player lost (FightEndMode).
 inline constexpr int kFightEndModes = 3;
@@ -103,6 +107,12 @@ struct MatchState {
         int CoinWin;     // "BonusMenu.CoinWin": coins collected in this bonus game
     } bonus;
 
+    struct FriendDuel {
+        bool isStart;  // "FriendDuelScreen.isStart": the count-in was started
+        bool isTime;   // "FriendDuelScreen.isTime": the match clock runs
+        bool isEnd;    // "FriendDuelScreen.isEnd": the match has ended, however it did
+    } friendDuel;
+
     struct Online {
         bool isStart;     // "MPModeUI.isStart": the simulated opponent is ready
         bool Win;         // "MPModeUI.Win": a fighter of the online duel has just died
@@ -165,6 +175,16 @@ struct MatchState {
         // through other scenes that began on that page (the privacy screens from the settings);
         // the hub clears it.
         std::string hubOpensOn;
+        // The duel with a friend on another device, from the hub's host or join page to the end
+        // of its fight: the link to the relay and the lockstep session over it.
+        std::shared_ptr<netplay::FriendMatch> friendMatch;
+        // Inside a step that the lockstep session released, both sides' steering for it, by
+        // side (0 fighter one): each fighter pushes with its side's, local or remote alike.
+        struct Lockstep {
+            int localSide = -1;  // the side this device plays in the duel with a friend, else -1
+            bool stepping = false;
+            std::array<eng::Vec2, 2> axes{};
+        } lockstep;
         // Values read every frame are reported once while they stay wrong.
         std::optional<int> reportedTwoPlayerMode;    // a stored "2PMode" neither 0 nor 1
         std::optional<int> reportedCountInLanguage;  // a language index the count-in lacks

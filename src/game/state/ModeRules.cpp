@@ -54,6 +54,14 @@ constexpr std::array<ModeRules, kModeCount> kRules = {{
      .computerSide = true,
      .shieldsHidden = true,
      .fullBounce = true},
+    // The two-player duel over the network. Always two: read from "2PMode", a setting of
+    // each device, the rules could differ between the two machines playing the one fight.
+    {.kind = K::FriendDuel,
+     .name = "duel with a friend",
+     .scene = scenes::kFriendDuel,
+     .players = Players::Two,
+     .duel = true,
+     .shieldsHidden = true},
 }};
 
 constexpr bool inKindOrder() {

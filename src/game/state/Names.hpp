@@ -54,6 +54,7 @@ inline constexpr std::string_view kZombie = "ZombieMode";
 inline constexpr std::string_view kDefence = "DeffenceMode";
 inline constexpr std::string_view kGoldMine = "GMMode";
 inline constexpr std::string_view kMultiplayer = "Multiplayer";
+inline constexpr std::string_view kFriendDuel = "FriendDuel";  // the duel with a friend online
 inline constexpr std::string_view kLevelSelect =
     "LevelSelect";  // the campaign's set and level choice
 }  // namespace scenes

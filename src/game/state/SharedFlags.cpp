@@ -26,6 +26,7 @@ std::vector<MatchFlag> buildTable() {
         {"CountDownInvMode.Fight", HF_FIELD(fightOf(K::Zombie)), false, fight},
         {"CountDownZombie2P.Fight", HF_FIELD(fightOf(K::Zombie2P)), false, fight},
         {"MPCountDown.Fight", HF_FIELD(fightOf(K::Online)), false, fight},
+        {"CountDownFriend.Fight", HF_FIELD(fightOf(K::FriendDuel)), false, fight},
 
         {"UIPlayMode.isStart", HF_FIELD(level.isStart), false, start},
         {"UIPlayMode.isWin", HF_FIELD(level.isWin), false},
@@ -55,6 +56,9 @@ std::vector<MatchFlag> buildTable() {
         {"BonusMenu.isTimeEnd", HF_FIELD(bonus.isTimeEnd), false},
         {"BonusMenu.SetWeapon", HF_FIELD(bonus.SetWeapon), 0},
         {"BonusMenu.CoinWin", HF_FIELD(bonus.CoinWin), 0},
+        {"FriendDuelScreen.isStart", HF_FIELD(friendDuel.isStart), false, start},
+        {"FriendDuelScreen.isTime", HF_FIELD(friendDuel.isTime), false},
+        {"FriendDuelScreen.isEnd", HF_FIELD(friendDuel.isEnd), false},
         {"MPModeUI.isStart", HF_FIELD(online.isStart), false, start},
         {"MPModeUI.Win", HF_FIELD(online.Win), false},
         {"MPModeUI.nameB", HF_FIELD(online.nameB), false},
@@ -147,6 +151,8 @@ CountDownWiring countDownWiring(CountdownKind kind) {
             return {"CountDownInvMode", &m.zombie.isStart, fight, nullptr};
         case CountdownKind::Zombie2P:
             return {"CountDownZombie2P", &m.zombie2P.isStart, fight, &m.zombie2P.isTime};
+        case CountdownKind::FriendDuel:
+            return {"CountDownFriend", &m.friendDuel.isStart, fight, &m.friendDuel.isTime};
         case CountdownKind::Online:
             break;
     }

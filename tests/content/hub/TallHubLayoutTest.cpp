@@ -85,6 +85,8 @@ TEST_F(TallHub, EveryButtonOfEveryPageIsOnScreenAndClearOfTheOthers) {
         {"PlayButton", "SoloTile"},
         {"PlayButton", "DuoTile"},
         {"PlayButton", "DuoTile", "StartGameButton"},
+        {"PlayButton", "DuoTile", "StartGameButton", "FriendButton"},
+        {"PlayButton", "DuoTile", "StartGameButton", "FriendButton", "CodeField"},
         {"PlayButton", "CampaignTile"},
         {"ShopButton"},
         {"ShopButton", "WeaponTab"},

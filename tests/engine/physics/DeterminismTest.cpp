@@ -5,6 +5,7 @@
 #include <ios>
 
 #include "PhysicsScene.hpp"
+#include "engine/StateHash.hpp"
 
 namespace eng::test {
 namespace {
@@ -68,6 +69,67 @@ TEST(PhysicsDeterminism, TheSameJointedSceneEndsBitForBitTheSame) {
     EXPECT_EQ(first, 0xc2d71810b3359af6ull) << std::hex << "0x" << first;
     bool movedShort = false;
     EXPECT_NE(runChains(239, &movedShort), first) << "one frame less must show in the hash";
+}
+
+// A pile of boxes and wheels dropped into a pit, to be built in a fresh world or after a past.
+void buildPile(World& world) {
+    for (float x : {-6.0f, 6.0f}) {
+        GameObject& wall = world.create("wall");
+        wall.setPosition({x, 3});
+        wall.addComponent<Collider>(ColliderDef::box({1, 8}));
+    }
+    GameObject& floor = world.create("floor");
+    floor.setPosition({0, -0.5f});
+    floor.addComponent<Collider>(ColliderDef::box({14, 1}));
+    for (int i = 0; i < 40; ++i) {
+        GameObject& piece = world.create("piece");
+        piece.setPosition({float(i % 8) * 1.1f - 4, 1 + float(i / 8) * 1.2f});
+        piece.setRotation(float(i * 17 % 90));
+        piece.addComponent<Rigidbody>();
+        piece.addComponent<Collider>(i % 3 ? ColliderDef::box({0.8f, 0.5f})
+                                           : ColliderDef::circle(0.4f));
+    }
+}
+
+// What ran in the world before: a rain of boxes that lands, tumbles and is cleared away.
+void livePast(World& world, int frames) {
+    std::vector<GameObject*> past;
+    for (int i = 0; i < 60; ++i) {
+        GameObject& box = world.create("rain");
+        box.setPosition({float(i % 12) * 0.7f - 4, 2 + float(i) * 0.4f});
+        box.addComponent<Rigidbody>();
+        box.addComponent<Collider>(ColliderDef::box({0.3f + 0.01f * float(i % 7), 0.3f}));
+        past.push_back(&box);
+    }
+    GameObject& ground = world.create("ground");
+    ground.addComponent<Collider>(ColliderDef::box({30, 1}));
+    past.push_back(&ground);
+    for (int f = 0; f < frames; ++f) world.runFrame(kFrame);
+    for (auto* o : past) world.destroy(o);
+    world.runFrame(kFrame);
+}
+
+uint64_t pileHash(World& world) {
+    buildPile(world);
+    for (int f = 0; f < 300; ++f) world.runFrame(kFrame);
+    StateHash hash;
+    hashWorldState(world, hash, HashClock::Left);
+    return hash.value();
+}
+
+// Two machines in lockstep build the duel's scene after different pasts (one sat in the hub a
+// minute, the other a second); a fresh physics world makes the scene play out alike on both.
+TEST(PhysicsDeterminism, ASceneInAFreshWorldPlaysAlikeWhateverRanBefore) {
+    World first;
+    uint64_t clean = pileHash(first);
+    for (int pastFrames : {45, 400}) {
+        SCOPED_TRACE(pastFrames);
+        World world;
+        livePast(world, pastFrames);
+        EXPECT_TRUE(world.physics().startAfresh());
+        EXPECT_EQ(pileHash(world), clean);
+        EXPECT_FALSE(world.physics().startAfresh()) << "refused while bodies are left";
+    }
 }
 
 }  // namespace

@@ -16,14 +16,17 @@ namespace hf {
 namespace {
 
 // Every name automation scripts and tests have reached the flags by; none may go or change.
-const std::set<std::string> kStartFlags = {
-    "UIPlayMode.isStart",     "InvUIMenu.isStart", "InvModeUIMenu.isStart", "Zom2PModeUI.isStart",
-    "DeffenceModeUI.isStart", "BonusMenu.isStart", "MPModeUI.isStart"};
-const std::set<std::string> kFightFlags = {"CountDown.Fight",         "CounDown2PGame.Fight",
-                                           "CountDownDeff.Fight",     "CountDownInvMode.Fight",
-                                           "CountDownZombie2P.Fight", "CountDownInv.Fight",
-                                           "CountDounBonus.Fight",    "MPCountDown.Fight"};
+const std::set<std::string> kStartFlags = {"UIPlayMode.isStart",     "InvUIMenu.isStart",
+                                           "InvModeUIMenu.isStart",  "Zom2PModeUI.isStart",
+                                           "DeffenceModeUI.isStart", "BonusMenu.isStart",
+                                           "MPModeUI.isStart",       "FriendDuelScreen.isStart"};
+const std::set<std::string> kFightFlags = {
+    "CountDown.Fight",        "CounDown2PGame.Fight",    "CountDownDeff.Fight",
+    "CountDownInvMode.Fight", "CountDownZombie2P.Fight", "CountDownInv.Fight",
+    "CountDounBonus.Fight",   "MPCountDown.Fight",       "CountDownFriend.Fight"};
 const std::set<std::string> kKeptFlags = {"UIPlayMode.isWin",
+                                          "FriendDuelScreen.isTime",
+                                          "FriendDuelScreen.isEnd",
                                           "UIPlayMode.SetWeapon",
                                           "BoostersLVL.shieldActive",
                                           "BoostersLVL.InvulnerabilityActive",

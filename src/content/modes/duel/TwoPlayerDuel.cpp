@@ -66,28 +66,6 @@ eng::GameObject& portrait(eng::World& w, eng::GameObject& parent, const Side& si
     return p;
 }
 
-// Along the top: the two bars with their sides' marks, the clock between them and the pause
-// control under it.
-void buildHud(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
-    for (const Side& side : kSides) {
-        std::string name = std::string(side.mark) + "HealthBar";
-        matchkit::SideBar bar = matchkit::buildSideBar(w, canvas,
-                                                       {.name = name.c_str(),
-                                                        .left = side.left,
-                                                        .fill = side.colour,
-                                                        .text = side.mark,
-                                                        .lineColour = side.colour});
-        bar.fill->addComponent<hf::SideHealth>(side.left ? 1 : 2);
-    }
-    eng::Text& clock =
-        ui::label(w, canvas, "TimeText", RectDef::at(eng::anchor::top, {0, 14}, {200, 60}), 48,
-                  eng::Color::white(), "");
-    clock.text = "0";
-    duel.TimeText = &clock;
-    matchkit::buildPauseButton(w, canvas, RectDef::at(eng::anchor::top, {0, 82}, {60, 60}),
-                               "InvUIMenu.Pause");
-}
-
 // Both fighters, how each is steered, and the way into the count-in.
 void startPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelToStart");
@@ -157,6 +135,27 @@ void resultPanel(eng::World& w, eng::GameObject& canvas, hf::InvUIMenu& duel) {
 
 }  // namespace
 
+void buildDuelHud(eng::World& w, eng::GameObject& canvas, hf::MatchScreen& screen,
+                  const char* pauseHandler) {
+    for (const Side& side : kSides) {
+        std::string name = std::string(side.mark) + "HealthBar";
+        matchkit::SideBar bar = matchkit::buildSideBar(w, canvas,
+                                                       {.name = name.c_str(),
+                                                        .left = side.left,
+                                                        .fill = side.colour,
+                                                        .text = side.mark,
+                                                        .lineColour = side.colour});
+        bar.fill->addComponent<hf::SideHealth>(side.left ? 1 : 2);
+    }
+    eng::Text& clock =
+        ui::label(w, canvas, "TimeText", RectDef::at(eng::anchor::top, {0, 14}, {200, 60}), 48,
+                  eng::Color::white(), "");
+    clock.text = "0";
+    screen.TimeText = &clock;
+    matchkit::buildPauseButton(w, canvas, RectDef::at(eng::anchor::top, {0, 82}, {60, 60}),
+                               pauseHandler);
+}
+
 void registerTwoPlayerDuelHandlers() {
     hf::InvUIMenu::registerHandlers();
 }
@@ -179,7 +178,7 @@ void buildTwoPlayerDuel(eng::World& w) {
     buildCountInSound(w);
     auto& duel = w.create("DuelController").addComponent<hf::InvUIMenu>();
     duel.ImgTimer = &timer;
-    buildHud(w, canvas, duel);
+    buildDuelHud(w, canvas, duel, "InvUIMenu.Pause");
     timer.setAsLastSibling();  // over the bars, under the panels built next
     resultPanel(w, canvas, duel);
     startPanel(w, canvas, duel);
