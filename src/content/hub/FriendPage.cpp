@@ -4,7 +4,7 @@
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextField.hpp"
-#include "game/frontend/FriendEntry.hpp"
+#include "game/modes/netplay/FriendEntry.hpp"
 #include "game/frontend/HubPages.hpp"
 
 namespace content::hub {

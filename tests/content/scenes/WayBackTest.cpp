@@ -37,6 +37,9 @@ std::vector<Screen> screens() {
         {"Menu", {"click PlayButton", "click SoloTile"}, "PanelMenu1PBack"},
         {"Menu", {"click PlayButton", "click DuoTile"}, "BackMenuButton"},
         {"Menu", {"click PlayButton", "click DuoTile", "click StartGameButton"}, "PanelMenu2PBack"},
+        {"Menu",
+         {"click PlayButton", "click DuoTile", "click StartGameButton", "click FriendButton"},
+         "FriendBackButton"},
         {"Menu", {"click PlayButton", "click CampaignTile"}, "CloseLevelsButton"},
         {"Menu", {"click ShopButton"}, "ShopBackButton"},
         {"Menu", {"click ShopButton", "click WeaponTab"}, "ShopBackButton"},
@@ -68,6 +71,7 @@ std::vector<Screen> screens() {
         {"GMMode", {"click CloseToStart1Button"}, "InfoBackToMenuButton"},
         {"2PMode", {}, "StartBackToMenuButton"},
         {"2PMode", {"click CloseToStartButton", "seconds 5"}, "PauseButton"},
+        {"FriendDuel", {}, "BackToMenuEndButton"},  // reached with no friend: the end says so
         {"Multiplayer", {}, "ReadyLeaveButton"},
         {"Multiplayer", {"click ReadyButton", "seconds 5"}, "PauseButton"},
         {"FighterSandbox", {}, "BackButton"},

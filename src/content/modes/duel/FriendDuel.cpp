@@ -2,8 +2,8 @@
 
 #include "content/arena/Arena.hpp"
 #include "content/countin/CountIn.hpp"
-#include "content/levels/LevelUiKit.hpp"
 #include "content/modes/duel/TwoPlayerDuel.hpp"
+#include "content/scenes/LevelUiKit.hpp"
 #include "content/scenes/MatchKit.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "content/scenes/SideLabels.hpp"
@@ -41,8 +41,8 @@ void linkPanel(eng::World& w, eng::GameObject& canvas, hf::FriendDuelScreen& scr
         ui::label(w, c, "LinkStatus", centred({0, 60}, {580, 80}), 26, ui::colour::kMuted, "");
     status.wrap = true;
     screen.LinkStatus = &status;
-    ui::button(w, c, "CancelButton", centred({0, 160}, kSmall), "button.cancel",
-               "FriendDuelScreen.Cancel", ui::colour::kSecondary);
+    backOnEscape(o, ui::button(w, c, "CancelButton", centred({0, 160}, kSmall), "button.cancel",
+                               "FriendDuelScreen.Cancel", ui::colour::kSecondary));
     screen.StartPanel = &o;
 }
 
@@ -69,8 +69,8 @@ void resultPanel(eng::World& w, eng::GameObject& canvas, hf::FriendDuelScreen& s
         ui::label(w, c, "WinnerLine", centred({0, 10}, {500, 80}), 36, eng::Color::white(), "");
     line.wrap = true;
     screen.WinnerLine = &line;
-    ui::button(w, c, "BackToMenuWinButton", centred({0, 130}, kWide), "button.menu",
-               "FriendDuelScreen.BackToMenu", ui::colour::kGo);
+    backOnEscape(o, ui::button(w, c, "BackToMenuWinButton", centred({0, 130}, kWide), "button.menu",
+                               "FriendDuelScreen.BackToMenu", ui::colour::kGo));
     screen.PanelWin = &o;
 }
 
@@ -84,8 +84,8 @@ void endPanel(eng::World& w, eng::GameObject& canvas, hf::FriendDuelScreen& scre
         ui::label(w, c, "EndText", centred({0, -10}, {540, 110}), 28, eng::Color::white(), "");
     why.wrap = true;
     screen.EndText = &why;
-    ui::button(w, c, "BackToMenuEndButton", centred({0, 120}, kWide), "button.menu",
-               "FriendDuelScreen.BackToMenu", ui::colour::kGo);
+    backOnEscape(o, ui::button(w, c, "BackToMenuEndButton", centred({0, 120}, kWide), "button.menu",
+                               "FriendDuelScreen.BackToMenu", ui::colour::kGo));
     screen.PanelEnd = &o;
 }
 

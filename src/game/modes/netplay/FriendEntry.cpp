@@ -1,4 +1,4 @@
-#include "game/frontend/FriendEntry.hpp"
+#include "game/modes/netplay/FriendEntry.hpp"
 
 #include <random>
 
