@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HubFixture.hpp"
@@ -117,9 +118,15 @@ class HubTextLayout : public Hub {
 TEST_F(HubTextLayout, EveryTextOfEveryPageIsReadableAndClearOfTheControlsInEveryLanguage) {
     for (int language = 0; language < hf::kLanguageCount; ++language) {
         store->setInt(hf::keys::kLanguage, language);
+        const std::string code(hf::kLanguageCodes[size_t(language)]);
+        // The start-up's screens first: the splash asks its question after its title page.
+        for (auto [scene, frameCount] : {std::pair{"Splash", 240}, {"GDPR", 2}}) {
+            world.loadSceneNow(scene);
+            frames(frameCount);
+            for (eng::Vec2 screen : kScreens) expectReadableAndClear(code + " " + scene, screen);
+        }
         for (const auto& presses : kHubPages) {
-            const std::string where =
-                std::string(hf::kLanguageCodes[size_t(language)]) + " " + pageName(presses);
+            const std::string where = code + " " + pageName(presses);
             ASSERT_TRUE(openPage(presses)) << where;
             for (eng::Vec2 screen : kScreens)
                 expectReadableAndClear(where + " at " + std::to_string(int(screen.x)) + "x" +
