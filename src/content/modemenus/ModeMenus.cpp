@@ -217,7 +217,7 @@ hf::P1Menu& buildOnePlayerMenu(eng::World& w, eng::GameObject& card) {
         auto* label = b.findChild("Label")->getComponent<eng::Text>();
         label->shrinkToFit = false;
         label->wrap = true;
-        label->fontSize = 28;
+        label->fontSize = 26;
     }
     return menu;
 }
