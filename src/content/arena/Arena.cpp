@@ -208,6 +208,10 @@ eng::TexturePtr arenaFloor(int index) {
     return floorTile(index);
 }
 
+std::string arenaNameId(int index) {
+    return std::string("arena.") + kThemes[size_t(themeIndex(index))].name;
+}
+
 eng::GameObject& buildArena(eng::World& w, const ArenaDef& def) {
     // Box2D's time-of-impact pass stops a landing limb while the rest of the ragdoll finishes its
     // step, which pulls hinges apart (0.06 units in a bot duel, 0.02 without it). Fighters never

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/render/Texture.hpp"
 
 namespace eng {
@@ -31,6 +33,8 @@ struct ArenaDef {
 // that shows it.
 eng::TexturePtr arenaBackdrop(int index);
 eng::TexturePtr arenaFloor(int index);
+// The translation id of a theme's name ("arena.dusk"), as the settings page's chooser shows it.
+std::string arenaNameId(int index);
 
 eng::GameObject& buildArena(eng::World& world, const ArenaDef& def = {});
 

@@ -208,12 +208,17 @@ hf::P1Menu& buildOnePlayerMenu(eng::World& w, eng::GameObject& card) {
         {"GoldButton", "scene.gold", "P1Menu.GoldMinedMode", hf::scenes::kGoldMine,
          eng::Color::rgb(0xE0A526)},
     };
-    for (int k = 0; k < 3; ++k)
-        eng::placeWhenTall(
-            modeButton(w, page, entries[k].name,
-                       centred({-270.0f + 270.0f * float(k), 120}, {250, 84}), entries[k].label,
-                       entries[k].handler, entries[k].scene, entries[k].face),
-            centred({0, 10 + 100 * float(k)}, {400, 84}));
+    for (int k = 0; k < 3; ++k) {
+        eng::GameObject& b = modeButton(
+            w, page, entries[k].name, centred({-270.0f + 270.0f * float(k), 120}, {250, 84}),
+            entries[k].label, entries[k].handler, entries[k].scene, entries[k].face);
+        eng::placeWhenTall(b, centred({0, 10 + 100 * float(k)}, {400, 84}));
+        // A long mode name takes two lines rather than shrinking to half its neighbours' size.
+        auto* label = b.findChild("Label")->getComponent<eng::Text>();
+        label->shrinkToFit = false;
+        label->wrap = true;
+        label->fontSize = 26;
+    }
     return menu;
 }
 

@@ -63,9 +63,9 @@ void buildDailyBonus(Hub& hub) {
     face.borderWidth = 3;
     face.borderColor = colour::kGold;
     face.blocksPointers = false;
-    eng::Text& day = text(hub, badge, "DayLabel", RectDef::at(anchor::left, {16, 0}, {136, 40}), 28,
+    eng::Text& day = text(hub, badge, "DayLabel", RectDef::at(anchor::left, {16, 0}, {124, 40}), 28,
                           eng::Color::white(), "bonus.day");
-    day.align = eng::TextAlign::Right;
+    day.align = eng::TextAlign::Right;  // a word space short of the number, as "Day 3" reads
     eng::Text& count = text(hub, badge, "Day", RectDef::at(anchor::right, {-16, 0}, {80, 40}), 32,
                             colour::kGold, "");
     count.align = eng::TextAlign::Left;

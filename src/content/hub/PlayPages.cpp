@@ -54,9 +54,10 @@ void playMenu(Hub& hub) {
     for (int k = 0; k < 4; ++k) {
         float x = -405 + 270 * float(k);
         eng::GameObject& t =
-            tile(hub, card, tiles[k].name, centred({x, -10}, {240, 290}), tiles[k].icon,
+            tile(hub, card, tiles[k].name, centred({x, -40}, {240, 290}), tiles[k].icon,
                  tiles[k].label, menuHandler(tiles[k].handler), tiles[k].face);
-        eng::Text& line = text(hub, card, "TileLine", centred({x, 196}, {250, 60}), 21,
+        // Its two lines end above the Back button, which sits under the first tile.
+        eng::Text& line = text(hub, card, "TileLine", centred({x, 160}, {250, 60}), 21,
                                colour::kMuted, tiles[k].line);
         line.shrinkToFit = false;
         line.wrap = true;

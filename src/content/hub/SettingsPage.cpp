@@ -147,13 +147,15 @@ void backgroundChooser(Hub& hub, eng::GameObject& card, float y) {
                Icon::Minus, "SettBGBTN.MinusBG");
     iconButton(hub, card, "BackgroundPlusButton", centred({kRight + 230, y + 40}, {60, 60}),
                Icon::Plus, "SettBGBTN.PlusBG");
-    eng::GameObject& badge = eng::createElement(
-        hub.world, "CountBadge", frame, RectDef::at(anchor::bottomRight, {-10, -10}, {56, 40}));
+    // The picture's name on a band across its foot, wide enough for the longest translation.
+    eng::GameObject& badge = eng::createElement(hub.world, "CountBadge", frame,
+                                                RectDef::at(anchor::bottom, {0, -10}, {236, 40}));
     auto& face = badge.addComponent<eng::Panel>(eng::Color::rgb(0x11131F, 0.8f));
     face.cornerRadius = 10;
     face.blocksPointers = false;
-    eng::Text& count = text(hub, badge, "CountBGText", RectDef::fill(), 26, colour::kGold, "");
-    chooser.CountBGText = &count;
+    eng::Text& name = text(hub, badge, "CountBGText", RectDef::fill(6), 24, colour::kGold, "");
+    chooser.CountBGText = &name;
+    for (int k = 0; k < kBackgroundCount; ++k) chooser.nameIds.push_back(arenaNameId(k));
 }
 
 // One key of the keyboard: a button that types its character.
@@ -202,6 +204,24 @@ const KeyPage kPages[] = {
      {"ÄÖÜẞÉÈÊËÀÂ", "ÇÑÍÓÚÏÎÔÛŒ", "ÁÅØÆÃÕ", "-_.,!?'"}},
 };
 
+// The name as it is typed, on a strip standing on the keyboard's top edge: the keyboard covers
+// the field itself.
+eng::Text& typedLine(Hub& hub, eng::GameObject& panel) {
+    eng::GameObject& strip = eng::createElement(hub.world, "TypedName", panel,
+                                                {.anchorMin = anchor::top,
+                                                 .anchorMax = anchor::top,
+                                                 .position = {0, -10},
+                                                 .size = {520, 60},
+                                                 .pivot = anchor::bottom});
+    auto& face = strip.addComponent<eng::Panel>(eng::Color::rgb(0x11131F));
+    face.cornerRadius = 14;
+    face.borderWidth = 3;
+    face.borderColor = colour::kGold;
+    eng::Text& line = text(hub, strip, "TypedText", RectDef::fill(14), 30, eng::Color::white(), "");
+    line.align = eng::TextAlign::Left;
+    return line;
+}
+
 }  // namespace
 
 eng::TextField& textFieldBox(Hub& hub, eng::GameObject& parent, const TextFieldBox& def) {
@@ -233,6 +253,7 @@ void buildOnScreenKeyboard(Hub& hub, eng::GameObject& card, eng::TextField& fiel
     auto& keys = card.addComponent<hf::OnScreenKeyboard>();
     keys.field = &field;
     keys.panel = &panel;
+    keys.echo = &typedLine(hub, panel);
     for (const KeyPage& p : kPages) {
         eng::GameObject& page = eng::createElement(w, p.name, panel, RectDef::fill());
         for (int row = 0; row < 4; ++row) {
@@ -330,8 +351,14 @@ void buildSettingsPage(Hub& hub) {
                          RectDef::at(anchor::bottomRight, {-36, -30}, {340, 64}),
                          "settings.ask_again", menuHandler("OpenSplashScreen"), colour::kSecondary),
                   kTallSecondRow);
-    if (eng::GameObject* ask = card.findChild("PrivacyButton"))
+    if (eng::GameObject* ask = card.findChild("PrivacyButton")) {
         eng::resizeWhenTall(*ask, {340, kTallButtonHeight});
+        // The longest label of the row: on two lines it keeps a readable size in every language.
+        auto* label = ask->findChild("Label")->getComponent<eng::Text>();
+        label->shrinkToFit = false;
+        label->wrap = true;
+        label->fontSize = 21;
+    }
     // The consent screen, and the promoted app once that is answered.
     if (hub.world.hasScene(hf::scenes::kGdpr)) {
         eng::GameObject& entry = button(hub, card, "PrivacyEntryButton",

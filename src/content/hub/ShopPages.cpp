@@ -68,14 +68,16 @@ eng::Text& priceButton(Hub& hub, eng::GameObject& parent, const std::string& nam
                        const RectDef& at, int price, const std::string& handler,
                        eng::GameObject** made = nullptr) {
     eng::GameObject& b = button(hub, parent, name.c_str(), at, "", handler, colour::kPrimary);
-    const float side = at.size.y * 0.62f;
-    picture(hub, b, "Coin", RectDef::at(anchor::left, {side * 0.75f, 0}, {side, side}),
-            levelart::coin());
+    const float side = at.size.y * 0.56f, inset = side * 0.5f;
+    picture(hub, b, "Coin", RectDef::at(anchor::left, {inset, 0}, {side, side}), levelart::coin());
+    // The figure sits between the coin and the far edge, clear of both and of the border, so a
+    // five-digit price shrinks a little instead of touching them.
+    const float left = inset + side + 4, right = 10;
     eng::Text& cost = text(hub, b, "Price",
                            {.anchorMin = {0, 0},
                             .anchorMax = {1, 1},
-                            .position = {side * 0.6f, 0},
-                            .size = {-side * 1.4f, -8}},
+                            .position = {(left - right) / 2, 0},
+                            .size = {-(left + right), -8}},
                            at.size.y * 0.5f, eng::Color::white(), "");
     cost.text = std::to_string(price);
     cost.outlineWidth = 2;
@@ -226,6 +228,9 @@ void noMoneySignal(eng::GameObject& card, eng::Text& wallet) {
 void shop(Hub& hub) {
     eng::GameObject& card = page(hub, hf::hubpage::kShop, kShop, colour::kPrimary, "shop.title");
     tallCard(card, kTallShop);
+    // A little higher than other pages' titles: the tabs stand close under it, and a word with a
+    // tail ("Shop") would reach them.
+    card.findChild("Title")->getComponent<eng::UIRect>()->position.y = 22;
     eng::Text& wallet =
         hub::wallet(hub, card, "ShopWallet", RectDef::at(anchor::topRight, {-30, 30}, {250, 60}));
     // Under the title on an upright phone, with the way back.

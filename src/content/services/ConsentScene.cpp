@@ -70,10 +70,15 @@ void buildConsentScene(eng::World& w) {
         ui::button(w, main, "NoButton", RectDef::at(anchor::bottom, {230, -44}, {300, 80}),
                    "gdpr.refuse", kHandler + "onNoClick", ui::colour::kSecondary),
         RectDef::at(anchor::bottom, {0, -44}, {420, 80}));
-    eng::placeWhenTall(
-        ui::button(w, main, "PolicyButton", RectDef::at(anchor::topRight, {-36, 40}, {300, 54}),
-                   "gdpr.policy", kHandler + "onPLClick", ui::colour::kSecondary),
-        RectDef::at(anchor::top, {0, 150}, {420, 64}));
+    eng::GameObject& policy =
+        ui::button(w, main, "PolicyButton", RectDef::at(anchor::topRight, {-36, 36}, {300, 64}),
+                   "gdpr.policy", kHandler + "onPLClick", ui::colour::kSecondary);
+    eng::placeWhenTall(policy, RectDef::at(anchor::top, {0, 150}, {420, 64}));
+    // "Политика конфиденциальности" is twice as long as the English: two lines keep it readable.
+    auto* policyLabel = policy.findChild("Label")->getComponent<eng::Text>();
+    policyLabel->shrinkToFit = false;
+    policyLabel->wrap = true;
+    policyLabel->fontSize = 19;
     screen.mainPanel = main.parent();
     buildBackCorner(w, *main.parent(), kHandler + "onBackClick");
     screen.mainText = &text;

@@ -59,15 +59,21 @@ void buildPromotionScene(eng::World& w) {
     eng::GameObject& canvas = eng::createCanvas(w, "PromotionCanvas");
     eng::GameObject& bg = eng::createElement(w, "Backdrop", canvas, RectDef::fill());
     bg.addComponent<eng::Image>(startupart::loadingBackdrop()).blocksPointers = false;
+    // The fetches start first, so that the page knows at its own start whether anything can
+    // come (offline, a placeholder host) and goes on before it is ever drawn.
+    auto& promo = canvas.addComponent<hf::ReturtIMG>();
     auto& page = canvas.addComponent<hf::PromotionPage>();
-    page.Waiting = &ui::label(w, canvas, "Waiting", ui::centred({0, 0}, {800, 60}), 36,
+    page.promo = &promo;
+    eng::GameObject& over = eng::createElement(w, "Page", canvas, RectDef::fill());
+    page.Page = &over;
+    page.Waiting = &ui::label(w, over, "Waiting", ui::centred({0, 0}, {800, 60}), 36,
                               Color::white(), "splash.loading")
                         .gameObject();
     // The ways on come first, so that the invitation, when it shows, covers them as a dialog.
-    ui::button(w, canvas, "ContinueButton", RectDef::at(anchor::bottomRight, {-40, -40}, {300, 80}),
+    ui::button(w, over, "ContinueButton", RectDef::at(anchor::bottomRight, {-40, -40}, {300, 80}),
                "promo.continue", "PromotionPage.Continue", ui::colour::kGo);
-    buildBackCorner(w, canvas, "PromotionPage.Continue");
-    eng::GameObject& content = eng::createElement(w, "Content", canvas, RectDef::fill());
+    buildBackCorner(w, over, "PromotionPage.Continue");
+    eng::GameObject& content = eng::createElement(w, "Content", over, RectDef::fill());
     content.setActive(false);  // until the promotion has come
     page.Content = &content;
     ui::label(w, content, "Title", RectDef::at(anchor::top, {0, 60}, {1000, 80}), 60,
@@ -79,9 +85,6 @@ void buildPromotionScene(eng::World& w) {
     eng::Text& name = ui::label(w, card, "AppTitle", RectDef::at(anchor::bottom, {0, 0}, {420, 50}),
                                 36, Color::white(), "");
     name.text = config.promotedTitle;
-    // On the canvas, which is live while the content waits hidden: the fetches start at once.
-    auto& promo = canvas.addComponent<hf::ReturtIMG>();
-    page.promo = &promo;
     promotionButton(w, card, promo);
     auto& find = canvas.addComponent<hf::Find>();
     find.bundleIds = config.promotedAppId;

@@ -1,11 +1,18 @@
 #pragma once
 #include <string>
 
+#include "engine/render/TextRenderer.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace eng {
 
-struct TextStyle;
+// Where a text lands in its frame: the style it is set in (its size after any shrinking to
+// fit) and the rect of its rasterised lines, in output pixels. No image: nothing to draw.
+struct TextPlacement {
+    TextStyle style;
+    const TextImage* image = nullptr;
+    Rect ink;
+};
 
 enum class TextAlign {
     TopLeft,
@@ -42,9 +49,11 @@ class Text : public Graphic {
     float outlineWidth = 0;  // reference pixels; 0 = none
 
     void draw(Renderer& renderer, const UIFrame& frame) override;
+    // How draw sets the text in `frame`; layout checks measure with it.
+    TextPlacement place(TextRenderer& fonts, const UIFrame& frame) const;
 
   private:
-    void fitOnOneLine(Renderer& renderer, TextStyle& style, const UIFrame& frame) const;
+    void fitOnOneLine(TextRenderer& fonts, TextStyle& style, const UIFrame& frame) const;
 };
 
 }  // namespace eng

@@ -14,6 +14,7 @@ void OnScreenKeyboard::onStarted() {
 void OnScreenKeyboard::onFrame() {
     bool editing = field && field->focused();
     if (panel && panel->activeSelf() != editing) panel->setActive(editing);
+    if (editing && echo && field->label) echo->text = field->label->text;
 }
 
 void OnScreenKeyboard::onDisabled() {

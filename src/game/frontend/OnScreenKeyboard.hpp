@@ -14,7 +14,8 @@ namespace hf {
 
 // The game's own keyboard for a text field, for screens without a physical one: it shows while
 // the field is being edited and types into it. Keys come in pages (Latin, Cyrillic) and in two
-// cases; the system's own keyboard works alongside for every other script.
+// cases; the system's own keyboard works alongside for every other script. While it shows, the
+// name being typed is repeated just above its keys, where the player looks.
 class OnScreenKeyboard : public eng::Component {
   public:
     struct Key {
@@ -23,7 +24,9 @@ class OnScreenKeyboard : public eng::Component {
     };
 
     eng::Ref<eng::TextField> field;
-    eng::ObjectRef panel;               // the keyboard itself
+    eng::ObjectRef panel;  // the keyboard itself
+    // The field's text as typed, shown on the keyboard: it covers the field it types into.
+    eng::Ref<eng::Text> echo;
     std::vector<eng::ObjectRef> pages;  // one shows at a time
     std::vector<Key> keys;
     bool shift = false;

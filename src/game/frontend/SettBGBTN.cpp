@@ -5,6 +5,7 @@
 #include "engine/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hf {
@@ -35,7 +36,12 @@ void SettBGBTN::show() {
     if (size_t(countBG) < BGs.size() && !BGs[size_t(countBG)] && paint)
         BGs[size_t(countBG)] = paint(size_t(countBG));
     if (SBG && size_t(countBG) < BGs.size()) SBG->texture = BGs[size_t(countBG)];
-    if (CountBGText) CountBGText->text = std::to_string(countBG);
+    if (!CountBGText) return;
+    // A number means nothing to a player; the picture's name does.
+    if (size_t(countBG) < nameIds.size())
+        localize(*CountBGText, nameIds[size_t(countBG)]);
+    else
+        CountBGText->text = std::to_string(countBG);
 }
 
 void registerBackgroundHandlers() {

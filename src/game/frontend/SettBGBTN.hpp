@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -13,15 +14,17 @@ class Text;
 
 namespace hf {
 
-// The arena background chooser of the settings page: previews the picture, shows its index and
-// stores it under "BGIMG"; both arrows wrap round the list.
+// The arena background chooser of the settings page: previews the picture, shows its name (its
+// index when the scene gives no names) and stores it under "BGIMG"; both arrows wrap round the
+// list.
 class SettBGBTN : public eng::Component {
   public:
     // The pictures, in the fight scenes' order; an empty one is painted by `paint` when shown.
     std::vector<eng::TexturePtr> BGs;
     std::function<eng::TexturePtr(size_t)> paint;
-    eng::Ref<eng::Image> SBG;         // the preview
-    eng::Ref<eng::Text> CountBGText;  // the index shown
+    eng::Ref<eng::Image> SBG;          // the preview
+    eng::Ref<eng::Text> CountBGText;   // the name shown
+    std::vector<std::string> nameIds;  // the pictures' names, as translation ids
     int countBG = 0;
 
     void onStarted() override;

@@ -23,6 +23,7 @@ void PromotionPage::onFrame() {
     if (input && input->keyDown(eng::Key::Escape)) return Continue();
     if (!promo || promo->gaveUp()) {
         eng::Log::info("Promotion: nothing to show; on to the hub");
+        if (Page) Page->setActive(false);
         return Continue();
     }
     show(promo->ready());

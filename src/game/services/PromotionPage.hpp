@@ -17,6 +17,9 @@ class PromotionPage : public eng::Component {
     eng::Ref<ReturtIMG> promo;
     eng::ObjectRef Content;  // the app, its button and the invitation: shown once ready
     eng::ObjectRef Waiting;  // the loading line while the fetches run
+    // Everything over the backdrop. A promotion that cannot come hides it before the page is
+    // first drawn, so the player sees the backdrop the consent screen had and then the hub.
+    eng::ObjectRef Page;
 
     static void registerHandlers();
 

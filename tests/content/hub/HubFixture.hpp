@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/Content.hpp"
 #include "content/music/Music.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIAutomation.hpp"
 #include "platform/ads/LocalAdService.hpp"
 #include "platform/device/Clock.hpp"
@@ -25,6 +27,55 @@
 namespace content::test {
 
 using plat::device::LocalDate;
+
+// An object's names from its canvas down, for failure messages.
+inline std::string uiPath(const eng::GameObject& o) {
+    std::string p = o.name();
+    for (const eng::GameObject* a = o.parent(); a && a->parent(); a = a->parent())
+        p = a->name() + "/" + p;
+    return p;
+}
+
+// The canvas's child an object belongs to: one page, overlay or dialog of the screen.
+inline const eng::GameObject* pageOf(const eng::GameObject& object) {
+    for (const eng::GameObject* o = &object; o; o = o->parent())
+        if (o->parent() && o->parent()->getComponent<eng::Canvas>()) return o;
+    return nullptr;
+}
+
+// Two rects share more than an edge (half a pixel of slack).
+inline bool overlaps(eng::Rect a, eng::Rect b) {
+    constexpr float kSlack = 0.5f;
+    return a.x + kSlack < b.right() && b.x + kSlack < a.right() && a.y + kSlack < b.bottom() &&
+           b.y + kSlack < a.bottom();
+}
+
+// Every page of the hub, as the buttons that open it from a fresh hub.
+inline const std::vector<std::vector<const char*>> kHubPages = {
+    {},
+    {"PlayButton"},
+    {"PlayButton", "SoloTile"},
+    {"PlayButton", "DuoTile"},
+    {"PlayButton", "DuoTile", "StartGameButton"},
+    {"PlayButton", "DuoTile", "StartGameButton", "FriendButton"},
+    {"PlayButton", "DuoTile", "StartGameButton", "FriendButton", "CodeField"},
+    {"PlayButton", "CampaignTile"},
+    {"ShopButton"},
+    {"ShopButton", "WeaponTab"},
+    {"ShopButton", "BoostersTab"},
+    {"CoinsButton"},
+    {"SettingsButton"},
+    {"SettingsButton", "NameField"},
+    {"SettingsButton", "ControlsButton"},
+    {"ExitButton"},
+    {"LanguageButton"},
+};
+
+inline std::string pageName(const std::vector<const char*>& presses) {
+    std::string where = "Menu";
+    for (const char* name : presses) where += std::string(" > ") + name;
+    return where;
+}
 
 class Hub : public ::testing::Test, public hf::test::GameWorld {
   protected:
@@ -65,6 +116,17 @@ class Hub : public ::testing::Test, public hf::test::GameWorld {
     }
 
     void openHub() { world.loadSceneNow("Menu"); }
+    // A fresh hub, then the buttons a player presses in turn to reach a page; false (and a
+    // failure naming the button) when one cannot be pressed.
+    bool openPage(const std::vector<const char*>& presses) {
+        openHub();
+        frames(2);
+        for (const char* name : presses) {
+            if (!click(name)) return false;
+            frames(2);
+        }
+        return true;
+    }
     void frame() { frames(1); }
 
     bool shown(std::string_view name) const {

@@ -13,6 +13,7 @@
 #include "game/frontend/FXBTN.hpp"
 #include "game/frontend/SettBGBTN.hpp"
 #include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/Translations.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace content::test {
@@ -51,7 +52,9 @@ TEST_F(HubSettings, TheBackgroundChooserWrapsBothWaysAndTheFightsShowTheChoice) 
     auto& chooser = *world.findComponent<hf::SettBGBTN>();
     ASSERT_EQ(chooser.BGs.size(), size_t(kBackgroundCount));
     EXPECT_GE(kBackgroundCount, 6);
-    EXPECT_EQ(textOf("CountBGText"), "7");
+    // The picture's name in the player's language, not its index.
+    EXPECT_EQ(textOf("CountBGText"), hf::tr(arenaNameId(7), store.get()));
+    EXPECT_EQ(hf::tr(arenaNameId(7), 1), "Beach");
     ASSERT_TRUE(click("BackgroundPlusButton"));
     EXPECT_EQ(stored(keys::kBGIMG), 0) << "on from the last picture";
     EXPECT_EQ(world.find("SBG")->getComponent<eng::Image>()->texture, arenaBackdrop(0));
@@ -59,7 +62,7 @@ TEST_F(HubSettings, TheBackgroundChooserWrapsBothWaysAndTheFightsShowTheChoice) 
     EXPECT_EQ(stored(keys::kBGIMG), 7) << "back from the first";
     ASSERT_TRUE(click("BackgroundMinusButton"));
     EXPECT_EQ(stored(keys::kBGIMG), 6);
-    EXPECT_EQ(textOf("CountBGText"), "6");
+    EXPECT_EQ(textOf("CountBGText"), hf::tr(arenaNameId(6), store.get()));
 
     struct Case {
         int stored;
@@ -131,6 +134,11 @@ TEST_F(HubSettings, TheNameFieldTakesTypingAndOnScreenKeysAndStoresItTrimmed) {
     ASSERT_TRUE(click("KeyErase"));
     ASSERT_TRUE(click("KeyPage"));
     ASSERT_TRUE(click("Key_ж"));
+    frame();
+    // The keyboard covers the field on a landscape screen: the name shows above its keys.
+    EXPECT_TRUE(shown("TypedName"));
+    EXPECT_EQ(textOf("TypedText"), textOf("NameText"));
+    EXPECT_NE(textOf("TypedText").find("Вася Qж"), std::string::npos);
     input.pressKey(eng::Key::Enter);
     frames(2);
     EXPECT_EQ(store->getString(keys::kMyName), "Вася Qж") << "trimmed, controls dropped";

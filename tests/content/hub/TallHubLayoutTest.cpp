@@ -24,19 +24,6 @@ struct Placed {
     const eng::GameObject* page;  // the canvas's child it belongs to
 };
 
-std::string path(const eng::GameObject& o) {
-    std::string p = o.name();
-    for (const eng::GameObject* a = o.parent(); a && a->parent(); a = a->parent())
-        p = a->name() + "/" + p;
-    return p;
-}
-
-bool overlap(eng::Rect a, eng::Rect b) {
-    constexpr float kSlack = 0.5f;  // touching edges are fine
-    return a.x + kSlack < b.right() && b.x + kSlack < a.right() && a.y + kSlack < b.bottom() &&
-           b.y + kSlack < a.bottom();
-}
-
 class TallHub : public Hub {
   protected:
     std::vector<Placed> shownButtons() {
@@ -44,10 +31,7 @@ class TallHub : public Hub {
         for (const eng::UINode& n : eng::layoutUI(world, kPhone)) {
             auto* button = n.object->getComponent<eng::Button>();
             if (!button || !button->enabled()) continue;
-            Placed p{n.object, n.rect, nullptr};
-            for (const eng::GameObject* o = n.object; o && !p.page; o = o->parent())
-                if (o->parent() && o->parent()->getComponent<eng::Canvas>()) p.page = o;
-            out.push_back(p);
+            out.push_back({n.object, n.rect, pageOf(*n.object)});
         }
         return out;
     }
@@ -59,12 +43,13 @@ class TallHub : public Hub {
             const Placed& a = placed[i];
             EXPECT_TRUE(a.rect.x >= 0 && a.rect.y >= 0 && a.rect.right() <= kPhone.x &&
                         a.rect.bottom() <= kPhone.y)
-                << where << ": " << path(*a.object) << " leaves the screen";
+                << where << ": " << uiPath(*a.object) << " leaves the screen";
             for (size_t j = i + 1; j < placed.size(); ++j) {
                 const Placed& b = placed[j];
                 if (a.page != b.page) continue;
-                EXPECT_FALSE(overlap(a.rect, b.rect))
-                    << where << ": " << path(*a.object) << " and " << path(*b.object) << " overlap";
+                EXPECT_FALSE(overlaps(a.rect, b.rect))
+                    << where << ": " << uiPath(*a.object) << " and " << uiPath(*b.object)
+                    << " overlap";
             }
         }
     }
@@ -78,37 +63,9 @@ TEST_F(TallHub, EveryButtonOfEveryPageIsOnScreenAndClearOfTheOthers) {
         frames(frameCount);
         expectTappable(scene);
     }
-    // The buttons that open each page from a fresh hub.
-    const std::vector<std::vector<const char*>> pages = {
-        {},
-        {"PlayButton"},
-        {"PlayButton", "SoloTile"},
-        {"PlayButton", "DuoTile"},
-        {"PlayButton", "DuoTile", "StartGameButton"},
-        {"PlayButton", "DuoTile", "StartGameButton", "FriendButton"},
-        {"PlayButton", "DuoTile", "StartGameButton", "FriendButton", "CodeField"},
-        {"PlayButton", "CampaignTile"},
-        {"ShopButton"},
-        {"ShopButton", "WeaponTab"},
-        {"ShopButton", "BoostersTab"},
-        {"CoinsButton"},
-        {"SettingsButton"},
-        {"SettingsButton", "NameField"},
-        {"SettingsButton", "ControlsButton"},
-        {"ExitButton"},
-        {"LanguageButton"},
-    };
-    for (const auto& clicks : pages) {
-        world.loadSceneNow("Menu");
-        frames(2);
-        std::string where = "Menu";
-        for (const char* name : clicks) {
-            where += std::string(" > ") + name;
-            std::string why;
-            ASSERT_TRUE(eng::clickButton(world, name, &why)) << where << ": " << why;
-            frames(2);
-        }
-        expectTappable(where);
+    for (const auto& presses : kHubPages) {
+        ASSERT_TRUE(openPage(presses)) << pageName(presses);
+        expectTappable(pageName(presses));
     }
 }
 

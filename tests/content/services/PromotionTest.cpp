@@ -145,7 +145,12 @@ TEST_F(Promotion, WithoutAPromotionToFetchThePageIsSkippedAndTheRewardStillPaid)
         if (!offline) hf::setStartupConfig(placeholder);
         world.loadSceneNow("TaveloDemo");
         EXPECT_FALSE(shown("Content"));
+        // The one frame drawn before the hub comes shows the backdrop alone: no loading line,
+        // no empty slot, no buttons.
+        bool drawnBare = false;
+        world.runAtEndOfFrame(nullptr, [&] { return drawnBare = !shown("Page"), false; });
         frames(1);
+        EXPECT_TRUE(drawnBare);
         EXPECT_EQ(scene(), "Menu");
         EXPECT_EQ(server.requests(), 0);
         EXPECT_EQ(stored(keys::kMoney), 50 + hf::Find::kReward) << "paid once, and kept";
