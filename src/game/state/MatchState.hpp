@@ -165,6 +165,9 @@ struct MatchState {
         // through other scenes that began on that page (the privacy screens from the settings);
         // the hub clears it.
         std::string hubOpensOn;
+        // The next mode screen opens on its info panel whatever "DShow" says: the hub's
+        // Continue promised the player the level's briefing. The screen clears it.
+        bool opensOnInfo = false;
         // Values read every frame are reported once while they stay wrong.
         std::optional<int> reportedTwoPlayerMode;    // a stored "2PMode" neither 0 nor 1
         std::optional<int> reportedCountInLanguage;  // a language index the count-in lacks
