@@ -166,8 +166,8 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
                            RectDef::at(anchor::bottom, {0, -6}, {326, 28}), 18, colour::kMuted, "");
     describeWeapon(says, k);
     says.shrinkToFit = true;
-    eng::placeWhenTall(says.gameObject(), RectDef::at(anchor::bottom, {0, -8}, {300, 34}));
-    const RectDef control = RectDef::at(anchor::bottomRight, {-14, -38}, {160, 46});
+    eng::placeWhenTall(says.gameObject(), RectDef::at(anchor::bottom, {0, -4}, {300, 30}));
+    const RectDef control = RectDef::at(anchor::bottomRight, {-14, -36}, {160, 42});
     eng::GameObject* buy = nullptr;
     priceButton(hub, tile, "Buy" + key, control, shop.myCost, "WeaponBTN.BuyWeapon", &buy);
     shop.byIt = buy;
