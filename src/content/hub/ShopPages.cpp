@@ -163,10 +163,13 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
     eng::placeWhenTall(name.gameObject(), RectDef::at(anchor::topRight, {-10, 10}, {164, 36}));
     // What it does, along the tile's foot.
     eng::Text& says = text(hub, tile, "Description",
-                           RectDef::at(anchor::bottom, {0, -6}, {326, 28}), 18, colour::kMuted, "");
+                           RectDef::at(anchor::bottom, {0, -6}, {340, 28}), 17, colour::kMuted, "");
     describeWeapon(says, k);
-    says.shrinkToFit = true;
-    eng::placeWhenTall(says.gameObject(), RectDef::at(anchor::bottom, {0, -4}, {300, 30}));
+    // One line on a wide screen, two on an upright phone, where the floor of the text size
+    // would push one line past the tile's edges.
+    says.shrinkToFit = false;
+    says.wrap = true;
+    eng::placeWhenTall(says.gameObject(), RectDef::at(anchor::bottom, {0, -2}, {300, 42}));
     const RectDef control = RectDef::at(anchor::bottomRight, {-14, -36}, {160, 42});
     eng::GameObject* buy = nullptr;
     priceButton(hub, tile, "Buy" + key, control, shop.myCost, "WeaponBTN.BuyWeapon", &buy);
@@ -188,7 +191,7 @@ void weaponPage(Hub& hub, eng::GameObject& card) {
             tile, centred({k % 2 == 0 ? -168.0f : 168.0f, -215 + 160 * float(k / 2)}, {324, 150}));
         const std::string buy = "Buy" + std::string(hf::keys::kWeaponSlots[k]);
         if (eng::GameObject* control = tile.findChild(buy))
-            eng::resizeWhenTall(*control, {160, 64});
+            eng::placeWhenTall(*control, RectDef::at(anchor::bottomRight, {-14, -46}, {160, 56}));
     }
 }
 
@@ -208,6 +211,9 @@ void boosterTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
                            17, colour::kMuted, "");
     describeBooster(says, k);
     says.align = eng::TextAlign::Left;
+    // Two lines rather than one shrunk: on an upright phone the floor of the text size would
+    // push one line under the price.
+    says.shrinkToFit = false;
     says.wrap = true;
     eng::Text& count = text(hub, tile, "Count", RectDef::at(anchor::left, {334, -20}, {56, 34}), 28,
                             colour::kGold, "");
