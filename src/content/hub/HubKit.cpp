@@ -140,7 +140,9 @@ eng::Text& wallet(Hub& hub, eng::GameObject& parent, const char* name, const eng
                                             {at.size.x * 1.2f, at.size.y * 0.75f}),
                            at.size.y * 0.55f, colour::kGold, "");
     plus.gameObject().setActive(false);
-    pill.addComponent<hf::RewardRise>().label = &plus;
+    // Up from the middle of the screen into the wallet's coin.
+    levelui::coinsArrive(hub.world, pill, amount, plus, {400, 320},
+                         {-at.size.x / 2 + at.size.y * 0.55f, 0}, at.size.y * 0.6f);
     return amount;
 }
 

@@ -1,10 +1,13 @@
 // The main page: the title over the two fighters, the wallet, the play button and the way to
 // everything else.
 #include "content/hub/HubPages.hpp"
+#include "content/levels/LevelTable.hpp"
+#include "content/levels/Levels.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UIRect.hpp"
 #include "game/frontend/GradientText.hpp"
 #include "game/frontend/HubPages.hpp"
 #include "game/frontend/ImgLanguage.hpp"
@@ -47,6 +50,31 @@ void languageShortcut(Hub& hub, eng::GameObject& row, float x) {
     caption.outlineWidth = 3;
 }
 
+// Straight into the next level's briefing, above the play button: a returning player's one tap
+// to a fight. It names the level, so the player knows where it leads.
+void continueButton(Hub& hub, eng::GameObject& page) {
+    const LevelRow* next = continueLevel(hub.world.store());
+    if (!next) return;
+    hub.menu.ContinueLevel = levelSceneName(next->scene);
+    eng::GameObject& b =
+        iconLabelButton(hub, page, "ContinueButton", centred({0, -14}, {420, 72}), Icon::Play,
+                        "hub.continue", menuHandler("Continue"), colour::kPrimary);
+    eng::placeWhenTall(b, centred({0, 262}, {470, 72}));
+    // The caption on the upper half, the level's name under it.
+    eng::GameObject& caption = *b.findChild("Label");
+    caption.getComponent<eng::Text>()->fontSize = 28;
+    eng::UIRect& top = *caption.getComponent<eng::UIRect>();
+    top.position.y = -12;
+    top.size.y = -40;
+    eng::Text& level =
+        text(hub, b, "LevelName", eng::RectDef::fill(), 20, eng::Color::white(), next->titleId);
+    level.outlineWidth = 2;
+    eng::UIRect& bottom = *level.gameObject().getComponent<eng::UIRect>();
+    bottom = top;
+    bottom.position.y = 18;
+    bottom.size.y = -48;
+}
+
 }  // namespace
 
 void buildMainPage(Hub& hub) {
@@ -65,6 +93,7 @@ void buildMainPage(Hub& hub) {
     iconButton(hub, page, "ExitButton", RectDef::at(anchor::topRight, {-26, 22}, {76, 76}),
                Icon::Power, menuHandler("OpenCloseGameMenu"), eng::Color::rgb(0xC0392B));
 
+    continueButton(hub, page);
     eng::GameObject& play =
         iconLabelButton(hub, page, "PlayButton", centred({0, 96}, {470, 124}), Icon::Play,
                         "hub.play", menuHandler("OpenPlayMenu"), colour::kGo);

@@ -7,6 +7,8 @@
 #include "content/fighters/weapons/WeaponArt.hpp"
 #include "content/hub/HubPages.hpp"
 #include "content/hub/ShopScripts.hpp"
+#include "content/levels/GoodsLines.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
 #include "content/scenes/LevelArt.hpp"
 #include "engine/GameObject.hpp"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UIRect.hpp"
 #include "game/frontend/BTNBOOST.hpp"
 #include "game/frontend/BTNSKIN.hpp"
 #include "game/frontend/BTNSkinRESET.hpp"
@@ -23,6 +26,7 @@
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/NoMoney.hpp"
 #include "game/frontend/PlayerSkins.hpp"
+#include "game/frontend/PurchaseNotice.hpp"
 #include "game/frontend/ShopPrices.hpp"
 #include "game/frontend/SkinButton.hpp"
 #include "game/frontend/SoundSettings.hpp"
@@ -154,13 +158,22 @@ void weaponTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
     shop.myName = key;
     shop.myCost = hf::shopPrices().weapons[k];
     eng::GameObject& art =
-        picture(hub, tile, "Picture", RectDef::at(anchor::left, {12, 0}, {140, 90}),
+        picture(hub, tile, "Picture", RectDef::at(anchor::left, {12, -12}, {140, 76}),
                 weaponTexture(WeaponArt(k)));
     art.getComponent<eng::Image>()->preserveAspect = true;
-    eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::topRight, {-10, 14}, {200, 36}),
-                           26, eng::Color::white(), kWeaponNames[k]);
-    eng::placeWhenTall(name.gameObject(), RectDef::at(anchor::topRight, {-10, 14}, {164, 36}));
-    const RectDef control = RectDef::at(anchor::bottomRight, {-14, -12}, {160, 50});
+    eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::topRight, {-10, 8}, {200, 34}),
+                           25, eng::Color::white(), kWeaponNames[k]);
+    eng::placeWhenTall(name.gameObject(), RectDef::at(anchor::topRight, {-10, 10}, {164, 36}));
+    // What it does, along the tile's foot.
+    eng::Text& says = text(hub, tile, "Description",
+                           RectDef::at(anchor::bottom, {0, -6}, {340, 28}), 17, colour::kMuted, "");
+    describeWeapon(says, k);
+    // One line on a wide screen, two on an upright phone, where the floor of the text size
+    // would push one line past the tile's edges.
+    says.shrinkToFit = false;
+    says.wrap = true;
+    eng::placeWhenTall(says.gameObject(), RectDef::at(anchor::bottom, {0, -2}, {300, 42}));
+    const RectDef control = RectDef::at(anchor::bottomRight, {-14, -36}, {160, 42});
     eng::GameObject* buy = nullptr;
     priceButton(hub, tile, "Buy" + key, control, shop.myCost, "WeaponBTN.BuyWeapon", &buy);
     shop.byIt = buy;
@@ -181,7 +194,7 @@ void weaponPage(Hub& hub, eng::GameObject& card) {
             tile, centred({k % 2 == 0 ? -168.0f : 168.0f, -215 + 160 * float(k / 2)}, {324, 150}));
         const std::string buy = "Buy" + std::string(hf::keys::kWeaponSlots[k]);
         if (eng::GameObject* control = tile.findChild(buy))
-            eng::resizeWhenTall(*control, {160, 64});
+            eng::placeWhenTall(*control, RectDef::at(anchor::bottomRight, {-14, -46}, {160, 56}));
     }
 }
 
@@ -193,10 +206,19 @@ void boosterTile(Hub& hub, eng::GameObject& page, size_t k, Vec2 at) {
     shop.MyCost = hf::shopPrices().boosters[k];
     picture(hub, tile, "Icon", RectDef::at(anchor::left, {18, 0}, {64, 64}),
             levelart::booster(levelart::BoosterIcon(k)));
-    eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::left, {96, 0}, {232, 36}), 26,
+    eng::Text& name = text(hub, tile, "Name", RectDef::at(anchor::left, {96, -20}, {232, 30}), 24,
                            eng::Color::white(), kBoosterNames[k]);
     name.align = eng::TextAlign::Left;
-    eng::Text& count = text(hub, tile, "Count", RectDef::at(anchor::left, {334, 0}, {56, 40}), 30,
+    // What it does and for how long, in two lines under the name.
+    eng::Text& says = text(hub, tile, "Description", RectDef::at(anchor::left, {96, 16}, {296, 46}),
+                           17, colour::kMuted, "");
+    describeBooster(says, k);
+    says.align = eng::TextAlign::Left;
+    // Two lines rather than one shrunk: on an upright phone the floor of the text size would
+    // push one line under the price.
+    says.shrinkToFit = false;
+    says.wrap = true;
+    eng::Text& count = text(hub, tile, "Count", RectDef::at(anchor::left, {334, -20}, {56, 34}), 28,
                             colour::kGold, "");
     shop.Counter = &count;
     priceButton(hub, tile, "Buy" + key, RectDef::at(anchor::right, {-12, 0}, {130, 56}),
@@ -254,6 +276,22 @@ void shop(Hub& hub) {
     eng::resizeWhenTall(*card.findChild("ShopBackButton"), {200, 72});
 }
 
+// The store's price of a pack at the right of its button, the pack's name making room.
+void priceTag(Hub& hub, eng::GameObject& pack, std::string_view productId) {
+    constexpr float kTag = 118;
+    auto* label = pack.findChild("Label")->getComponent<eng::UIRect>();
+    label->position.x -= kTag / 2;
+    label->size.x -= kTag;
+    eng::Text& price = text(hub, pack, "Price", RectDef::at(anchor::right, {-12, 0}, {kTag, 44}),
+                            26, colour::kGold, "");
+    price.align = eng::TextAlign::Right;
+    price.shrinkToFit = true;
+    price.outlineWidth = 3;
+    auto& tag = pack.addComponent<hf::PackPrice>();
+    tag.productId = std::string(productId);
+    tag.price = &price;
+}
+
 // The five products of the store, each a button that starts its purchase, and the restore.
 void coinPacks(Hub& hub) {
     eng::GameObject& card =
@@ -280,12 +318,17 @@ void coinPacks(Hub& hub) {
     for (size_t k = 0; k < std::size(offers); ++k) {
         const Offer& o = offers[k];
         const float x = k % 2 == 0 ? -205.0f : 205.0f, y = -80 + 95 * float(k / 2);
-        eng::placeWhenTall(
-            iconLabelButton(hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon,
-                            o.label, std::string("BuyScript.") + o.handler,
-                            k == 4 ? colour::kSecondary : colour::kGo),
-            centred({0, -190 + 92 * float(k)}, {420, 80}));
+        eng::GameObject& pack = iconLabelButton(
+            hub, card, o.name, centred({k == 4 ? 0 : x, y}, {380, 80}), o.icon, o.label,
+            std::string("BuyScript.") + o.handler, k == 4 ? colour::kSecondary : colour::kGo);
+        eng::placeWhenTall(pack, centred({0, -190 + 92 * float(k)}, {420, 80}));
+        priceTag(hub, pack, hf::BuyScript::kCatalogue[k].id);
     }
+    eng::Text& notice =
+        text(hub, card, "PurchaseNotice", centred({0, 178}, {820, 36}), 26, colour::kGold, "");
+    eng::placeWhenTall(notice.gameObject(), centred({0, 252}, {640, 36}));
+    notice.gameObject().setActive(false);
+    card.addComponent<hf::PurchaseNotice>().line = &notice;
     eng::resizeWhenTall(button(hub, card, "RestorePurchasesButton",
                                RectDef::at(anchor::bottom, {0, -24}, {340, 56}), "donate.restore",
                                "BuyScript.RestorePurchases", colour::kSecondary),

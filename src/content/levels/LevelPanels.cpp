@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/effects/Effects.hpp"
+#include "content/levels/GoodsLines.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"
@@ -10,12 +14,17 @@
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/campaign/UIPlayMode.hpp"
 #include "game/frontend/ControlsMenu.hpp"
+#include "game/frontend/GoodsTip.hpp"
 #include "game/frontend/RewardRise.hpp"
+#include "game/frontend/SoundSettings.hpp"
+#include "game/frontend/TextLanguage.hpp"
 #include "game/frontend/WalletLabel.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -73,6 +82,36 @@ void startPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row,
 
 }  // namespace
 
+namespace {
+
+// What a control does, for a GoodsTip to show: never drawn itself.
+eng::Text& hiddenDescription(eng::World& w, eng::GameObject& control) {
+    eng::Text& says =
+        ui::label(w, control, "Description", RectDef::fill(), 18, ui::colour::kMuted, "");
+    says.gameObject().setActive(false);
+    return says;
+}
+
+}  // namespace
+
+void explainOwnedGoods(eng::World& w, eng::GameObject& card, const RectDef& at,
+                       const RectDef& tallAt) {
+    eng::Text& line = ui::label(w, card, "GoodsTip", at, 19, ui::colour::kMuted, "");
+    line.wrap = true;
+    eng::placeWhenTall(line.gameObject(), tallAt);
+    auto& tip = line.gameObject().addComponent<hf::GoodsTip>();
+    tip.line = &line;
+    eng::Text& resting = hiddenDescription(w, line.gameObject());
+    hf::localize(resting, "panel.info.goods_tip");
+    tip.resting = &resting;
+    for (eng::GameObject* child : card.children()) {
+        eng::GameObject* says = child->findChild("Description");
+        auto* control = child->getComponent<eng::Button>();
+        if (says && control && says->getComponent<eng::Text>())
+            tip.add(*control, *says->getComponent<eng::Text>());
+    }
+}
+
 bool buildOwnedBoosters(eng::World& w, eng::GameObject& c, Vec2 at, bool twoPlayers) {
     float x = at.x;
     bool any = false;
@@ -80,7 +119,14 @@ bool buildOwnedBoosters(eng::World& w, eng::GameObject& c, Vec2 at, bool twoPlay
         if (twoPlayers && k.onePlayerOnly) continue;
         int count = storedSetting(w, k.key);
         if (k.key == hf::keys::kInvulnerability ? count == 0 : count <= 0) continue;
-        ui::picture(w, c, "Owned", centred({x, at.y}, {52, 52}), levelart::booster(k.icon));
+        eng::GameObject& icon =
+            ui::picture(w, c, "Owned", centred({x, at.y}, {52, 52}), levelart::booster(k.icon));
+        // Pointing at it or holding it says what it does; it spends nothing here.
+        icon.addComponent<eng::Button>();
+        const auto index =
+            std::find(hf::keys::kBoosterKeys.begin(), hf::keys::kBoosterKeys.end(), k.key) -
+            hf::keys::kBoosterKeys.begin();
+        describeBooster(hiddenDescription(w, icon), size_t(index));
         eng::Text& n = ui::label(w, c, "OwnedCount", centred({x + 22, at.y + 22}, {40, 24}), 20,
                                  eng::Color::white(), "");
         n.text = "×" + std::to_string(count);
@@ -96,9 +142,9 @@ namespace {
 void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::UIPlayMode& level,
                bool twoPlayers) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelInfo");
-    eng::GameObject& c = ui::card(w, o, {1000, 600}, ui::colour::kGo);
+    eng::GameObject& c = ui::card(w, o, {1000, 640}, ui::colour::kGo);
     // On an upright phone the card narrows and the right-hand column goes under the left one.
-    eng::resizeWhenTall(c, {680, 960});
+    eng::resizeWhenTall(c, {680, 1000});
     size_t titles = c.children().size();
     ui::label(w, c, "Title", centred({0, -250}, {900, 56}), 46, eng::Color::white(),
               "panel.info.title");
@@ -157,6 +203,8 @@ void infoPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::
     backOnEscape(o, ui::button(w, c, "InfoCloseToLVLButton", centred({-200, 240}, kSmall),
                                "button.menu", "UIPlayMode.CloseToLVL", ui::colour::kSecondary));
     eng::moveWhenTall(c, buttons, {0, 180});
+    if (boosters || weapons)
+        explainOwnedGoods(w, c, centred({0, 294}, {920, 28}), centred({0, 472}, {640, 44}));
     level.PanelInfo = &o;
 }
 
@@ -187,37 +235,6 @@ eng::Text& prizeLine(eng::World& w, eng::GameObject& c, Vec2 at, float coinSize,
     return amount;
 }
 
-// The wallet in the corner of a result panel, with the "+N" that rises into it when a video pays.
-void walletPill(eng::World& w, eng::GameObject& overlay) {
-    constexpr Vec2 kSize{250, 64};
-    eng::GameObject& pill = eng::createElement(
-        w, "Wallet", overlay, RectDef::at(eng::anchor::topRight, {-28, 24}, kSize));
-    auto& face = pill.addComponent<eng::Panel>(eng::Color::rgb(0x11131F, 0.85f));
-    face.cornerRadius = kSize.y / 2;
-    face.borderWidth = 3;
-    face.borderColor = ui::colour::kGold.withAlpha(0.8f);
-    face.blocksPointers = false;
-    ui::picture(w, pill, "Coin", RectDef::at(eng::anchor::left, {36, 0}, {54, 54}),
-                levelart::coin());
-    eng::Text& amount =
-        ui::label(w, pill, "Amount",
-                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {38, 0}, .size = {-96, 0}},
-                  34, ui::colour::kGold, "");
-    amount.align = eng::TextAlign::Left;
-    pill.addComponent<hf::WalletLabel>().text = &amount;
-    // Rises towards the wallet from below it, flush with its right edge.
-    eng::Text& plus = ui::label(w, pill, "CoinsPaid",
-                                {.anchorMin = {1, 1},
-                                 .anchorMax = {1, 1},
-                                 .position = {-8, 48},
-                                 .size = {360, 48},
-                                 .pivot = {1, 0.5f}},
-                                36, ui::colour::kGold, "");
-    plus.align = eng::TextAlign::Right;
-    plus.gameObject().setActive(false);
-    pill.addComponent<hf::RewardRise>().label = &plus;
-}
-
 // --- Money panel: the prize, the double-reward offer, collect.
 void moneyPanel(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level) {
     eng::GameObject& o = ui::overlay(w, canvas, "PanelMoney");
@@ -232,14 +249,14 @@ void moneyPanel(eng::World& w, eng::GameObject& canvas, hf::UIPlayMode& level) {
         ui::button(w, c, "X2MoneyWinButton", centred({0, 90}, {420, 72}), "panel.money.double",
                    "UIPlayMode.X2MoneyWin", eng::Color::rgb(0x8E44AD));
     level.X2BTN = &twice;
-    ui::button(w, c, "CloseMoneyButton", centred({0, 186}, kWide), "panel.money.collect",
+    ui::button(w, c, "CloseMoneyButton", centred({0, 186}, kWide), "panel.money.to_stars",
                "UIPlayMode.CloseMoney", ui::colour::kGo);
     auto& offer = o.addComponent<DoubleRewardOffer>();
     offer.button = &twice;
     offer.offered = [ref = eng::Ref<hf::UIPlayMode>(&level)] {
         return ref && ref->doubleRewardOffered();
     };
-    walletPill(w, o);
+    ui::resultWallet(w, o);
     level.PanelMoney = &o;
 }
 
@@ -262,7 +279,11 @@ void winPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::U
         eng::GameObject& star = ui::picture(w, slot, ("ok" + std::to_string(k + 1)).c_str(),
                                             RectDef::fill(), levelart::star());
         *earned[k] = &star;
+        star.getComponent<eng::Image>()->color = eng::Color::white().withAlpha(0);
         count.stars.emplace_back(&star);
+        auto& note = o.addComponent<eng::AudioSource>(starClip(k));
+        note.group = hf::kEffectsGroup;
+        count.notes[size_t(k)] = &note;
         eng::Text& rule = ui::label(w, c, "StarRule", centred({at.x, 14}, {184, 48}), 19,
                                     ui::colour::kMuted, rules[k]);
         rule.wrap = true;
@@ -272,11 +293,11 @@ void winPanel(eng::World& w, eng::GameObject& canvas, const LevelRow& row, hf::U
     eng::Text& prize = prizeLine(w, c, {-30, 118}, 54, 44);
     prize.text = std::to_string(row.prize);
     level.TextMoneyWin2 = &prize;
-    ui::button(w, c, "NextWinButton", centred({110, 210}, kWide), "panel.win.next",
+    ui::button(w, c, "NextWinButton", centred({110, 210}, kWide), "panel.win.collect_next",
                "UIPlayMode.NextWin", ui::colour::kGo);
     ui::button(w, c, "BackToMenuWinButton", centred({-200, 210}, {200, 64}), "button.menu",
                "UIPlayMode.BackToMenuWin", ui::colour::kSecondary);
-    walletPill(w, o);
+    ui::resultWallet(w, o);
     level.PanelWin = &o;
 }
 
@@ -298,6 +319,7 @@ bool buildWeaponControls(eng::World& w, eng::GameObject& c, Vec2 at,
                                         centred(where, kSize), kWeaponNames[size_t(slot)],
                                         controller + ".Weapon" + number, ui::colour::kSecondary);
         b.findChild("Label")->getComponent<eng::Text>()->fontSize = 18;
+        describeWeapon(hiddenDescription(w, b), size_t(slot));
         slots[size_t(slot)] = &b;
     }
     return !owned.empty();

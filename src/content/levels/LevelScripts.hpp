@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,9 @@
 #include "engine/Handle.hpp"
 
 namespace eng {
+class AudioSource;
 class Text;
-}
+}  // namespace eng
 namespace hf {
 class UIPlayMode;
 }
@@ -42,15 +44,29 @@ class ExtraBooster : public eng::Component {
     void Use();  // "ExtraBooster.Use"
 };
 
-// Writes how many stars the win panel shows into its line, once they are all up.
+// Fills the win panel's earned stars one after another, each with a pop and a note a step
+// higher than the last, and writes how many have filled into its line. The level controller
+// shows the earned stars at once; they stay clear until their turn. Unscaled time: the result
+// stops the game's clock.
 class StarCount : public eng::Component {
   public:
+    static constexpr float kFirstAfter = 0.3f;  // seconds from the panel showing to the first
+    static constexpr float kGap = 0.4f;         // between two stars
+    static constexpr float kPopSeconds = 0.25f;
+
     std::vector<eng::ObjectRef> stars;
     eng::Ref<eng::Text> line;
+    std::array<eng::Ref<eng::AudioSource>, 3> notes;  // by the star's turn, lowest first
 
     void onFrame() override;
+    void onDisabled() override { startedAt_ = -1; }
+    int filled() const { return filled_; }
 
   private:
+    void show(eng::GameObject& star, float since);
+
+    double startedAt_ = -1;
+    int filled_ = 0;
     int shown_ = -1;
 };
 

@@ -10,6 +10,7 @@
 namespace eng {
 class GameObject;
 class World;
+struct RectDef;
 }  // namespace eng
 namespace hf {
 class UIPlayMode;
@@ -33,6 +34,10 @@ const std::array<BoosterKind, 7>& boosterKinds();
 
 // What the player owns for this fight, as pictures with their counts; false when nothing.
 bool buildOwnedBoosters(eng::World& w, eng::GameObject& parent, eng::Vec2 at, bool twoPlayers);
+// A line on `card` at `at` (`tallAt` on an upright phone) that says what the owned booster or
+// weapon under the pointer, or held down, does; the builders above give each its description.
+void explainOwnedGoods(eng::World& w, eng::GameObject& card, const eng::RectDef& at,
+                       const eng::RectDef& tallAt);
 
 // The parts of the level's screen that the one/two-player switch works on.
 struct LevelHud {

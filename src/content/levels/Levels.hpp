@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace eng {
+class ProgressStore;
 class World;
-}
+}  // namespace eng
 
 namespace content {
 
@@ -32,6 +33,9 @@ struct LevelPlace {
 std::optional<LevelPlace> levelOfScene(std::string_view scene);
 // The rows registered last, in table order.
 const std::vector<LevelRow>& registeredLevels();
+// The level the hub's Continue loads: the first open level not yet won (then the first short of
+// three stars, then the first level); null when no level is registered.
+const LevelRow* continueLevel(const eng::ProgressStore* store);
 
 // Builds the scene of one level: the arena, the camera, the fighters (one player's or two), the
 // enemies and their watcher, the boosters, the screen and the level controller.

@@ -1,12 +1,18 @@
 #include "content/scenes/LevelUiKit.hpp"
 
+#include "content/effects/Effects.hpp"
+#include "content/scenes/LevelArt.hpp"
 #include "content/scenes/SceneKit.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Panel.hpp"
+#include "game/frontend/RewardRise.hpp"
+#include "game/frontend/SoundSettings.hpp"
 #include "game/frontend/TextLanguage.hpp"
+#include "game/frontend/WalletLabel.hpp"
 
 namespace content::levelui {
 
@@ -75,6 +81,58 @@ eng::GameObject& picture(eng::World& w, eng::GameObject& parent, const char* nam
     auto& image = o.addComponent<eng::Image>(std::move(texture));
     image.preserveAspect = true;
     return o;
+}
+
+void coinsArrive(eng::World& w, eng::GameObject& wallet, eng::Text& amount, eng::Text& plus,
+                 eng::Vec2 from, eng::Vec2 to, float coinSize) {
+    constexpr int kCoins = 6;
+    auto& rise = wallet.addComponent<hf::RewardRise>();
+    rise.label = &plus;
+    rise.amount = &amount;
+    rise.flyFrom = from;
+    rise.flyTo = to;
+    for (int k = 0; k < kCoins; ++k) {
+        eng::GameObject& coin =
+            picture(w, wallet, "FlyingCoin", centred(from, {coinSize, coinSize}), levelart::coin());
+        coin.setActive(false);
+        rise.coins.emplace_back(&coin);
+    }
+    auto& sound = wallet.addComponent<eng::AudioSource>(coinsClip());
+    sound.group = hf::kEffectsGroup;
+    rise.sound = &sound;
+}
+
+// The wallet in the corner of a result panel, with the "+N" that rises into it when a video pays.
+eng::GameObject& resultWallet(eng::World& w, eng::GameObject& overlay) {
+    constexpr eng::Vec2 kSize{250, 64};
+    eng::GameObject& pill = eng::createElement(
+        w, "Wallet", overlay, eng::RectDef::at(eng::anchor::topRight, {-28, 24}, kSize));
+    auto& face = pill.addComponent<eng::Panel>(eng::Color::rgb(0x11131F, 0.85f));
+    face.cornerRadius = kSize.y / 2;
+    face.borderWidth = 3;
+    face.borderColor = colour::kGold.withAlpha(0.8f);
+    face.blocksPointers = false;
+    picture(w, pill, "Coin", eng::RectDef::at(eng::anchor::left, {36, 0}, {54, 54}),
+            levelart::coin());
+    eng::Text& amount =
+        label(w, pill, "Amount",
+              {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {38, 0}, .size = {-96, 0}}, 34,
+              colour::kGold, "");
+    amount.align = eng::TextAlign::Left;
+    pill.addComponent<hf::WalletLabel>().text = &amount;
+    // Rises towards the wallet from below it, flush with its right edge.
+    eng::Text& plus = label(w, pill, "CoinsPaid",
+                            {.anchorMin = {1, 1},
+                             .anchorMax = {1, 1},
+                             .position = {-8, 48},
+                             .size = {360, 48},
+                             .pivot = {1, 0.5f}},
+                            36, colour::kGold, "");
+    plus.align = eng::TextAlign::Right;
+    plus.gameObject().setActive(false);
+    // From the middle of the card, where the prize is, to the wallet's coin.
+    coinsArrive(w, pill, amount, plus, {-480, 300}, {-kSize.x / 2 + 36, 0}, 44);
+    return pill;
 }
 
 }  // namespace content::levelui

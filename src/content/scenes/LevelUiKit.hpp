@@ -46,6 +46,14 @@ eng::GameObject& button(eng::World& w, eng::GameObject& parent, const char* name
 eng::GameObject& picture(eng::World& w, eng::GameObject& parent, const char* name,
                          const eng::RectDef& at, eng::TexturePtr texture);
 
+// Makes a wallet's payments arrive visibly (see hf::RewardRise): `amount` counts up and coins
+// of `coinSize` fly from `from` to `to` (from the wallet's centre) with the sound of coins.
+void coinsArrive(eng::World& w, eng::GameObject& wallet, eng::Text& amount, eng::Text& plus,
+                 eng::Vec2 from, eng::Vec2 to, float coinSize);
+
+// The wallet in the top-right corner of a result panel, where what the result pays arrives.
+eng::GameObject& resultWallet(eng::World& w, eng::GameObject& overlay);
+
 // A rect of `size` whose centre sits `offset` from the parent's centre.
 eng::RectDef centred(eng::Vec2 offset, eng::Vec2 size);
 

@@ -28,10 +28,16 @@ void Button::pointerDown(const PointerContact& c) {
     if (pressed()) return;  // the first finger owns the press
     pointer_ = c.pointerId;
     pressedInside_ = c.withinReach();
+    pressedAt_ = world().time().unscaledTime;
+}
+
+bool Button::heldLong() const {
+    return pressed() && longPressSeconds > 0 &&
+           world().time().unscaledTime - pressedAt_ >= longPressSeconds - 1e-6;
 }
 
 void Button::pointerUp(const PointerContact& c) {
-    bool inside = pointer_ == c.pointerId && c.withinReach();
+    bool inside = pointer_ == c.pointerId && c.withinReach() && !heldLong();
     pointer_ = -1;
     pressedInside_ = false;
     if (inside) click();

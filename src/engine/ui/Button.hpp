@@ -23,6 +23,9 @@ class Button : public Component, public PointerTarget {
     std::string handler;
     std::function<void()> onClick;
     bool interactable = true;
+    // Above 0: a press held this many seconds (unscaled) or longer is a long press, which clicks
+    // nothing when it ends. A long press asks what a control does; see heldLong().
+    float longPressSeconds = 0;
     Color normalTint = Color::white();
     Color hoverTint{0.9f, 0.9f, 0.9f, 1};
     Color pressedTint{0.7f, 0.7f, 0.7f, 1};
@@ -34,6 +37,8 @@ class Button : public Component, public PointerTarget {
     Color tint() const;
     bool pressed() const { return pointer_ >= 0; }
     bool hovered() const { return hovered_; }
+    // Pressed for longPressSeconds or longer (never when that is 0).
+    bool heldLong() const;
 
     bool acceptsPointers() const override { return interactable && isLive(); }
     bool holds(int pointerId) const override { return pointer_ == pointerId; }
@@ -48,6 +53,7 @@ class Button : public Component, public PointerTarget {
     int pointer_ = -1;
     bool pressedInside_ = false;
     bool hovered_ = false;
+    double pressedAt_ = 0;
 };
 
 }  // namespace eng

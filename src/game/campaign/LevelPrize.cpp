@@ -85,36 +85,51 @@ bool LevelPrize::doubleRewardOffered() const {
 }
 
 // The prize is paid once per level, however many times the way on is pressed before the next
-// scene has loaded (loading waits for the end of the frame).
+// scene has loaded.
 void LevelPrize::collectPrize() {
     if (prizePaid_) return;
     prizePaid_ = true;
-    if (auto* store = level_.world().store()) addMoney(*store, level_.SetMoneyWin);
+    eng::ProgressStore* store = level_.world().store();
+    if (!store || level_.SetMoneyWin <= 0) return;
+    addMoney(*store, level_.SetMoneyWin);
+    showCoinsPaid(level_.world(), level_.SetMoneyWin);
 }
 
-void LevelPrize::NextWin() {
+// A prize of nothing has nothing to show: the scene loads at once, as it always did.
+void LevelPrize::leaveFor(std::string scene) {
+    if (!leavingFor_.empty()) return;
+    const bool paidNow = !prizePaid_ && level_.SetMoneyWin > 0;
     eng::World& w = level_.world();
     match().level.SetWeapon = 0;
     if (auto* store = w.store()) advanceAdsCount(*store);
     collectPrize();
     w.time().timeScale = 1;
+    leavingFor_ = std::move(scene);
+    leaveAt_ = w.time().unscaledTime + (paidNow ? kPaidShowSeconds : 0);
+    tick();
+}
+
+void LevelPrize::tick() {
+    eng::World& w = level_.world();
+    if (leavingFor_.empty() || loadAsked_ || w.time().unscaledTime + 1e-6 < leaveAt_) return;
+    loadAsked_ = true;
+    w.loadScene(leavingFor_);
+}
+
+void LevelPrize::NextWin() {
+    const eng::World& w = level_.world();
+    if (!leavingFor_.empty()) return;
     // The last level of the campaign has no next scene: the way on leads back to the hub.
     if (!w.hasScene(level_.nextLVL)) {
         eng::Log::warn("UIPlayMode: next scene '" + level_.nextLVL + "' of level " +
                        level_.levelScene() + " is unknown; going back to the menu");
-        w.loadScene(scenes::kMenu);
-        return;
+        return leaveFor(std::string(scenes::kMenu));
     }
-    w.loadScene(level_.nextLVL);
+    leaveFor(level_.nextLVL);
 }
 
 void LevelPrize::BackToMenuWin() {
-    eng::World& w = level_.world();
-    match().level.SetWeapon = 0;
-    w.time().timeScale = 1;
-    if (auto* store = w.store()) advanceAdsCount(*store);
-    collectPrize();
-    w.loadScene(scenes::kMenu);
+    leaveFor(std::string(scenes::kMenu));
 }
 
 void LevelPrize::onRewardedVideoLoaded(bool /*isPrecache*/) {

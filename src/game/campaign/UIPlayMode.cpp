@@ -71,6 +71,7 @@ void UIPlayMode::onDestroyed() {
 }
 
 void UIPlayMode::matchFrame() {
+    prize_.tick();
     findFighters();
     if (twoPlayer() && match().p1Health <= 0 && match().p2Health <= 0) result_.report();
     if (match().level.isWin) result_.showStars();

@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "game/frontend/PurchaseNotice.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "platform/device/Platform.hpp"
@@ -34,10 +35,13 @@ class Listener : public iap::StoreListener {
     void OnPurchaseFailed(const iap::Product& product, iap::PurchaseFailureReason reason) override {
         eng::Log::info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
                        "', PurchaseFailureReason: " + std::string(iap::reasonName(reason)));
+        if (world) noticePurchaseFailed(*world, reason);
     }
 
   private:
-    bool credit(eng::ProgressStore& store, std::string_view id);
+    // The coins `id` paid; nothing (0) for "no_ads" and for an id outside the catalogue, which
+    // leaves `paid` false.
+    int credit(eng::ProgressStore& store, std::string_view id, bool& paid);
 };
 
 // The match state holds the listener as the service sees it; this file is the only one to put
@@ -66,10 +70,12 @@ void Listener::OnInitialized(std::shared_ptr<iap::StoreController> controller,
 
 // Only the catalogue's own ids pay, matched exactly: a store that reports anything else (a typo,
 // another letter case) pays nothing.
-bool Listener::credit(eng::ProgressStore& store, std::string_view id) {
+int Listener::credit(eng::ProgressStore& store, std::string_view id, bool& paid) {
+    paid = false;
     if (id == BuyScript::kNoAds) {
         store.setInt(keys::kNoAds, 1);
-        return true;
+        paid = true;
+        return 0;
     }
     for (const BuyScript::Pack& pack : BuyScript::kCatalogue) {
         if (pack.id != id || pack.coins == 0) continue;
@@ -77,10 +83,12 @@ bool Listener::credit(eng::ProgressStore& store, std::string_view id) {
         if (money > INT_MAX)
             eng::Log::warn("ProcessPurchase: the wallet is full; it holds " +
                            std::to_string(INT_MAX) + " coins");
+        const int before = store.getInt(keys::kMoney);
         store.setInt(keys::kMoney, int(std::min<long long>(money, INT_MAX)));
-        return true;
+        paid = true;
+        return store.getInt(keys::kMoney) - before;
     }
-    return false;
+    return 0;
 }
 
 iap::PurchaseProcessingResult Listener::ProcessPurchase(const iap::PurchaseEventArgs& args) {
@@ -91,11 +99,14 @@ iap::PurchaseProcessingResult Listener::ProcessPurchase(const iap::PurchaseEvent
     if (!store) return iap::PurchaseProcessingResult::Pending;
     const std::string& transaction = product.transactionID;
     const std::string paidKey = keys::purchaseCreditedKey(transaction);
+    bool paid = false;
+    int coins = 0;
     if (!transaction.empty() && store->getInt(paidKey) == 1) {
         eng::Log::info("ProcessPurchase: transaction '" + transaction +
                        "' is in the wallet already");
-    } else if (credit(*store, product.definition.id) && !transaction.empty()) {
-        store->setInt(paidKey, 1);
+    } else {
+        coins = credit(*store, product.definition.id, paid);
+        if (paid && !transaction.empty()) store->setInt(paidKey, 1);
     }
     // The store forgets a purchase answered complete: it must be on disk first.
     if (!store->flush()) {
@@ -103,6 +114,8 @@ iap::PurchaseProcessingResult Listener::ProcessPurchase(const iap::PurchaseEvent
                        "'; the store will deliver it again");
         return iap::PurchaseProcessingResult::Pending;
     }
+    // Thanked only for what this delivery paid: a purchase delivered again is in the wallet.
+    if (paid && world) noticePurchase(*world, product.definition.id, coins);
     return iap::PurchaseProcessingResult::Complete;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BoxOpen.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
@@ -41,6 +42,7 @@ void DayBonus::Collect() {
         store->setInt(keys::kGiftOffered, 0);
     }
     gameObject().setActive(false);
+    showCoinsPaid(world(), WinMoney);
 }
 
 void DayBonus::offer(eng::ProgressStore& store, int date) {

@@ -11,8 +11,10 @@
 #include "game/frontend/DayBonus.hpp"
 #include "game/frontend/HubPages.hpp"
 #include "game/frontend/OnlineSearch.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/frontend/SettingsPage.hpp"
 #include "game/state/LaunchOptions.hpp"
+#include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "game/state/StoreOps.hpp"
 #include "platform/device/Clock.hpp"
@@ -69,15 +71,21 @@ void MainMenuController::checkDailyBonus() {
 
 void MainMenuController::onFrame() {
     const eng::ProgressStore* store = world().store();
-    const std::string money = std::to_string(store ? store->getInt(keys::kMoney) : 0);
-    if (Money2) Money2->text = money;
-    if (Money1) Money1->text = money;
+    const int money = store ? store->getInt(keys::kMoney) : 0;
+    for (eng::Text* wallet : {Money1.get(), Money2.get()})
+        if (wallet) wallet->text = std::to_string(walletShown(*wallet, money));
 }
 
 void MainMenuController::GetMoreCoins() {
     // As the ad front's own button would: the hub does not build on the services.
     eng::Handlers::invoke("AdController.ShowRewardBasedVideo", world());
     if (auto* store = world().store()) addMoney(*store, kMoreCoins);
+}
+
+void MainMenuController::Continue() {
+    if (ContinueLevel.empty()) return;
+    match().process.opensOnInfo = true;
+    match().transition.request(ContinueLevel);
 }
 
 void MainMenuController::TestBTNMoney() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 
@@ -27,6 +29,7 @@ class MainMenuController : public eng::Component {
     eng::ObjectRef PanelDailyBonus;      // not a page: it stays over what opens until taken
     eng::Ref<eng::Text> Money1, Money2;  // the wallet, twice
     eng::ObjectRef TestBTN;              // the wallet-filling button, shown only to developers
+    std::string ContinueLevel;           // the level scene Continue opens; none: it does nothing
 
     static void registerHandlers();
 
@@ -35,6 +38,8 @@ class MainMenuController : public eng::Component {
 
     void GetMoreCoins();
     void TestBTNMoney();
+    // Straight into the next level's briefing, through the fader.
+    void Continue();
 
   private:
     void checkDailyBonus();

@@ -141,6 +141,7 @@ void MainMenuController::registerHandlers() {
     H::add<M>(kType, "ExitGame", [](M& m) { m.world().requestQuit(); });
     H::add<M>(kType, "GetMoreCoins", &M::GetMoreCoins);
     H::add<M>(kType, "TestBTNMoney", &M::TestBTNMoney);
+    H::add<M>(kType, "Continue", &M::Continue);
 }
 
 }  // namespace hf

@@ -32,6 +32,7 @@ void MatchScreen::onCreated() {
     clearMatchStart(world());  // every start and fight flag, and the time scale back to 1
     for (auto* o : {&ImgTimer, &PanelInfo, &PausePanel}) setShown(*o, false);
     const bool rulesFirst = startsOnRules();
+    match().process.opensOnInfo = false;
     setShown(StartPanel, !rulesFirst);
     setShown(PanelInfo, rulesFirst);
     openMatch();
@@ -39,7 +40,8 @@ void MatchScreen::onCreated() {
 }
 
 bool MatchScreen::startsOnRules() const {
-    return def_.rulesPanel && storedInt(world(), keys::kDShow) != 0;
+    return def_.rulesPanel &&
+           (match().process.opensOnInfo || storedInt(world(), keys::kDShow) != 0);
 }
 
 void MatchScreen::onAppFocus(bool focused) {

@@ -18,7 +18,8 @@ constexpr uint64_t kFramesToFirstDrawn = 2;
 void AdBreaks::request(const eng::World& world, AdBreak kind, eng::ObjectRef owner) {
     const double now = world.time().unscaledTime;
     if (kind == AdBreak::FightEnd) lastFightEndAt_ = now;
-    pending_ = Pending{kind, owner, world.time().frameCount, now};
+    const bool sessionsFirst = kind == AdBreak::SceneStart && sceneStarts_++ == 0;
+    pending_ = Pending{kind, owner, world.time().frameCount, now, sessionsFirst};
 }
 
 bool AdBreaks::breakHasCome(const eng::World& world, const Pending& p) const {
@@ -29,6 +30,16 @@ bool AdBreaks::breakHasCome(const eng::World& world, const Pending& p) const {
     return now >= p.at + kResultSeconds && !knockedOutFighterFalling(world);
 }
 
+void AdBreaks::noteShown(const eng::World& world) {
+    lastShownAt_ = world.time().unscaledTime;
+}
+
+bool AdBreaks::sceneStartAllowed(const eng::World& world, const Pending& p) const {
+    if (p.sessionsFirst) return false;
+    const double now = world.time().unscaledTime + kTimeTolerance;
+    return lastShownAt_ < 0 || now >= lastShownAt_ + kQuietSeconds;
+}
+
 void AdBreaks::update(const eng::World& world, const std::function<void()>& show) {
     if (!pending_) return;
     const eng::ObjectRef& owner = pending_->owner;
@@ -37,7 +48,9 @@ void AdBreaks::update(const eng::World& world, const std::function<void()>& show
         return;
     }
     if (!breakHasCome(world, *pending_)) return;
+    const Pending p = *pending_;
     pending_.reset();
+    if (p.kind == AdBreak::SceneStart && !sceneStartAllowed(world, p)) return;
     show();
 }
 

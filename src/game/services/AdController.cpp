@@ -106,6 +106,7 @@ void AdController::ShowInterstitial() {
     shownInterstitial_ = interstitial;
     shownConnections_ = std::move(interstitialConnections_);
     shownInterstitial_->show();
+    breaks_.noteShown(world());
     RequestInterstitial();
     eng::Log::info("Show FullBanner");
 }

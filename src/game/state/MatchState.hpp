@@ -185,6 +185,9 @@ struct MatchState {
             bool stepping = false;
             std::array<eng::Vec2, 2> axes{};
         } lockstep;
+        // The next mode screen opens on its info panel whatever "DShow" says: the hub's
+        // Continue promised the player the level's briefing. The screen clears it.
+        bool opensOnInfo = false;
         // Values read every frame are reported once while they stay wrong.
         std::optional<int> reportedTwoPlayerMode;    // a stored "2PMode" neither 0 nor 1
         std::optional<int> reportedCountInLanguage;  // a language index the count-in lacks

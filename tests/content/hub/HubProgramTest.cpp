@@ -48,7 +48,8 @@ int differingPixels(const fs::path& a, const fs::path& b, int top, int bottom) {
 
 // The real program from a fresh data folder on a fixed date: the first run's panels, the daily
 // gift collected, the hub in Russian and in English, the campaign's level select through the
-// fader, level 1 won by the bot and back to the hub with the prize in the wallet.
+// fader, level 1 won by the bot and back to the hub with the prize in the wallet, Continue into
+// level 2's briefing, the shop's explained goods and a coin pack bought.
 TEST(HubProgram, AFirstVisitCollectsTheGiftPlaysLevelOneAndComesBackWithThePrize) {
     const fs::path script = fs::path(__FILE__).parent_path() / "hub_tour.play";
     const fs::path dir = fs::temp_directory_path() / ("hf-hub-" + std::to_string(::getpid()));
@@ -78,15 +79,18 @@ TEST(HubProgram, AFirstVisitCollectsTheGiftPlaysLevelOneAndComesBackWithThePrize
 
     auto store = eng::ProgressStore::open(dir / "data" / eng::ProgressStore::kFileName);
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->getInt("Money"), money[1]);
+    EXPECT_EQ(store->getInt("Money"), money[1] + 10000) << "and the coin pack bought last";
     EXPECT_EQ(store->getInt("Day"), 2);
     EXPECT_EQ(store->getInt("TheDate"), 20240315);
     EXPECT_EQ(store->getInt("language"), 1);
     EXPECT_EQ(store->getInt("1"), 1) << "level 1 won";
     store.reset();
 
-    for (const char* shot : {"hub-first-run.png", "hub-gift.png", "hub-ru.png",
-                             "hub-settings-en.png", "hub-en.png", "hub-after-level1.png"})
+    for (const char* shot :
+         {"hub-first-run.png", "hub-gift.png", "hub-ru.png", "hub-settings-en.png", "hub-en.png",
+          "level1-stars.png", "level1-prize-landing.png", "hub-after-level1.png",
+          "continue-info.png", "shop-boosters.png", "shop-weapons.png", "coin-packs.png",
+          "coin-pack-bought.png"})
         EXPECT_TRUE(fs::exists(dir / "data" / shot)) << shot;
     // The subtitle and the captions read differently in the two languages.
     EXPECT_GT(differingPixels(dir / "data" / "hub-ru.png", dir / "data" / "hub-en.png", 230, 280),

@@ -12,6 +12,7 @@
 #include "game/frontend/LanguageChoice.hpp"
 #include "game/frontend/MainMenuController.hpp"
 #include "game/frontend/OnlineSearch.hpp"
+#include "game/frontend/Translations.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -408,6 +409,64 @@ TEST_F(MainMenu, TheWalletFillingButtonIsForDevelopersOnly) {
     frame();
     EXPECT_EQ(world.find("Wallet")->findChild("Amount")->getComponent<eng::Text>()->text,
               "999999999");
+}
+
+// Continue goes where the campaign still has something to give: the first open level not yet
+// won, then the first short of three stars, then the very first; and it opens on the level's
+// briefing even for a player who never asked to skip the start panel.
+TEST_F(MainMenu, ContinueOpensTheNextOpenLevelsBriefingThroughTheFader) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> won;  // set and level, with three stars
+        std::pair<int, int> twoStars;          // {0, 0}: none
+        std::string scene, levelName;
+    };
+    std::vector<std::pair<int, int>> everyLevel;
+    for (int set = 1; set <= 5; ++set)
+        for (int level = 1; level <= 10; ++level) everyLevel.push_back({set, level});
+    const Case cases[] = {
+        {"a new player", {}, {0, 0}, "LVL_1", "level.1.1.title"},
+        {"three won", {{1, 1}, {1, 2}, {1, 3}}, {0, 0}, "LVL_4", "level.1.4.title"},
+        {"a won level of set 2 opens no other", {{2, 1}}, {0, 0}, "LVL_1", "level.1.1.title"},
+        {"all won, one short of stars", everyLevel, {3, 5}, "LVL_25", "level.3.5.title"},
+        {"every star", everyLevel, {0, 0}, "LVL_1", "level.1.1.title"},
+    };
+    auto forget = [&] {
+        for (auto [set, level] : everyLevel) {
+            store->setInt(keys::starKey(set, level), 0);
+            store->setInt(keys::levelPassedKey(level), 0);
+        }
+        returning();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        for (auto [set, level] : c.won) {
+            store->setInt(keys::starKey(set, level), 3);
+            store->setInt(keys::levelPassedKey(level), 1);
+        }
+        if (c.twoStars.first) store->setInt(keys::starKey(c.twoStars.first, c.twoStars.second), 2);
+        openHub();
+        frame();
+        ASSERT_TRUE(shown("ContinueButton"));
+        EXPECT_EQ(
+            world.find("ContinueButton")->findChild("LevelName")->getComponent<eng::Text>()->text,
+            hf::tr(c.levelName, store.get()));
+        ASSERT_TRUE(click("ContinueButton"));
+        frame();
+        EXPECT_EQ(world.activeScene(), "Menu") << "the fader covers the hub first";
+        ASSERT_TRUE(secondsUntil([&] { return world.activeScene() == c.scene; }, 5));
+        frames(2);
+        EXPECT_TRUE(shown("PanelInfo"));
+        EXPECT_FALSE(shown("StartPanel"));
+        EXPECT_EQ(stored(keys::kDShow), 0) << "the player's choice is left alone";
+    }
+    // The next level chosen from the level select opens as it always did.
+    forget();
+    world.loadSceneNow("LVL_1");
+    frames(2);
+    EXPECT_TRUE(shown("StartPanel"));
+    EXPECT_FALSE(shown("PanelInfo"));
 }
 
 TEST_F(MainMenu, AskingForTheConsentAgainClearsItAndRestartsTheStartUp) {

@@ -5,6 +5,8 @@
 #include "engine/Handlers.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/BuyScript.hpp"
+#include "game/frontend/PurchaseNotice.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/services/AdController.hpp"
 #include "game/state/StoreKeys.hpp"
 #include "platform/device/Platform.hpp"
@@ -46,6 +48,13 @@ class Purchases : public Hub {
         ASSERT_TRUE(click(iap::dialog::kConfirm));
         frames(2);
     }
+    // The text of the first object of that name: the main page's wallet comes first.
+    std::string text(const char* name) const {
+        return world.find(name)->getComponent<eng::Text>()->text;
+    }
+    std::string price(const char* pack) const {
+        return world.find(pack)->findChild("Price")->getComponent<eng::Text>()->text;
+    }
     std::string dialogText(const char* name) const {
         return world.find(name)->getComponent<eng::Text>()->text;
     }
@@ -53,12 +62,17 @@ class Purchases : public Hub {
 
 TEST_F(Purchases, APressBeforeTheStoreAnswersBuysNothingAndEachPackPaysItsCoins) {
     openPacks();
+    EXPECT_EQ(price("Pack50k"), "…") << "no price before the store has answered";
     ASSERT_TRUE(click("Pack10k"));
     frames(2);
     EXPECT_EQ(logged("BuyProductID FAIL. Not initialized."), 1);
     EXPECT_FALSE(shown(iap::dialog::kRoot));
     seconds(0.5f);
     EXPECT_EQ(logged("OnInitialized: Completed!"), 1);
+    // Each pack wears the store's own price, as the store writes it.
+    for (auto [pack, tag] :
+         {std::pair{"Pack10k", "0.99 EUR"}, {"Pack1m", "49.99 EUR"}, {"PackNoAds", "2.99 EUR"}})
+        EXPECT_EQ(price(pack), tag) << pack;
 
     ASSERT_TRUE(click("Pack50k"));
     frames(2);
@@ -72,6 +86,15 @@ TEST_F(Purchases, APressBeforeTheStoreAnswersBuysNothingAndEachPackPaysItsCoins)
     EXPECT_EQ(stored(keys::kMoney), 50000);
     EXPECT_EQ(logged("ProcessPurchase: PASS. Product: 'money_50k'"), 1);
     EXPECT_FALSE(shown(iap::dialog::kRoot));
+    // Thanked in the player's language, the coins counting up into the wallet.
+    ASSERT_TRUE(shown("PurchaseNotice"));
+    EXPECT_EQ(text("PurchaseNotice"), "Спасибо! +50000 монет");
+    const int counting = std::stoi(text("Amount"));
+    EXPECT_LT(counting, 50000);
+    seconds(hf::RewardRise::kSeconds);
+    EXPECT_EQ(text("Amount"), "50000");
+    seconds(hf::PurchaseNotice::kSeconds);
+    EXPECT_FALSE(shown("PurchaseNotice"));
     buy("Pack50k");
     EXPECT_EQ(stored(keys::kMoney), 100000) << "a second purchase of the pack pays again";
     for (const auto& t : shop->ledger().transactions())
@@ -83,12 +106,15 @@ TEST_F(Purchases, ACancelledOrDeclinedPaymentArrivesAsAFailureWithItsReason) {
         bool decline;
         const char* button;
         const char* line;
+        const char* said;  // to the player, in Russian
     };
     const Case cases[] = {
         {false, iap::dialog::kCancel,
-         "OnPurchaseFailed: FAIL. Product: 'gp_money_10k', PurchaseFailureReason: UserCancelled"},
+         "OnPurchaseFailed: FAIL. Product: 'gp_money_10k', PurchaseFailureReason: UserCancelled",
+         "Покупка отменена"},
         {true, iap::dialog::kConfirm,
-         "OnPurchaseFailed: FAIL. Product: 'gp_money_10k', PurchaseFailureReason: PaymentDeclined"},
+         "OnPurchaseFailed: FAIL. Product: 'gp_money_10k', PurchaseFailureReason: PaymentDeclined",
+         "Платёж отклонён"},
     };
     openPacks();
     seconds(0.6f);
@@ -101,6 +127,8 @@ TEST_F(Purchases, ACancelledOrDeclinedPaymentArrivesAsAFailureWithItsReason) {
         frames(2);
         EXPECT_EQ(logged(c.line), 1);
         EXPECT_EQ(stored(keys::kMoney), 0);
+        ASSERT_TRUE(shown("PurchaseNotice"));
+        EXPECT_EQ(text("PurchaseNotice"), c.said);
     }
     EXPECT_TRUE(shop->ledger().transactions().empty());
 }

@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Content.hpp"
 #include "content/levels/LevelTable.hpp"
+#include "content/levels/LevelScripts.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRect.hpp"
 #include "game/campaign/UIPlayMode.hpp"
@@ -84,8 +88,7 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
     auto renderer = eng::Renderer::headless();
     ASSERT_TRUE(renderer);
     renderer->attach(world);
-    ASSERT_TRUE(world.loadSceneNow("LVL_1"));
-    watchAd(2.1f);  // the level start's
+    ASSERT_TRUE(world.loadSceneNow("LVL_1"));  // no ad: the session's first level
     click("CloseToStart1Button");
     click("CloseToStart2Button");
     seconds(4.2f);
@@ -111,7 +114,7 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
     click(plat::ads::overlay::kCloseButton);
     frames(2);
     EXPECT_EQ(money(), paid);
-    EXPECT_EQ(text("Amount", "PanelWin")->text, std::to_string(paid));
+    EXPECT_LT(std::stoi(text("Amount", "PanelWin")->text), paid) << "counting up to it";
     EXPECT_EQ(text("Prize", "PanelWin")->text, std::to_string(2 * prize));
     EXPECT_EQ(text("Prize", "PanelMoney")->text, std::to_string(2 * prize));
     auto lines = eng::Log::takeSinceMark();
@@ -131,10 +134,63 @@ TEST_F(LevelRewards, ADoubleRewardShowsTwiceThePrizeAndTheCoinsRiseIntoTheWallet
     EXPECT_TRUE(renderer->saveScreenshot((dir / "double-reward-rise.png").string()));
     seconds(hf::RewardRise::kSeconds);
     EXPECT_FALSE(rising->gameObject().activeInHierarchy());
+    EXPECT_EQ(text("Amount", "PanelWin")->text, std::to_string(paid));
 
     click("NextWinButton");
     frames(1);
     EXPECT_EQ(money(), paid + prize);
+}
+
+// A won level as the player sees it: the earned stars fill one after another, each with its note,
+// the caption of each control says what it does, and leaving the panel pays the prize with the
+// coins seen flying into the wallet before the next level loads.
+TEST_F(LevelRewards, TheStarsFillOneByOneAndThePrizeIsSeenLandingBeforeTheWayOn) {
+    ASSERT_TRUE(world.loadSceneNow("LVL_1"));
+    click("CloseToStart1Button");
+    click("CloseToStart2Button");
+    seconds(4.2f);
+    for (auto* enemy : world.findComponents<hf::EnemyHealth>()) enemy->Health = 0;
+    ASSERT_TRUE(secondsUntil([] { return hf::match().level.isWin; }, 30));
+    watchAd(2.1f);  // the end of the fight's
+    EXPECT_EQ(text("Label", "CloseMoneyButton")->text, "See the stars");
+    click("CloseMoneyButton");
+    frames(1);
+    auto* count = world.findComponent<StarCount>();
+    ASSERT_NE(count, nullptr);
+    std::vector<eng::Image*> earned;
+    for (const char* name : {"ok1", "ok2", "ok3"}) {
+        eng::GameObject* star = world.find(name);
+        if (star && star->activeSelf()) earned.push_back(star->getComponent<eng::Image>());
+    }
+    ASSERT_EQ(earned.size(), 3u) << "won clean and healthy";
+    for (eng::Image* star : earned) EXPECT_EQ(star->color.a, 0) << "clear until its turn";
+    EXPECT_EQ(text("StarCount", "PanelWin")->text, "Stars: 0 of 3");
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        seconds(k == 0 ? StarCount::kFirstAfter + 0.05f : StarCount::kGap);
+        EXPECT_EQ(count->filled(), k + 1);
+        EXPECT_EQ(earned[size_t(k)]->color.a, 1);
+        if (k < 2) {
+            EXPECT_EQ(earned[size_t(k) + 1]->color.a, 0) << "the next still clear";
+        }
+    }
+    EXPECT_EQ(text("StarCount", "PanelWin")->text, "Stars: 3 of 3");
+    EXPECT_NE(count->notes[0]->clip, count->notes[2]->clip) << "a note a step higher each";
+
+    EXPECT_EQ(text("Label", "NextWinButton")->text, "Collect, next level");
+    const int prize = world.findComponent<hf::UIPlayMode>()->SetMoneyWin;
+    click("NextWinButton");
+    frames(2);
+    EXPECT_EQ(money(), prize) << "paid as the panel is left";
+    EXPECT_LT(std::stoi(text("Amount", "PanelWin")->text), prize) << "counting up";
+    int flying = 0;
+    for (eng::GameObject* o : world.objects())
+        flying += o->name() == "FlyingCoin" && o->activeInHierarchy();
+    EXPECT_GT(flying, 0);
+    EXPECT_EQ(world.activeScene(), "LVL_1");
+    ASSERT_TRUE(secondsUntil([this] { return world.activeScene() == "LVL_2"; },
+                             float(hf::LevelPrize::kPaidShowSeconds) + 0.1f));
+    EXPECT_EQ(money(), prize);
 }
 
 }  // namespace

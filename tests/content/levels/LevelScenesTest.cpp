@@ -8,6 +8,7 @@
 
 #include "content/Content.hpp"
 #include "content/hazards/Hazards.hpp"
+#include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -106,6 +107,7 @@ TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
     click("CloseMoneyButton");
     frames(2);
     ASSERT_TRUE(shown("PanelWin"));
+    seconds(content::StarCount::kFirstAfter + 3 * content::StarCount::kGap);  // all filled
     EXPECT_EQ(world.find("StarCount")->getComponent<eng::Text>()->text,
               "Stars: " + std::to_string(stars) + " of 3");
 
@@ -133,6 +135,7 @@ TEST_F(LevelScene, TheBotWinsLevelOneAndTheWinPanelShowsItsStarsAndPrize) {
     EXPECT_EQ(store->getInt(hf::keys::kMoney),
               LevelTable::fromFile(LevelTable::defaultFile()).rows[0].prize);
     EXPECT_EQ(store->getInt(hf::keys::kAdsCount), 1);
+    seconds(float(hf::LevelPrize::kPaidShowSeconds));  // the prize seen landing
     EXPECT_EQ(world.activeScene(), "LVL_2");
 }
 
@@ -193,6 +196,7 @@ TEST_P(LevelPlay, RunsFromTheStartPanelToTheWayOn) {
     click("NextWinButton");
     frames(1);
     EXPECT_EQ(store->getInt(hf::keys::kMoney), c.prize);
+    seconds(float(hf::LevelPrize::kPaidShowSeconds));  // the prize seen landing
     if (world.hasScene(c.next)) {
         EXPECT_EQ(world.activeScene(), c.next);
     }

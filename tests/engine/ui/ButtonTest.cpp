@@ -71,6 +71,38 @@ TEST_F(ButtonTest, ClickIsAPressAndReleaseInside) {
     }
 }
 
+// A button that tells a long press from a tap: held that long, it clicks nothing when let go
+// (the press asked what it does); a tap still clicks. Without the setting, any press clicks.
+TEST_F(ButtonTest, ALongPressClicksNothingWhereTheButtonTellsItFromATap) {
+    struct Case {
+        const char* name;
+        float longPress;
+        int heldFrames;
+        bool long_;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a tap", 0.5f, 5, false, 1},
+        {"just short of long", 0.5f, 28, false, 1},
+        {"a long press", 0.5f, 34, true, 0},
+        {"no long presses on this one", 0, 60, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int clicks = 0;
+        Button& b = button("Tip", 100, 100, &clicks);
+        b.longPressSeconds = c.longPress;
+        frame({down(0, 150, 150)});
+        for (int k = 1; k < c.heldFrames; ++k) frame();
+        EXPECT_EQ(b.heldLong(), c.long_);
+        frame({up(0, 150, 150)});
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_FALSE(b.heldLong()) << "let go";
+        world.destroy(&b.gameObject());
+        frame();
+    }
+}
+
 // A control drawn smaller than a thumb (40 window units) takes presses within a thumb's square
 // about its middle, when nothing else was hit: the nearest one, never through a blocking panel,
 // never stealing a press that landed on another control.

@@ -220,47 +220,44 @@ TEST_F(LevelController, OnlyTheFirstWinOfALevelNumberRaisesThePassedCount) {
     }
 }
 
-// Each request waits for its break in play: a level's start for the level to be drawn once, the
-// end of the fight for its result to have been on screen for 1.5 s.
+// Each request waits for its break in play, the end of the fight for its result to have been
+// on screen for 1.5 s; a level's start asks too, but the session's first level is the player's
+// (the front's pacing, AdFront tests).
 TEST_F(LevelController, AsksForAnInterstitialAtTheStartAndOnceAtTheEndOfTheFight) {
     startAdFront();
     load();
-    frames(1);
-    EXPECT_EQ(adsShown(), 0) << "the level's first frame is the level's";
-    frames(1);
-    EXPECT_EQ(adsShown(), 1) << "every level start asks for one";
-    closeAd();
+    frames(3);
+    EXPECT_EQ(adsShown(), 0) << "never on the session's first level";
     startFight();
     player->iHealth = 0;
     frames(3);
     ASSERT_TRUE(shown(level->PanelLose));
     seconds(1.4f);
-    EXPECT_EQ(adsShown(), 1) << "the result has not been seen for 1.5 s yet";
+    EXPECT_EQ(adsShown(), 0) << "the result has not been seen for 1.5 s yet";
     seconds(0.2f);
-    EXPECT_EQ(adsShown(), 2);
+    EXPECT_EQ(adsShown(), 1);
     closeAd();
     for (int k = 0; k < 3; ++k) UIPlayMode::WinLose(world);
     seconds(2);
-    EXPECT_EQ(adsShown(), 2) << "later reports of the same fight ask for none";
+    EXPECT_EQ(adsShown(), 1) << "later reports of the same fight ask for none";
 }
 
 // A player who moves on before the break takes the request along: the level left behind shows
 // nothing, and the next level's own request still waits 1.5 s from the end of the fight.
 TEST_F(LevelController, LeavingBeforeTheBreakDropsTheEndOfFightInterstitial) {
     startAdFront();
-    load();
-    closeAd();
+    load();  // the session's first level: no interstitial at its start
     startFight();
     player->iHealth = 0;
     frames(3);
     seconds(0.5f);
     level->RestartLose();
     frames(3);
-    EXPECT_EQ(adsShown(), 1) << "the restarted level is drawn, but the knockout was 0.6 s ago";
+    EXPECT_EQ(adsShown(), 0) << "the restarted level is drawn, but the knockout was 0.6 s ago";
     seconds(0.8f);
-    EXPECT_EQ(adsShown(), 1);
+    EXPECT_EQ(adsShown(), 0);
     seconds(0.2f);
-    EXPECT_EQ(adsShown(), 2) << "the restarted level's interstitial, 1.5 s after the knockout";
+    EXPECT_EQ(adsShown(), 1) << "the restarted level's interstitial, 1.5 s after the knockout";
 }
 
 TEST_F(LevelController, ADeadPlayerLosesAndRepeatedReportsAskForOneInterstitial) {
@@ -371,9 +368,13 @@ TEST_F(LevelController, ThePrizeIsPaidOnlyThroughTheWinPanelAndOnlyOnce) {
     EXPECT_EQ(store->getInt(keys::kMoney), 10);
     level->NextWin();
     level->NextWin();  // a second tap before the next scene has loaded
-    EXPECT_EQ(store->getInt(keys::kMoney), 160);
-    frames(1);
+    EXPECT_EQ(store->getInt(keys::kMoney), 160) << "paid as the panel is left";
+    // The coins are seen landing in the panel's wallet before the way on.
+    seconds(float(hf::LevelPrize::kPaidShowSeconds) - 0.1f);
+    EXPECT_EQ(world.activeScene(), "LVL_7");
+    seconds(0.2f);
     EXPECT_EQ(world.activeScene(), "LVL_8");
+    EXPECT_EQ(store->getInt(keys::kMoney), 160);
 }
 
 TEST_F(LevelController, ThePrizeSaturatesInsteadOfWrappingTheBalance) {
@@ -393,7 +394,7 @@ TEST_F(LevelController, AnUnknownNextSceneLeadsBackToTheMenu) {
     winFight();
     level->CloseMoney();
     level->NextWin();
-    frames(1);
+    seconds(float(hf::LevelPrize::kPaidShowSeconds) + 0.1f);
     EXPECT_EQ(world.activeScene(), "Menu");
 }
 
@@ -421,8 +422,10 @@ TEST_P(LevelExit, AdvancesTheAdCounterAndLoadsItsScene) {
         EXPECT_EQ(store->getInt(keys::kAdsCount), after) << before;
         EXPECT_EQ(world.time().timeScale, 1);
         EXPECT_EQ(match().level.SetWeapon, c.clearsWeapon ? 0 : 5);
+        // A prize paid on the way out is seen landing first.
         frames(1);
-        EXPECT_EQ(world.activeScene(), c.scene);
+        EXPECT_TRUE(secondsUntil([&] { return world.activeScene() == c.scene; },
+                                 float(hf::LevelPrize::kPaidShowSeconds) + 0.1f));
     }
 }
 
@@ -445,8 +448,7 @@ class DoubleReward : public LevelWorld {
     void SetUp() override {
         LevelWorld::SetUp();
         startAdFront();
-        load();
-        closeAd();  // the level start's interstitial
+        load();  // the session's first level: no interstitial at its start
         startFight();
         winFight();
         closeAd();  // the end of the fight's
@@ -464,7 +466,7 @@ TEST_F(DoubleReward, ACompletedVideoPaysThePrizeOnceMore) {
     const int afterVideo = AdController::kRewardCoins + 150;
     EXPECT_EQ(store->getInt(keys::kMoney), afterVideo) << "the front's coins and the prize";
     level->X2MoneyWin();  // once paid, the control starts no second video
-    EXPECT_EQ(ads->stats().shows, 3);
+    EXPECT_EQ(ads->stats().shows, 2) << "the end of the fight's and the video";
     level->NextWin();
     EXPECT_EQ(store->getInt(keys::kMoney), afterVideo + 150);
     auto lines = eng::Log::takeSinceMark();

@@ -11,6 +11,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/services/AdController.hpp"
 #include "platform/ads/AdOverlay.hpp"
 #include "platform/ads/LocalAdService.hpp"
 #include "support/GameWorld.hpp"
@@ -38,6 +39,9 @@ class ModeWorld : public ::testing::Test, public GameWorld {
         world.registerScene("Boot", [](eng::World& w) { content::createAdFront(w); });
         ASSERT_TRUE(world.loadSceneNow("Boot"));
         seconds(1.6f);
+        // A session under way: its first fight, whose start never shows an ad, is behind it.
+        hf::AdController::Instance()->ShowInterstitialAt(hf::AdBreak::SceneStart, {});
+        frames(3);
     }
     int adsShown() const { return ads->stats().shows; }
     // Waits for the close button of the ad on screen, closes it and waits for the next to load.

@@ -179,6 +179,40 @@ TEST_F(AdFront, TheEndOfFightInterstitialWaitsForTheFallenFighterToComeToRest) {
     EXPECT_EQ(service->stats().shows, 1);
 }
 
+// A fight scene's start asks for an interstitial every time; the front lets one through only
+// after the session's first fight and when none at all was shown for five minutes. The end of a
+// fight keeps its own rule, and its ad counts towards the five minutes.
+TEST_F(AdFront, AStartOfSceneAdWaitsForTheSecondFightAndFiveQuietMinutes) {
+    service->settings().interstitialStartDelaySeconds = 0;
+    service->settings().interstitialMinIntervalSeconds = 0;
+    loadScene("Level");
+    untilLoaded();
+    auto ask = [&](hf::AdBreak kind) {
+        const int before = service->stats().interstitialShows;
+        front().ShowInterstitialAt(kind, {});
+        seconds(hf::AdBreaks::kResultSeconds + 0.1);
+        const bool shown = service->stats().interstitialShows > before;
+        if (shown) {
+            seconds(2.1);
+            EXPECT_TRUE(eng::clickButton(world, plat::ads::overlay::kCloseButton));
+            seconds(1.6);  // the next one loads
+        }
+        return shown;
+    };
+    EXPECT_FALSE(ask(hf::AdBreak::SceneStart)) << "the session's first fight";
+    EXPECT_TRUE(ask(hf::AdBreak::SceneStart)) << "the second, nothing shown yet";
+    const double shownAt = world.time().unscaledTime;
+    seconds(100);
+    EXPECT_FALSE(ask(hf::AdBreak::SceneStart)) << "100 s after the last";
+    EXPECT_TRUE(ask(hf::AdBreak::FightEnd)) << "a fight's end keeps its rule";
+    const double fightEndAt = world.time().unscaledTime;
+    seconds(shownAt + hf::AdBreaks::kQuietSeconds + 10 - world.time().unscaledTime);
+    EXPECT_FALSE(ask(hf::AdBreak::SceneStart)) << "five minutes after the first, not the last";
+    seconds(fightEndAt + hf::AdBreaks::kQuietSeconds - world.time().unscaledTime);
+    EXPECT_TRUE(ask(hf::AdBreak::SceneStart));
+    EXPECT_EQ(service->stats().interstitialShows, 3);
+}
+
 TEST_F(AdFront, AWatchedVideoPaysExactly1500AndASkippedOneNothing) {
     struct Case {
         const char* name;

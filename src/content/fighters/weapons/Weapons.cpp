@@ -246,4 +246,19 @@ eng::GameObject& buildGunSound(eng::World& w) {
     return o;
 }
 
+WeaponFacts weaponFacts(size_t slot) {
+    const std::vector<WeaponPlan>& plans = weaponPlans();
+    if (slot >= plans.size()) return {};
+    const WeaponPlan& plan = plans[slot];
+    switch (plan.kind) {
+        case Kind::Bow:
+            return {hf::Bullet::kDamage, plan.timeMax};
+        case Kind::Launcher:
+            return {hf::BulletEgg::kDamage, plan.timeMax};
+        case Kind::Melee:
+            break;
+    }
+    return {plan.dmg, 0};
+}
+
 }  // namespace content

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -33,6 +34,14 @@ void armWithWeapons(eng::World& world, const FighterRig& rig, int sortingOrder);
 // Nine fighters hanging side by side from the ceiling, facing left, fighter N holding weapon N,
 // the first with its waist at `origin` + (0, 2.3) and the others 1.6 units apart to the left.
 void placeWeaponRack(eng::World& world, eng::Vec2 origin);
+
+// What a weapon of slot 0..8 does, for the line that explains it: the health one hit takes (one
+// shot's, for the two shooters) and, for those, the seconds between two shots; 0 for melee.
+struct WeaponFacts {
+    int damage = 0;
+    float secondsBetweenShots = 0;
+};
+WeaponFacts weaponFacts(size_t slot);
 
 // The scene's shot-sound player.
 eng::GameObject& buildGunSound(eng::World& world);

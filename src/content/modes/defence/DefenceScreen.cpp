@@ -144,6 +144,7 @@ void losePanel(eng::World& w, eng::GameObject& canvas, hf::DeffenceModeUI& contr
                handler("Restart"), ui::colour::kGo);
     ui::button(w, c, "BackToMenuLoseButton", centred({0, 230}, kSmall), "button.menu",
                handler("BackToMenu"), ui::colour::kSecondary);
+    ui::resultWallet(w, o);  // where the result's coins land
     controller.PanelLose = &o;
 }
 

@@ -135,6 +135,7 @@ void moneyPanel(eng::World& w, eng::GameObject& canvas, hf::BonusMenu& game) {
     };
     ui::button(w, c, "MoneyBackToMenuButton", centred({0, 202}, kWide), "button.menu",
                handler("BackToMenu"), ui::colour::kGo);
+    ui::resultWallet(w, o);  // where the result's coins land
     game.PanelMoney = &o;
 }
 

@@ -163,6 +163,7 @@ void resultPanel(eng::World& w, eng::GameObject& canvas, hf::MPModeUI& match) {
                "MPMain.SearchPlayer", ui::colour::kGo);
     ui::button(w, c, "WinMenuButton", centred({-200, 160}, kSmall), "button.menu",
                "MPModeUI.Disconnect", ui::colour::kSecondary);
+    ui::resultWallet(w, o);  // where the result's coins land
     match.PanelWin = &o;
 }
 

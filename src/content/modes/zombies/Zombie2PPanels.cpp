@@ -96,6 +96,7 @@ void endPanel(eng::World& w, eng::GameObject& canvas, hf::Zom2PModeUI& game) {
                "Zom2PModeUI.Restart", ui::colour::kGo);
     ui::button(w, c, "BackToMenuWinButton", centred({-200, 130}, {200, 64}), "button.menu",
                "Zom2PModeUI.BackToMenu", ui::colour::kSecondary);
+    ui::resultWallet(w, o);  // where the result's coins land
     game.PanelWin = &o;
     if (auto* counter = canvas.findChild("KillCounter")) {
         std::vector<CounterLabel*> labels;

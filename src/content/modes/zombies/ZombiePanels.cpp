@@ -120,6 +120,7 @@ void losePanel(eng::World& w, eng::GameObject& canvas, hf::InvModeUIMenu& game) 
                "InvModeUIMenu.Restart", ui::colour::kGo);
     ui::button(w, c, "BackToMenuLoseButton", centred({-200, 200}, {200, 64}), "button.menu",
                "InvModeUIMenu.BackToMenu", ui::colour::kSecondary);
+    ui::resultWallet(w, o);  // where the result's coins land
     game.PanelLose = &o;
     // On the canvas, which is active from the start: it must read the record before the game.
     auto& result = canvas.addComponent<ZombieResult>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -59,6 +60,7 @@ void DeffenceModeUI::matchFrame() {
         if (!setMoney) {
             int coins = reward(m, s);
             if (auto* store = world().store()) addMoney(*store, coins);
+            showCoinsPaid(world(), coins);
             if (MoneyWinText) MoneyWinText->text = std::to_string(coins);
             setMoney = true;
         }

@@ -83,6 +83,7 @@ void BonusMenu::OpenMoneyWin() {
         addMoney(*store, winnings_);
     }
     setShown(PanelMoney, true);
+    showCoinsPaid(world(), winnings_);
     setShown(X2BTN, true);
 }
 

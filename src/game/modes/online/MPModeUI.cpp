@@ -5,6 +5,7 @@
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/frontend/TextLanguage.hpp"
 #include "game/modes/online/OnlineNetwork.hpp"
 #include "game/state/MatchState.hpp"
@@ -203,6 +204,7 @@ void MPModeUI::settle() {
     if (outcome_ == Outcome::Won) {
         if (Winer) showPlayerName(*Winer);
         if (auto* store = world().store()) addMoney(*store, kPrize);
+        showCoinsPaid(world(), kPrize);
     } else if (Winer) {
         Winer->text = opponentName();
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/FightEnd.hpp"
 #include "game/combat/PlayerHealth.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -87,6 +88,7 @@ void InvModeUIMenu::endOfGame() {
     if (store) keepRecord(*store, kills);
     if (isMoneySet) return;
     if (store) addMoney(*store, kills * kCoinsPerKill);
+    showCoinsPaid(world(), kills * kCoinsPerKill);
     isMoneySet = true;
 }
 

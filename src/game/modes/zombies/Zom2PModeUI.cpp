@@ -6,6 +6,7 @@
 #include "engine/ProgressStore.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/frontend/RewardRise.hpp"
 #include "game/services/AdBreaks.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/StoreOps.hpp"
@@ -50,6 +51,7 @@ void Zom2PModeUI::endGame() {
     int coins = WinMoney * match().zombie2P.CountAIDes;
     if (MoneyWin) MoneyWin->text = std::to_string(coins);
     if (eng::ProgressStore* store = world().store()) addMoney(*store, coins);
+    showCoinsPaid(world(), coins);
     isMoneySet = true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "game/modes/SideModeFixture.hpp"
+#include "game/services/AdController.hpp"
 #include "platform/ads/AdOverlay.hpp"
 
 namespace hf::test {
@@ -258,6 +259,9 @@ TEST_F(Defence, AsksForAnInterstitialAtTheStartAndAtTheEnd) {
     world.registerScene("Boot", [](eng::World& w) { content::createAdFront(w); });
     ASSERT_TRUE(world.loadSceneNow("Boot"));
     seconds(1.6f);
+    // A session under way: its first fight, whose start never shows an ad, is behind it.
+    hf::AdController::Instance()->ShowInterstitialAt(hf::AdBreak::SceneStart, {});
+    frames(3);
     load();
     frames(2);
     EXPECT_EQ(ads->stats().shows, 1) << "once the scene has been drawn";

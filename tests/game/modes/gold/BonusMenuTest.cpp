@@ -150,6 +150,9 @@ class GoldDouble : public GoldWorld {
         world.registerScene("Boot", [](eng::World& w) { content::createAdFront(w); });
         ASSERT_TRUE(world.loadSceneNow("Boot"));
         seconds(1.6f);
+        // A session under way: its first fight, whose start never shows an ad, is behind it.
+        hf::AdController::Instance()->ShowInterstitialAt(hf::AdBreak::SceneStart, {});
+        frames(3);
         load(1);
         closeAd();  // the scene start's interstitial
         startRound();

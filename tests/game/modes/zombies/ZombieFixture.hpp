@@ -23,6 +23,7 @@
 #include "game/modes/zombies/InvModeUIMenu.hpp"
 #include "game/modes/zombies/SpawnerAIInvMode.hpp"
 #include "game/modes/zombies/Zom2PModeUI.hpp"
+#include "game/services/AdController.hpp"
 #include "game/services/SplashStartSceneScreen.hpp"
 #include "game/state/MatchState.hpp"
 #include "game/state/Names.hpp"
@@ -87,6 +88,9 @@ class ZombieWorld : public ::testing::Test, public GameWorld {
         world.registerScene("Boot", [](eng::World& w) { content::createAdFront(w); });
         ASSERT_TRUE(world.loadSceneNow("Boot"));
         seconds(1.6f);
+        // A session under way: its first fight, whose start never shows an ad, is behind it.
+        hf::AdController::Instance()->ShowInterstitialAt(hf::AdBreak::SceneStart, {});
+        frames(3);
     }
     int adsShown() const { return ads->stats().shows; }
     void closeAd(float watchSeconds = 2.1f) {
