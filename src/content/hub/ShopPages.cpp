@@ -8,7 +8,6 @@
 #include "content/hub/HubPages.hpp"
 #include "content/hub/ShopScripts.hpp"
 #include "content/levels/GoodsLines.hpp"
-#include "content/scenes/LevelArt.hpp"
 #include "content/levelselect/LevelSelectArt.hpp"
 #include "content/scenes/LevelArt.hpp"
 #include "engine/GameObject.hpp"
@@ -276,15 +275,17 @@ void shop(Hub& hub) {
     eng::resizeWhenTall(*card.findChild("ShopBackButton"), {200, 72});
 }
 
-// The store's price of a pack at the right of its button, the pack's name making room.
+// The store's price of a pack on a line under its name: beside it, the longer names (a million
+// coins in German) had to shrink below a readable size.
 void priceTag(Hub& hub, eng::GameObject& pack, std::string_view productId) {
-    constexpr float kTag = 118;
+    constexpr float kLine = 26;  // the price line's height, taken from the name's
     auto* label = pack.findChild("Label")->getComponent<eng::UIRect>();
-    label->position.x -= kTag / 2;
-    label->size.x -= kTag;
-    eng::Text& price = text(hub, pack, "Price", RectDef::at(anchor::right, {-12, 0}, {kTag, 44}),
-                            26, colour::kGold, "");
-    price.align = eng::TextAlign::Right;
+    label->position.y -= kLine / 2;
+    label->size.y -= kLine;
+    eng::RectDef under = RectDef::fill();
+    under.position = {label->position.x, label->position.y + kLine + 8};
+    under.size = {label->size.x, label->size.y - 14};
+    eng::Text& price = text(hub, pack, "Price", under, 22, colour::kGold, "");
     price.shrinkToFit = true;
     price.outlineWidth = 3;
     auto& tag = pack.addComponent<hf::PackPrice>();

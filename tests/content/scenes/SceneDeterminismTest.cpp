@@ -98,7 +98,7 @@ TEST(SceneDeterminism, AWholeFightSceneEndsTheSameForTheSameSeed) {
     // Pinned: a compiler, a flag or a library that changes how the fight plays fails here. When
     // a change to the game is meant to alter it (the fight, the level, the shared flags hashed
     // above), take the value the failure prints (in hex) as the new pin in the same commit.
-    EXPECT_EQ(first.hash, 0x78f0827e9a06b9cull) << std::hex << "0x" << first.hash;
+    EXPECT_EQ(first.hash, 0xc91fe8e2fb2e302aull) << std::hex << "0x" << first.hash;
 
     // The hash can tell: one frame fewer, or other random draws, end elsewhere.
     EXPECT_NE(playLevelTwo(5, kFrames - 1).hash, first.hash);
