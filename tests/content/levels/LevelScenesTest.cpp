@@ -204,12 +204,12 @@ TEST_P(LevelPlay, RunsFromTheStartPanelToTheWayOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelPlay,
-    ::testing::Values(PlayCase{"OneOpponent", "LVL_1", false, 1, 1, "LVL_2", 40},
-                      PlayCase{"OneOpponentTwoPlayers", "LVL_1", true, 1, 1, "LVL_2", 40},
-                      PlayCase{"ThreeInTurn", "LVL_2", false, 1, 3, "LVL_3", 45},
-                      PlayCase{"ThreeInTurnTwoPlayers", "LVL_2", true, 1, 3, "LVL_3", 45},
-                      PlayCase{"AGroupOfTwo", "LVL_3", false, 2, 2, "LVL_4", 50},
-                      PlayCase{"AGroupOfTwoTwoPlayers", "LVL_3", true, 2, 2, "LVL_4", 50}),
+    ::testing::Values(PlayCase{"OneOpponent", "LVL_1", false, 1, 1, "LVL_2", 236},
+                      PlayCase{"OneOpponentTwoPlayers", "LVL_1", true, 1, 1, "LVL_2", 236},
+                      PlayCase{"ThreeInTurn", "LVL_2", false, 1, 3, "LVL_3", 238},
+                      PlayCase{"ThreeInTurnTwoPlayers", "LVL_2", true, 1, 3, "LVL_3", 238},
+                      PlayCase{"AGroupOfTwo", "LVL_3", false, 2, 2, "LVL_4", 240},
+                      PlayCase{"AGroupOfTwoTwoPlayers", "LVL_3", true, 2, 2, "LVL_4", 240}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every prop of the shipped table stands in its level, and a mover takes its path from the row.

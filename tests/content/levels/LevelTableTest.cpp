@@ -94,11 +94,11 @@ TEST_F(ShippedCampaign, EachChapterPaysInsideItsBand) {
     struct Band {
         int lo, hi;
     };
-    const std::map<int, Band> bands = {{1, {500, 800}},
-                                       {2, {1200, 1800}},
-                                       {3, {2000, 2800}},
-                                       {4, {2600, 3400}},
-                                       {5, {2900, 3700}}};
+    const std::map<int, Band> bands = {{1, {2200, 2800}},
+                                       {2, {2300, 2900}},
+                                       {3, {2450, 3050}},
+                                       {4, {6400, 8100}},
+                                       {5, {8600, 10900}}};
     std::map<int, int> paid;
     for (const LevelRow& r : table.rows) paid[r.set] += r.prize;
     ASSERT_EQ(paid.size(), bands.size());

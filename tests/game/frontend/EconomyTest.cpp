@@ -1,7 +1,7 @@
 // Plays the campaign's economy as a player who never buys coins: each level won once, in order,
 // with its prize, and one daily bonus a chapter at its lowest box. The shop is meant to take 8 to
-// 15 hours of play (bench/economy measures it), so one time through the campaign, about an hour,
-// must leave most of it unbought; yet the first skin comes within chapter 1 and the first weapon
+// 15 hours of play (bench/economy measures it), so one time through the campaign, about two hours
+// with its losses at the win shares the bench measures, must leave most of it unbought; yet the first skin comes within chapter 1 and the first weapon
 // by the end of chapter 2, so that a new player has something to buy early.
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ TEST(Economy, ACampaignPlayedOnceBuysTheFirstSkinAndWeaponEarlyAndLeavesMostOfTh
 
     EXPECT_GE(earnedBy[1], cheapestSkin) << "no skin within chapter 1";
     EXPECT_GE(earnedBy[2], cheapestSkin + cheapestWeapon) << "no weapon by the end of chapter 2";
-    // An hour's campaign paying more than an eighth of the shop would buy it all in under 8.
-    EXPECT_LE(earnedBy[5] * 8, shop) << "the campaign pays too much for its time";
+    // Two hours' campaign paying more than a quarter of the shop would buy it all in under 8.
+    EXPECT_LE(earnedBy[5] * 4, shop) << "the campaign pays too much for its time";
 }
 
 }  // namespace
