@@ -27,6 +27,7 @@ tours="$here/tests/content"
 runs=(
     "hub/hub_tour.play|--bot --seed 1 --date 2024-03-15 --network on"
     "hub/mode_pages.play|--date 2024-03-15"
+    "hub/mode_round.play|--seed 1 --date 2024-03-15 --network on --locale ru"
     "hub/shop_tour.play|--scene Menu --seed 1 --date 2024-03-15"
     "levels/level1_bot.play|--bot --scene LVL_1 --seed 1"
     "levelselect/campaign_start.play|--bot --seed 1"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +58,12 @@ TEST_P(ModeProgram, PlaysItsScriptToTheEnd) {
     fs::remove_all(dir);
 }
 
+// A first session's round of every mode and the privacy screens, each screen a picture.
+const std::vector<const char*> kRoundShots = {
+    "round-zombie.png",   "round-defence.png",   "round-gold.png",
+    "round-duel.png",     "round-zombies2p.png", "round-online.png",
+    "round-campaign.png", "round-privacy.png",   "round-settings.png"};
+
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ModeProgram,
     ::testing::Values(
@@ -67,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
             "modes/online/online_bot.play",
             "--bot --seed 7 --date 2024-03-15 --network on",
             {"online-search.png", "online-ready.png", "online-fight.png", "online-result.png"}},
+        ScriptRun{"hub/mode_round.play", "--seed 1 --date 2024-03-15 --network on --locale en",
+                  kRoundShots},
+        ScriptRun{"hub/mode_round.play",
+                  "--seed 1 --date 2024-03-15 --network on --locale en --size 360x640", kRoundShots,
+                  360},
+        ScriptRun{"hub/mode_round.play", "--seed 1 --date 2024-03-15 --network on --locale ru",
+                  kRoundShots},
+        ScriptRun{"hub/mode_round.play",
+                  "--seed 1 --date 2024-03-15 --network on --locale ru --size 360x640", kRoundShots,
+                  360},
         ScriptRun{"hub/mode_pages.play",
                   "--date 2024-03-15",
                   {"solo-page.png", "duo-chooser.png", "duo-modes.png"}},
@@ -101,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string name = fs::path(info.param.script).stem().string();
         name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+        // The same script in two languages: the --locale it is run with tells them apart.
+        if (const char* locale = std::strstr(info.param.arguments, "--locale "))
+            name += std::string(locale + 9, 2);
         return info.param.width == 1280 ? name : name + "upright";
     });
 
