@@ -308,10 +308,11 @@ TEST(Lifecycle, AStepGateHoldsStepsBackAndTheWorldGoesOnAtItsPace) {
     bool open = false;
     int asked = 0, stepped = 0, fixedSeenAfterStep = -1;
     world.setStepGate({.mayStep = [&] { return ++asked, open; },
-                       .stepped = [&] {
-                           ++stepped;
-                           fixedSeenAfterStep = c.fixed;
-                       }});
+                       .stepped =
+                           [&] {
+                               ++stepped;
+                               fixedSeenAfterStep = c.fixed;
+                           }});
     for (int i = 0; i < 6; ++i) world.runFrame(kFrame);
     EXPECT_EQ(c.fixed, 0);
     EXPECT_EQ(c.frames, 6) << "frames go on while the steps wait";

@@ -4,8 +4,8 @@
 #include "engine/World.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextField.hpp"
-#include "game/modes/netplay/FriendEntry.hpp"
 #include "game/frontend/HubPages.hpp"
+#include "game/modes/netplay/FriendEntry.hpp"
 
 namespace content::hub {
 namespace {

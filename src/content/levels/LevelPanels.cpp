@@ -4,7 +4,6 @@
 
 #include "content/effects/Effects.hpp"
 #include "content/levels/GoodsLines.hpp"
-#include "content/scenes/LevelArt.hpp"
 #include "content/levels/LevelScripts.hpp"
 #include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelUi.hpp"

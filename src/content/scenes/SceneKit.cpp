@@ -2,8 +2,8 @@
 
 #include "content/effects/Effects.hpp"
 #include "content/enemies/PaintAhead.hpp"
-#include "content/scenes/HubArt.hpp"
 #include "content/fighters/weapons/Weapons.hpp"
+#include "content/scenes/HubArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Handlers.hpp"
 #include "engine/ProgressStore.hpp"

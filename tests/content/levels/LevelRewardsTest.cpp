@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/Content.hpp"
-#include "content/levels/LevelTable.hpp"
 #include "content/levels/LevelScripts.hpp"
+#include "content/levels/LevelTable.hpp"
 #include "content/services/AdFront.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"

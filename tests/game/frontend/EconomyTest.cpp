@@ -1,8 +1,9 @@
 // Plays the campaign's economy as a player who never buys coins: each level won once, in order,
 // with its prize, and one daily bonus a chapter at its lowest box. The shop is meant to take 8 to
 // 15 hours of play (bench/economy measures it), so one time through the campaign, about two hours
-// with its losses at the win shares the bench measures, must leave most of it unbought; yet the first skin comes within chapter 1 and the first weapon
-// by the end of chapter 2, so that a new player has something to buy early.
+// with its losses at the win shares the bench measures, must leave most of it unbought; yet the
+// first skin comes within chapter 1 and the first weapon by the end of chapter 2, so that a new
+// player has something to buy early.
 #include <gtest/gtest.h>
 
 #include <algorithm>

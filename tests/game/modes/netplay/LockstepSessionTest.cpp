@@ -145,7 +145,7 @@ TEST(InputDelay, ComesFromTheRoundTripWithinThreeToSixSteps) {
         uint32_t median, high;
         int steps;
     };
-    const Row rows[] = {{1, 2, 3},    {40, 60, 3},   {80, 100, 4},  {80, 140, 5},
+    const Row rows[] = {{1, 2, 3},     {40, 60, 3},   {80, 100, 4},  {80, 140, 5},
                         {120, 140, 5}, {150, 200, 6}, {400, 900, 6}, {0, 0, 3}};
     for (const Row& r : rows)
         EXPECT_EQ(netplay::chooseInputDelay(r.median, r.high, 20), r.steps)
